@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+// Rows of the table: 0..15 are the 640x480 panels, row r + 16 the same panel at 800x600.
+constexpr int RowCount = 32;
+constexpr int ClassicRowCount = 12;
+constexpr int PartCount = 12;
+constexpr int ValuesPerPart = 6;
+constexpr int ValuesPerRow = PartCount * ValuesPerPart;
+
+// Scoped because "main" cannot name a global enumerator; tables index parts by int.
+enum class PartKind : int {
+    main = 0,
+    grid,
+    rArm,
+    torso,
+    lArm,
+    head,
+    neck,
+    rHand,
+    lHand,
+    belt,
+    feet,
+    gloves
+};
+
+enum class GameVersion { Classic, Expansion };
+
+enum class LayoutMode : int { m640c = 0, m640e = 1, m800c = 2, m800e = 3 };
+
+constexpr LayoutMode ToLayoutMode(bool lowRes, bool classic) {
+    return LayoutMode((lowRes ? 0 : 2) + (classic ? 0 : 1));
+}
+
+// File order: rows 0..11, the expansion separator, rows 12..31.
+extern const std::array<std::string_view, 33> RowNames;
+extern const std::array<std::string_view, 73> ColumnNamesExpansion;
+extern const std::array<std::string_view, 73> ColumnNamesClassic;
+extern const std::array<std::string_view, PartCount> PartDisplayNames;
+
+// Name of table row r (0..31).
+inline std::string_view RowName(int row) {
+    return RowNames[row < ClassicRowCount ? row : row + 1];
+}

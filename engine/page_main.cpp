@@ -1,0 +1,5 @@
+#include "engine/page_main.h"
+
+TPage_Main::TPage_Main(IPrompt& prompt) : prompt_(prompt) {}
+
+TPage_Main::~TPage_Main() = default;

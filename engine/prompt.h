@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// The engine and the windows show every message box through this interface: the app
+// answers with a real box, tests with scripted answers.
+enum class PromptKind { Error, Warning, Information, Confirmation };
+
+enum class PromptButton { None, Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+// Button sets a box can offer, as in the classic message-box families.
+enum class PromptButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+
+struct PromptRequest {
+    PromptKind Kind = PromptKind::Error;
+    std::string Title;
+    std::string Text; // "\r\n" separates lines, as in the program's texts
+    PromptButtons Buttons = PromptButtons::Ok;
+    PromptButton Default = PromptButton::Ok;
+};
+
+class IPrompt {
+public:
+    virtual ~IPrompt() = default;
+    virtual PromptButton Show(const PromptRequest& request) = 0;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "graphics/bitmap32.h"
+#include "graphics/palette.h"
+#include "graphics/point.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One DC6 frame kept run-length coded exactly as the file stores it, with its place on
+// the game screen in the four layout modes (640c, 640e, 800c, 800e), painted on demand
+// onto the shared preview surface through the engine's palette.
+class TMyByteMap {
+public:
+    // Frames whose coded data is longer than this load as the empty map.
+    static constexpr uint32_t MaxLength = 3145728;
+
+    // target may be null (nothing is repainted automatically until one is set).
+    TMyByteMap(Bitmap32* target, const TPalette& palette) : Target(target), Palette(palette) {}
+
+    // Reads frame k of a DC6 image; the map becomes empty when the frame is not found.
+    void LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t origin);
+    void LoadFrameFromFile(const std::string& fileName, int32_t k, uint8_t origin);
+
+    // An eight-number list, x and y for each mode in order; does not repaint.
+    void SetPlacement(std::string_view text, bool asOffset);
+    void SetPosition(int mode, int32_t x, int32_t y);
+    void SetVisible(bool value);
+    void SetLowRes(bool value);
+    void SetClassic(bool value);
+    void SetMaxLines(uint16_t value);
+
+    // Paints onto Target when Visible, a target is set and Hold is off.
+    void Redraw();
+    // Paints onto surface whatever Visible and Hold say.
+    void DrawTo(Bitmap32& surface) const;
+
+    // 0 640c, 1 640e, 2 800c, 3 800e.
+    int Mode() const { return (LowRes ? 0 : 2) + (Classic ? 0 : 1); }
+    // Top-left corner of the frame in the current mode, origin applied.
+    TPoint TopLeft() const;
+    bool IsEmpty() const { return Data.size() <= 1; }
+    void MakeEmpty();
+
+    std::vector<uint8_t> Data{0};
+    Bitmap32* Target;
+    const TPalette& Palette;
+    bool Transparent = true;
+    TPoint FrameOffset;
+    std::array<TPoint, 4> Offsets{};
+    std::array<TPoint, 4> Positions{};
+    uint8_t Origin = 0;
+    bool Visible = false;
+    int32_t Height = 0;
+    int32_t Width = 0;
+    bool LowRes = true;
+    bool Classic = true;
+    uint16_t MaxLines = 65535;
+    bool Hold = false;
+};
+
+// A page's maps; the page owns them and their addresses never change.
+using TMyByteMapArray = std::vector<std::unique_ptr<TMyByteMap>>;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+// A point in game-screen pixels.
+struct TPoint {
+    int32_t X = 0;
+    int32_t Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};

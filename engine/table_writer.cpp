@@ -1,0 +1,59 @@
+#include "engine/table_writer.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+
+void AppendSize(std::string& out, const TablePart& part, uint8_t size) {
+    if (size == 0 && !part.Used)
+        out += "-1";
+    else
+        out += std::to_string(size);
+}
+
+void AppendRow(std::string& out, int row, const TableRow& values) {
+    out += RowName(row);
+    for (const TablePart& part : values.Parts) {
+        for (int32_t edge : {part.Left, part.Right, part.Top, part.Bottom}) {
+            out += '\t';
+            out += std::to_string(edge);
+        }
+        out += '\t';
+        AppendSize(out, part, part.Width);
+        out += '\t';
+        AppendSize(out, part, part.Height);
+    }
+    out += LineEnd;
+}
+
+void AppendSeparator(std::string& out) {
+    out += RowNames[ClassicRowCount];
+    out.append(ValuesPerRow, '\t');
+    out += LineEnd;
+}
+
+} // namespace
+
+std::string TableHeaderLine(bool classic) {
+    const auto& names = classic ? ColumnNamesClassic : ColumnNamesExpansion;
+    std::string line(names[0]);
+    for (size_t i = 1; i < names.size(); ++i) {
+        line += '\t';
+        line += names[i];
+    }
+    return line;
+}
+
+std::vector<uint8_t> ComposeTable(const InventoryTable& table) {
+    std::string out = TableHeaderLine(table.Classic);
+    out += LineEnd;
+    int rows = table.Classic ? ClassicRowCount : RowCount;
+    for (int row = 0; row < rows; ++row) {
+        if (row == ClassicRowCount) AppendSeparator(out);
+        AppendRow(out, row, table.Rows[row]);
+    }
+    return {out.begin(), out.end()};
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/inventory_table.h"
+
+// The header line for a table of that kind, without a line end.
+std::string TableHeaderLine(bool classic);
+
+// The whole Inventory.txt for table in the game's layout: the header that matches Classic,
+// 12 or 32 rows with the standard names, the separator line in an expansion table, CR LF
+// line ends. A size of 0 in an unused part is written "-1".
+std::vector<uint8_t> ComposeTable(const InventoryTable& table);

@@ -1,0 +1,195 @@
+#include "graphics/dc6_decoder.h"
+
+#include "graphics/file_bytes.h"
+
+#include <algorithm>
+#include <cstring>
+
+// A read position over the file's bytes. Reading past the end yields zeros, so header
+// fields lying past the end keep their zero values.
+class TDC6_Decoder::Reader {
+public:
+    explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+
+    uint64_t Size() const { return bytes_.size(); }
+    uint64_t Position() const { return pos_; }
+    void Seek(uint64_t pos) { pos_ = pos; }
+    std::span<const uint8_t> Bytes() const { return bytes_; }
+
+    uint32_t U32() {
+        uint32_t v = 0;
+        for (int i = 0; i < 4; ++i, ++pos_)
+            if (pos_ < bytes_.size()) v |= uint32_t(bytes_[pos_]) << (8 * i);
+        return v;
+    }
+
+private:
+    std::span<const uint8_t> bytes_;
+    uint64_t pos_ = 0;
+};
+
+namespace {
+
+// Zero sets the too-small condition, above 256 clamps and sets the too-big one.
+uint32_t CheckCount(uint32_t value, auto& status, auto tooSmall, auto tooBig) {
+    if (value == 0) status.Add(tooSmall);
+    if (value > DC6_MaxCount) {
+        status.Add(tooBig);
+        return DC6_MaxCount;
+    }
+    return value;
+}
+
+} // namespace
+
+void TDC6_Decoder::Reset() {
+    header_ = TDC6_Header_Main{};
+    framesHeader_.clear();
+    headerStatus_ = {};
+    framesStatus_.clear();
+    frames_.clear();
+    masks_.clear();
+    comment_.clear();
+    commentBuffer_.fill(0);
+    decodedPixels_ = 0;
+}
+
+void TDC6_Decoder::LoadFromStream(std::optional<std::span<const uint8_t>> stream) {
+    if (!stream) return;
+    Reset();
+    Reader reader(*stream);
+    ReadHeaders(reader);
+    for (uint32_t d = 0; d < header_.Directions; ++d)
+        for (uint32_t f = 0; f < header_.FramesPerDirection; ++f)
+            DecodeFrame(int(d), int(f), 0, reader);
+}
+
+bool TDC6_Decoder::LoadFromFile(const std::string& fileName) {
+    auto bytes = ReadFileBytes(fileName);
+    if (!bytes) return false;
+    LoadFromStream(std::span<const uint8_t>(*bytes));
+    return true;
+}
+
+void TDC6_Decoder::ReadHeaders(Reader& stream) {
+    stream.Seek(0);
+    header_.Version = stream.U32();
+    header_.Flags = stream.U32();
+    header_.Encoding = stream.U32();
+    header_.Termination = stream.U32();
+    uint32_t directions = stream.U32();
+    uint32_t frames = stream.U32();
+    if (header_.Version != DC6_Version) headerStatus_.Add(DC6H_BadVersion);
+    if (header_.Termination != DC6_TerminationCD && header_.Termination != DC6_TerminationEE)
+        headerStatus_.Add(DC6H_BadTermination);
+    header_.Directions =
+        CheckCount(directions, headerStatus_, DC6H_NoDirections, DC6H_TooManyDirections);
+    header_.FramesPerDirection =
+        CheckCount(frames, headerStatus_, DC6H_NoFrames, DC6H_TooManyFrames);
+    std::size_t n = std::size_t(header_.Directions) * header_.FramesPerDirection;
+    header_.Pointers.resize(n);
+    for (auto& pointer : header_.Pointers)
+        pointer = stream.U32();
+    ReadComment(stream);
+    ResizeFrameArrays();
+    for (uint32_t d = 0; d < header_.Directions; ++d)
+        for (uint32_t f = 0; f < header_.FramesPerDirection; ++f)
+            ReadFrameHeader(stream, int(d), int(f));
+}
+
+void TDC6_Decoder::ReadComment(Reader& stream) {
+    const auto& pointers = header_.Pointers;
+    if (pointers.empty()) return;
+    int64_t smallest = *std::min_element(pointers.begin(), pointers.end());
+    int64_t tableEnd = DC6_HeaderSize + 4 * int64_t(pointers.size());
+    if (smallest - tableEnd != DC6_CommentSize) return;
+    auto bytes = stream.Bytes();
+    for (std::size_t i = 0; i < DC6_CommentSize; ++i) {
+        uint64_t at = uint64_t(tableEnd) + i;
+        commentBuffer_[i] = at < bytes.size() ? bytes[at] : 0;
+    }
+    std::size_t length = std::min<std::size_t>(commentBuffer_[0], DC6_CommentSize - 1);
+    std::string stored(reinterpret_cast<const char*>(&commentBuffer_[1]), length);
+    comment_ = UnscrambleText(DecodeText64(stored)).substr(0, 63);
+}
+
+void TDC6_Decoder::ResizeFrameArrays() {
+    std::size_t dirs = header_.Directions, frames = header_.FramesPerDirection;
+    framesHeader_.assign(dirs, std::vector<TDC6_FrameHeader>(frames));
+    framesStatus_.assign(dirs, std::vector<TDC6_HeaderStatus_Frame>(frames));
+    frames_.assign(dirs, std::vector<TByteMap>(frames));
+    masks_.assign(dirs, std::vector<TBitsMap>(frames));
+}
+
+void TDC6_Decoder::ReadFrameHeader(Reader& stream, int dir, int frame) {
+    std::size_t k = std::size_t(dir) * header_.FramesPerDirection + std::size_t(frame);
+    uint32_t pointer = header_.Pointers[k];
+    TDC6_FrameHeader& h = framesHeader_[dir][frame];
+    TDC6_HeaderStatus_Frame& status = framesStatus_[dir][frame];
+    stream.Seek(pointer);
+    h.Flip = stream.U32();
+    h.Width = CheckCount(stream.U32(), status, DC6F_WidthToSmall, DC6F_WidthToBig);
+    h.Height = CheckCount(stream.U32(), status, DC6F_HeightToSmall, DC6F_HeightToBig);
+    h.OffsetX = int32_t(stream.U32());
+    h.OffsetY = int32_t(stream.U32());
+    h.Reserved = stream.U32();
+    h.NextBlock = stream.U32();
+    uint64_t expected = k + 1 < header_.Pointers.size() ? header_.Pointers[k + 1] : stream.Size();
+    if (h.NextBlock != expected) status.Add(DC6F_MismachNextBlock);
+    h.Length = stream.U32();
+    if (h.Length == 0)
+        status.Add(DC6F_SizeToSmall);
+    else if (uint32_t(h.NextBlock - pointer) < h.Length)
+        status.Add(DC6F_SizeToBig);
+}
+
+void TDC6_Decoder::DecodeFrame(int dir, int frame, uint8_t fill, Reader& stream) {
+    TDC6_FrameHeader& h = framesHeader_[dir][frame];
+    uint64_t start =
+        uint64_t(
+            header_.Pointers[std::size_t(dir) * header_.FramesPerDirection + std::size_t(frame)]) +
+        DC6_FrameHeaderSize;
+    uint64_t available = start < stream.Size() ? stream.Size() - start : 0;
+    uint64_t coded = std::min<uint64_t>(h.Length, available);
+    // Pixels and coded bytes together are bounded, so a file declaring thousands of large
+    // frames over the same data cannot make loading allocate or loop without bound.
+    std::size_t cost = std::size_t(h.Width) * h.Height + std::size_t(coded);
+    if (cost > MaxDecodedPixels - std::min(decodedPixels_, MaxDecodedPixels)) {
+        headerStatus_.Add(DC6H_TooLarge);
+        h.Width = h.Height = 0;
+        frames_[dir][frame].SetSize(0, 0);
+        masks_[dir][frame].SetSize(0, 0);
+        return;
+    }
+    decodedPixels_ += cost;
+    TByteMap& map = frames_[dir][frame];
+    TBitsMap& mask = masks_[dir][frame];
+    int width = int(h.Width), height = int(h.Height);
+    map.SetSize(width, height, fill);
+    mask.SetSize(width, height);
+    const uint8_t* data = stream.Bytes().data() + (coded ? start : 0);
+    // A literal run is read whole even past the declared length, but never past the file.
+    const uint8_t* fileEnd = stream.Bytes().data() + stream.Size();
+    const uint8_t* end = data + coded;
+    int x = 0, y = height - 1;
+    while (data < end) {
+        uint8_t c = *data++;
+        if (c == 0x80) {
+            --y;
+            x = 0;
+        } else if (c > 0x80) {
+            x = std::min(x + (c - 0x80), width);
+        } else {
+            int run = int(std::min<std::ptrdiff_t>(c, fileEnd - data));
+            if (y >= 0 && x < width) {
+                int n = std::min(run, width - x);
+                std::memcpy(map.Row(y) + x, data, std::size_t(n));
+                for (int i = 0; i < n; ++i)
+                    mask.SetValue(x + i, y, true);
+            }
+            x = std::min(x + run, width);
+            data += run;
+        }
+        if (y < 0) break;
+    }
+}

@@ -1,0 +1,77 @@
+#include "app/about_window.h"
+
+#include "app/resource_image.h"
+
+#include <QBitmap>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+
+namespace {
+
+constexpr QSize WindowSize(320, 240);
+const QColor SeeThrough(255, 0, 255);
+
+// Pictures are shown under the labels; clicks must reach the window itself.
+QLabel* MakePicture(QWidget* parent, const QRect& place) {
+    auto* label = new QLabel(parent);
+    label->setGeometry(place);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setScaledContents(true);
+    return label;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      picture_(MakePicture(this, QRect(QPoint(0, 0), WindowSize))),
+      banner_(MakePicture(this, QRect(72, 3, 173, 80))) {
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(WindowSize);
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &QDialog::accept);
+}
+
+void TForm2::ShowSplash(int milliseconds) {
+    timer_.setInterval(milliseconds);
+    timer_.start();
+    exec();
+}
+
+void TForm2::ApplyPicture(const QImage& picture) {
+    if (picture.isNull()) {
+        picture_->clear();
+        clearMask();
+        return;
+    }
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    picture_->setGeometry(0, 0, pixmap.width(), pixmap.height());
+    setFixedSize(pixmap.size());
+    picture_->setPixmap(pixmap);
+    setMask(pixmap.createMaskFromColor(SeeThrough, Qt::MaskInColor));
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+    ApplyPicture(ResourceImage(timer_.isActive() ? "Logo.bmp" : "LogoA.bmp"));
+    const QImage banner = ResourceImage("SplashScreen.gif");
+    if (!banner.isNull()) banner_->setPixmap(QPixmap::fromImage(banner));
+    if (parentWidget() && parentWidget()->isVisible())
+        move(parentWidget()->geometry().center() - rect().center());
+    else if (screen())
+        move(screen()->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+void TForm2::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    accept();
+}
+
+void TForm2::done(int result) {
+    timer_.stop();
+    picture_->clear();
+    banner_->clear();
+    QDialog::done(result);
+}

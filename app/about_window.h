@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+#include <QTimer>
+
+class QLabel;
+
+// TForm2: the about window, which doubles as the splash screen at start.
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+    // Shows the window modally; it closes by itself after the interval or on a click.
+    void ShowSplash(int milliseconds);
+    bool SplashRunning() const { return timer_.isActive(); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void done(int result) override;
+
+private:
+    void ApplyPicture(const QImage& picture);
+
+    QTimer timer_;
+    QLabel* picture_;
+    QLabel* banner_;
+};

@@ -1,0 +1,126 @@
+#include "app/dialog_service.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+
+QMessageBox::Icon IconOf(PromptKind kind) {
+    switch (kind) {
+    case PromptKind::Error:
+        return QMessageBox::Critical;
+    case PromptKind::Warning:
+        return QMessageBox::Warning;
+    case PromptKind::Information:
+        return QMessageBox::Information;
+    case PromptKind::Confirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct ButtonPair {
+    PromptButton Prompt;
+    QMessageBox::StandardButton Qt;
+};
+
+constexpr ButtonPair ButtonPairs[] = {
+    {PromptButton::Ok, QMessageBox::Ok},         {PromptButton::Cancel, QMessageBox::Cancel},
+    {PromptButton::Yes, QMessageBox::Yes},       {PromptButton::No, QMessageBox::No},
+    {PromptButton::Retry, QMessageBox::Retry},   {PromptButton::Abort, QMessageBox::Abort},
+    {PromptButton::Ignore, QMessageBox::Ignore},
+};
+
+QMessageBox::StandardButton ToQt(PromptButton button) {
+    for (const auto& pair : ButtonPairs)
+        if (pair.Prompt == button) return pair.Qt;
+    return QMessageBox::NoButton;
+}
+
+PromptButton FromQt(int button) {
+    for (const auto& pair : ButtonPairs)
+        if (pair.Qt == button) return pair.Prompt;
+    return PromptButton::None;
+}
+
+QMessageBox::StandardButtons ButtonsOf(PromptButtons set) {
+    switch (set) {
+    case PromptButtons::Ok:
+        return QMessageBox::Ok;
+    case PromptButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case PromptButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case PromptButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case PromptButtons::RetryCancel:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    case PromptButtons::AbortRetryIgnore:
+        return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    }
+    return QMessageBox::Ok;
+}
+
+// The program's texts separate lines with CR LF; Qt wants LF alone.
+QString BoxText(const std::string& text) {
+    return QString::fromLocal8Bit(text.data(), qsizetype(text.size()))
+        .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QString WithDefaultExtension(QString name, const QString& extension) {
+    if (!name.isEmpty() && !extension.isEmpty() && QFileInfo(name).suffix().isEmpty())
+        name += QLatin1Char('.') + extension;
+    return name;
+}
+
+} // namespace
+
+QString ToQtFilter(const QString& classicFilter) {
+    const QStringList pieces = classicFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < pieces.size(); i += 2)
+        filters << pieces[i];
+    return filters.join(QStringLiteral(";;"));
+}
+
+PromptButton DialogService::Show(const PromptRequest& request) {
+    QMessageBox box(IconOf(request.Kind), BoxText(request.Title), BoxText(request.Text),
+                    ButtonsOf(request.Buttons), parent_);
+    box.setDefaultButton(ToQt(request.Default));
+    if (request.Kind == PromptKind::Error) QApplication::beep();
+    return FromQt(box.exec());
+}
+
+std::optional<QString> DialogService::OpenFileName(const FileRequest& request) {
+    QString name =
+        QFileDialog::getOpenFileName(parent_, request.Title, {}, ToQtFilter(request.Filter));
+    if (name.isEmpty()) return std::nullopt;
+    return WithDefaultExtension(name, request.DefaultExtension);
+}
+
+std::optional<QString> DialogService::SaveFileName(const FileRequest& request) {
+    QString name =
+        QFileDialog::getSaveFileName(parent_, request.Title, {}, ToQtFilter(request.Filter));
+    if (name.isEmpty()) return std::nullopt;
+    return WithDefaultExtension(name, request.DefaultExtension);
+}
+
+std::optional<QString> DialogService::FolderName(const QString& title) {
+    QString folder = QFileDialog::getExistingDirectory(
+        parent_, title, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    if (folder.isEmpty()) return std::nullopt;
+    return folder;
+}
+
+bool DialogService::OpenDocument(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void DialogService::Beep() {
+    QApplication::beep();
+}

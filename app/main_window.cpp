@@ -1,0 +1,248 @@
+#include "app/main_window.h"
+
+#include "app/about_window.h"
+#include "app/dialog_service.h"
+#include "app/license_window.h"
+#include "app/preview_widget.h"
+#include "app/table_view.h"
+#include "app/toolbox.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr QSize ClientSize(992, 661);
+constexpr int StatusHeight = 19;
+constexpr int PagesWidth = 815;
+constexpr int ColumnWidth = 177;
+
+struct MenuItem {
+    const char* Text;
+    QKeySequence Shortcut;
+    const char* Hint;
+};
+
+} // namespace
+
+QString LongHint(const QString& hint) {
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    return bar < 0 ? hint : hint.mid(bar + 1);
+}
+
+TForm1::TForm1(DialogService& dialogs, const QString& programDir, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), programDir_(programDir), about_(new TForm2(this)),
+      license_(new TForm6(this)) {
+    dialogs_.SetParent(this);
+    setWindowTitle(QStringLiteral("Ornivale"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    auto* central = new QWidget(this);
+    central->setFixedSize(ClientSize.width(), ClientSize.height() - StatusHeight);
+    setCentralWidget(central);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->setFixedHeight(StatusHeight);
+    BuildMenus();
+    BuildPages();
+    BuildToolColumn();
+    warningsTimer_.setSingleShot(true);
+    setFixedSize(sizeHint());
+}
+
+TForm1::~TForm1() = default;
+
+QAction* TForm1::FindAction(const QString& text) const {
+    for (QAction* action : findChildren<QAction*>())
+        if (action->text() == text) return action;
+    return nullptr;
+}
+
+void TForm1::BuildMenus() {
+    auto addItems = [this](QMenu* menu, std::initializer_list<MenuItem> items) {
+        std::vector<QAction*> actions;
+        for (const MenuItem& item : items) {
+            QAction* action = menu->addAction(QString::fromLatin1(item.Text));
+            action->setShortcut(item.Shortcut);
+            action->setStatusTip(LongHint(QString::fromLatin1(item.Hint)));
+            actions.push_back(action);
+        }
+        return actions;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    addItems(file, {{"New...", QKeySequence(Qt::CTRL | Qt::Key_N), ""},
+                    {"Open...", QKeySequence(Qt::CTRL | Qt::Key_O),
+                     "|Open Inventory.txt from target destination and reload graphic elements."},
+                    {"Save...", QKeySequence(Qt::CTRL | Qt::Key_S),
+                     "|Overwrite curent selected Inventory.txt file. Or create one in working "
+                     "directory if used internal file."},
+                    {"Save As...", QKeySequence(Qt::CTRL | Qt::Key_A),
+                     "|Save Inventory.txt as another file."},
+                    {"Quit", QKeySequence(Qt::ALT | Qt::Key_F4), ""}});
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
+    addItems(edit, {{"Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
+                    {"Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), ""},
+                    {"Reload...", QKeySequence(Qt::CTRL | Qt::Key_R),
+                     "|Reload all graphic elements and Inventory.txt from Options.ini if "
+                     "necessary."}});
+    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    const auto views =
+        addItems(view, {{"Main control", QKeySequence(Qt::Key_F5), "|Main controls toolbox."},
+                        {"Edits", QKeySequence(Qt::Key_F6), "|Edits toolbox."},
+                        {"Zoom", QKeySequence(Qt::Key_F7), "|Zoom toolbox."},
+                        {"Options", QKeySequence(Qt::Key_F8), "||Options toolbox."},
+                        {"Warnings", QKeySequence(Qt::Key_F9), "|Warnings toolbox."}});
+    for (int i = 0; i < BoxCount; ++i) {
+        viewActions_[i] = views[std::size_t(i)];
+        viewActions_[i]->setCheckable(true);
+        connect(viewActions_[i], &QAction::triggered, this,
+                [this, i] { ViewItemClick(ToolboxIndex(i)); });
+    }
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    addItems(help, {{"Manual", QKeySequence(Qt::Key_F1), ""}});
+    // The last menu sits at the right end of the bar.
+    auto* corner = new QMenuBar(menuBar());
+    QMenu* about = corner->addMenu(QStringLiteral("   ?  "));
+    addItems(about, {{"About...", {}, ""}, {"License...", {}, ""}});
+    menuBar()->setCornerWidget(corner, Qt::TopRightCorner);
+
+    connect(FindAction(QStringLiteral("Quit")), &QAction::triggered, this, &QWidget::close);
+    connect(FindAction(QStringLiteral("Manual")), &QAction::triggered, this, &TForm1::Manual1Click);
+    connect(FindAction(QStringLiteral("About...")), &QAction::triggered, this,
+            &TForm1::About1Click);
+    connect(FindAction(QStringLiteral("License...")), &QAction::triggered, this,
+            &TForm1::License1Click);
+}
+
+void TForm1::BuildPages() {
+    pages_ = new QTabWidget(centralWidget());
+    pages_->setGeometry(0, 0, PagesWidth, centralWidget()->height());
+    previewPage_ = new QWidget;
+    preview_ = new PreviewWidget(previewPage_);
+    preview_->setGeometry(5, 10, 800, 600);
+    pages_->addTab(previewPage_, QStringLiteral("Ingame preview"));
+    auto* gridPage = new QWidget;
+    gridPage->setStatusTip(
+        LongHint(QStringLiteral("|Inventory.txt. Empty spaces will be filed by default values.")));
+    grid_ = new TableGridView(gridPage);
+    grid_->setGeometry(0, 3, 805, 611);
+    pages_->addTab(gridPage, QStringLiteral("Grid"));
+}
+
+void TForm1::BuildToolColumn() {
+    toolColumn_ = new QScrollArea(centralWidget());
+    toolColumn_->setGeometry(PagesWidth, 0, ColumnWidth, centralWidget()->height());
+    toolColumn_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    toolColumn_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    toolColumn_->verticalScrollBar()->setSingleStep(57);
+    toolColumn_->setWidgetResizable(false);
+    auto* column = new QWidget;
+    QFont small = column->font();
+    small.setPointSize(8);
+    column->setFont(small);
+    struct BoxSpec {
+        const char* Caption;
+        int OpenHeight;
+        const char* Hint;
+    };
+    constexpr BoxSpec Specs[BoxCount] = {{"Main controls:", 207, "|Main controls toolbox."},
+                                         {"Edits:", 141, "|Edits toolbox."},
+                                         {"Zoom:", 209, "|Zoom toolbox."},
+                                         {"Options:", 181, "|Options toolbox."},
+                                         {"Warnings:", 215, "|Warnings toolbox."}};
+    for (int i = 0; i < BoxCount; ++i) {
+        boxes_[i] = new Toolbox(QString::fromLatin1(Specs[i].Caption), Specs[i].OpenHeight, column);
+        boxes_[i]->setStatusTip(LongHint(QString::fromLatin1(Specs[i].Hint)));
+        connect(boxes_[i], &Toolbox::CaptionReleased, this,
+                [this, i] { viewActions_[i]->trigger(); });
+    }
+    BuildMainControls(boxes_[BoxMain]);
+    BuildEdits(boxes_[BoxEdits]);
+    BuildZoom(boxes_[BoxZoom]);
+    BuildOptions(boxes_[BoxOptions]);
+    BuildWarnings(boxes_[BoxWarnings]);
+    toolColumn_->setWidget(column);
+    StackToolboxes();
+}
+
+void TForm1::StackToolboxes() {
+    // Boxes sit 1 pixel below an open box and 2 below a folded one.
+    int top = 2;
+    for (Toolbox* box : boxes_) {
+        box->move(4, top);
+        top += box->CurrentHeight() + (box->Folded() ? 2 : 1);
+    }
+    toolColumn_->widget()->resize(
+        ColumnWidth - toolColumn_->verticalScrollBar()->sizeHint().width(), top);
+}
+
+void TForm1::FoldPanels(int which) {
+    constexpr int Numbers[BoxCount] = {FoldMain, FoldEdits, FoldZoom, FoldOptions, FoldWarnings};
+    for (int i = 0; i < BoxCount; ++i)
+        if (which == FoldAll || which == Numbers[i]) boxes_[i]->Toggle();
+    StackToolboxes();
+    if (!boxes_[BoxWarnings]->Folded()) warnings_->update();
+}
+
+void TForm1::ViewItemClick(ToolboxIndex index) {
+    constexpr int Numbers[BoxCount] = {FoldMain, FoldEdits, FoldZoom, FoldOptions, FoldWarnings};
+    // The tick says whether the box is open; fold only when the box disagrees.
+    if (boxes_[index]->Folded() == viewActions_[index]->isChecked()) FoldPanels(Numbers[index]);
+}
+
+void TForm1::SetDocumentHint(const QString& hint) {
+    documentHint_ = LongHint(hint);
+    statusBar()->showMessage(documentHint_);
+}
+
+bool TForm1::event(QEvent* event) {
+    // Where nothing under the pointer has a hint, the document's hint shows.
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        statusBar()->showMessage(tip.isEmpty() ? documentHint_ : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QMainWindow::keyReleaseEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::Manual1Click() {
+    const QString places[] = {programDir_ + QStringLiteral("User's Manual.pdf"),
+                              programDir_ + QStringLiteral("Tutorials/User's Manual.pdf")};
+    for (const QString& place : places)
+        if (QFileInfo::exists(place)) {
+            dialogs_.OpenDocument(place);
+            return;
+        }
+    dialogs_.Show({PromptKind::Error, "File not found",
+                   "File not found.\r\n\"User's Manual.pdf\" should be located in "
+                   "Ornivale\r\nor inside Ornivale\\Tutorials  directory.",
+                   PromptButtons::Ok, PromptButton::Ok});
+}
+
+void TForm1::About1Click() {
+    about_->exec();
+}
+
+void TForm1::License1Click() {
+    license_->exec();
+}

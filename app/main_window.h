@@ -1,0 +1,140 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+class CheckList;
+class DialogService;
+class PreviewWidget;
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QSlider;
+class QCheckBox;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TableGridView;
+class TForm2;
+class TForm6;
+class Toolbox;
+class ZoomBox;
+
+// Indexes of the five toolboxes in column order, and the numbers FoldPanels takes.
+enum ToolboxIndex { BoxMain, BoxEdits, BoxZoom, BoxOptions, BoxWarnings, BoxCount };
+enum FoldWhich {
+    FoldAll = 0,
+    FoldMain = 1,
+    FoldZoom = 2,
+    FoldOptions = 3,
+    FoldEdits = 4,
+    FoldWarnings = 5
+};
+
+// Items of the option list.
+enum OptionItem {
+    OptBothBorder,
+    OptHideButtons,
+    OptHideItems,
+    OptHideTabs,
+    OptDrawInfo,
+    OptZoomRect,
+    OptPreventMoving,
+    OptPreventResizing
+};
+
+// TForm1: the main window. Its parts live in several files by area: the frame and the
+// small windows here, start-up and quit, selection and fields, the preview, the document
+// commands and the warnings.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm1(DialogService& dialogs, const QString& programDir, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The start-up sequence; false means the program ends at once, before it is shown.
+    bool Startup();
+
+    // FoldPanels: toggles one toolbox (or all five for FoldAll) and restacks the column.
+    void FoldPanels(int which);
+
+    // Widgets the tests drive.
+    Toolbox* Box(ToolboxIndex index) const { return boxes_[index]; }
+    QAction* ViewAction(ToolboxIndex index) const { return viewActions_[index]; }
+    QTabWidget* Pages() const { return pages_; }
+    TableGridView* GridView() const { return grid_; }
+    QScrollArea* ToolColumn() const { return toolColumn_; }
+    QString DocumentHintText() const { return documentHint_; }
+    QAction* FindAction(const QString& text) const;
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    // Frame building.
+    void BuildMenus();
+    void BuildPages();
+    void BuildToolColumn();
+    void BuildMainControls(Toolbox* box);
+    void BuildEdits(Toolbox* box);
+    void BuildZoom(Toolbox* box);
+    void BuildOptions(Toolbox* box);
+    void BuildWarnings(Toolbox* box);
+    void StackToolboxes();
+    void ViewItemClick(ToolboxIndex index);
+    void SetDocumentHint(const QString& hint);
+
+    // Help and about.
+    void Manual1Click();
+    void About1Click();
+    void License1Click();
+
+    DialogService& dialogs_;
+    QString programDir_;
+    QString documentHint_;
+
+    QTabWidget* pages_ = nullptr;
+    QWidget* previewPage_ = nullptr;
+    PreviewWidget* preview_ = nullptr;
+    TableGridView* grid_ = nullptr;
+    QScrollArea* toolColumn_ = nullptr;
+    std::array<Toolbox*, BoxCount> boxes_ = {};
+    std::array<QAction*, BoxCount> viewActions_ = {};
+
+    // Main controls.
+    QButtonGroup* game_ = nullptr;       // RadioGroup2
+    QButtonGroup* resolution_ = nullptr; // RadioGroup1
+    QComboBox* panels_ = nullptr;        // ComboBox3
+    CheckList* layers_ = nullptr;        // CheckListBox1
+    // Edits.
+    std::array<QLineEdit*, 6> edits_ = {}; // Edit2 .. Edit7
+    std::array<QLabel*, 6> editLabels_ = {};
+    QComboBox* parts_ = nullptr; // ComboBox2
+    // Zoom.
+    QLabel* zoomX_ = nullptr; // sLabelFX7
+    QLabel* zoomY_ = nullptr; // sLabelFX8
+    ZoomBox* zoomBox_ = nullptr;
+    QButtonGroup* zoomLevel_ = nullptr; // RadioGroup3
+    // Options.
+    CheckList* options_ = nullptr; // CheckListBox2
+    QSlider* orbLevel_ = nullptr;  // TrackBar1
+    QCheckBox* poisoned_ = nullptr;
+    QCheckBox* unused_ = nullptr;
+    // Warnings.
+    QTreeWidget* warnings_ = nullptr;
+
+    TForm2* about_ = nullptr;
+    TForm6* license_ = nullptr;
+    QTimer warningsTimer_; // Timer1
+};
+
+// The long part of a hint: the text after the first "|".
+QString LongHint(const QString& hint);

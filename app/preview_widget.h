@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// Image321: shows the engine's composed screen pixel for pixel (nearest neighbour, so it
+// stays crisp on high-DPI screens) and reports the pointer in screen coordinates.
+class PreviewWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit PreviewWidget(QWidget* parent);
+
+    // The picture shown; it may wrap the engine's pixels without a copy.
+    void SetImage(const QImage& image);
+    const QImage& Image() const { return image_; }
+
+signals:
+    void MouseDown(int x, int y);
+    void MouseMove(int x, int y);
+    void MouseUp(int x, int y);
+    void KeyDown(int key, Qt::KeyboardModifiers modifiers, bool keypad);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    QImage image_;
+};

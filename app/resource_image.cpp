@@ -1,0 +1,9 @@
+#include "app/resource_image.h"
+
+#include "engine/resources.h"
+
+QImage ResourceImage(std::string_view fileLikeName) {
+    auto bytes = FindResource(fileLikeName);
+    if (!bytes) return {};
+    return QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()), int(bytes->size()));
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QImage>
+#include <string_view>
+
+// A compiled-in picture (BMP or GIF) decoded by Qt; a null image when it is missing or
+// cannot be decoded.
+QImage ResourceImage(std::string_view fileLikeName);

@@ -1,0 +1,120 @@
+#include "app/table_view.h"
+
+#include "engine/constants.h"
+#include "engine/inventory_table.h"
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr int ColumnCount = ValuesPerRow;
+
+int PartValue(const TablePart& part, int which) {
+    switch (which) {
+    case 0:
+        return part.Left;
+    case 1:
+        return part.Right;
+    case 2:
+        return part.Top;
+    case 3:
+        return part.Bottom;
+    case 4:
+        return part.Width;
+    default:
+        return part.Height;
+    }
+}
+
+QString Latin(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+void TableGridModel::Fill(const InventoryTable& table) {
+    beginResetModel();
+    classic_ = IsClassic(table);
+    rows_ = classic_ ? ClassicRowCount : RowCount;
+    cells_.assign(std::size_t(rows_) * ColumnCount, QString());
+    for (int row = 0; row < rows_; ++row)
+        for (int part = 0; part < PartCount; ++part) {
+            const TablePart& values = table.Rows[row].Parts[part];
+            if (!values.Used) continue;
+            for (int which = 0; which < ValuesPerPart; ++which)
+                cells_[std::size_t(row) * ColumnCount + part * ValuesPerPart + which] =
+                    QString::number(PartValue(values, which));
+        }
+    endResetModel();
+}
+
+void TableGridModel::ClearCells() {
+    beginResetModel();
+    for (QString& cell : cells_)
+        cell.clear();
+    endResetModel();
+}
+
+void TableGridModel::SetSelection(int row, int part) {
+    selectedRow_ = row;
+    selectedPart_ = part;
+    if (rows_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, ColumnCount - 1), {Qt::BackgroundRole});
+}
+
+int TableGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+int TableGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() || rows_ == 0 ? 0 : ColumnCount;
+}
+
+QColor TableGridModel::CellColor(int column, int row) const {
+    const int first = ValuesPerPart * selectedPart_;
+    const bool inPart = column >= first && column < first + ValuesPerPart;
+    const bool inRow = row == selectedRow_;
+    if (inPart && inRow) return {189, 255, 189};
+    if (inPart || inRow) return {189, 221, 189};
+    return (column / ValuesPerPart) % 2 ? QColor(189, 189, 189) : QColor(197, 197, 197);
+}
+
+QVariant TableGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole)
+        return cells_[std::size_t(index.row()) * ColumnCount + index.column()];
+    if (role == Qt::BackgroundRole) return CellColor(index.column(), index.row());
+    if (role == Qt::ForegroundRole) return QColor(Qt::black);
+    return {};
+}
+
+QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return Latin(RowName(section));
+    const auto& titles = classic_ ? ColumnNamesClassic : ColumnNamesExpansion;
+    return Latin(titles[section + 1]);
+}
+
+TableGridView::TableGridView(QWidget* parent) : QTableView(parent) {
+    setModel(&model_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setShowGrid(false);
+    setFrameShape(QFrame::NoFrame);
+    setWordWrap(false);
+    verticalHeader()->setFixedWidth(120);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(20);
+    horizontalHeader()->setDefaultSectionSize(70);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setStyleSheet(QStringLiteral(
+        "QHeaderView::section { background: rgb(83, 83, 83); color: rgb(205, 205, 205);"
+        " border-top: 1px solid rgb(99, 99, 99); border-left: 1px solid rgb(99, 99, 99);"
+        " border-right: 1px solid rgb(67, 67, 67); border-bottom: 1px solid rgb(67, 67, 67);"
+        " padding-left: 3px; }"
+        "QTableView { background: rgb(205, 205, 205); }"
+        "QTableCornerButton::section { background: rgb(83, 83, 83); }"));
+}

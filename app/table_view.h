@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <vector>
+
+struct InventoryTable;
+
+// The read-only spreadsheet of the "Grid" page: one line per panel, 72 value columns,
+// the selected row and part tinted.
+class TableGridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // DrawGrid: counts, titles, headers and every cell from the table.
+    void Fill(const InventoryTable& table);
+    // Discards the cell texts; the counts and titles stay.
+    void ClearCells();
+    void SetSelection(int row, int part);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // NiceGrid1DrawCell: the background of a cell for the current selection.
+    QColor CellColor(int column, int row) const;
+
+private:
+    int rows_ = 0;
+    bool classic_ = false;
+    std::vector<QString> cells_;
+    int selectedRow_ = 0;
+    int selectedPart_ = 0;
+};
+
+class TableGridView : public QTableView {
+    Q_OBJECT
+public:
+    explicit TableGridView(QWidget* parent);
+
+    TableGridModel& Model() { return model_; }
+
+private:
+    TableGridModel model_;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class QApplication;
+
+// The program's one dark skin: Fusion, a dark palette and a short style sheet.
+void ApplyDarkTheme(QApplication& application);

@@ -1,0 +1,26 @@
+#include "app/toolbox.h"
+
+#include <QMouseEvent>
+#include <QStyle>
+
+Toolbox::Toolbox(const QString& caption, int openHeight, QWidget* parent)
+    : QGroupBox(caption, parent), openHeight_(openHeight) {
+    setProperty("folded", false);
+    setFixedSize(Width, openHeight_);
+}
+
+void Toolbox::Toggle() {
+    folded_ = !folded_;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->setVisible(!folded_);
+    setFixedSize(Width, CurrentHeight());
+    setProperty("folded", folded_);
+    style()->unpolish(this);
+    style()->polish(this);
+}
+
+void Toolbox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (p.x() >= 0 && p.y() >= 0 && p.x() < Width && p.y() < 15) emit CaptionReleased();
+    QGroupBox::mouseReleaseEvent(event);
+}

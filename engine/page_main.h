@@ -5,6 +5,7 @@
 // several files, one per area (page_main_<area>.cpp); keep each area's members together
 // under its heading below.
 
+#include "engine/preview_state.h"
 #include "engine/prompt.h"
 
 class TPage_Main {
@@ -21,6 +22,40 @@ public:
     // --- Document ---------------------------------------------------------------------
 
     // --- Palette and preview ----------------------------------------------------------
+    // Layers, view flags and pages of the preview: engine/preview_state.h; operations in
+    // page_main_preview.cpp. Pages paint through Palette onto Preview.PanelSurface.
+    TPalette Palette{};
+    PreviewLayers Preview;
+    PreviewView View;
+    // Which row's panel the preview draws (set by the selection).
+    int SelectedRow = 0;
+    PageSet Pages{*this};
+
+    void SetLowRes(bool value);
+    void SetClassic(bool value);
+    void SetBorderLayer(bool value) { View.ShowBorder = value; }
+    void SetPanelLayer(bool value) { View.ShowPanel = value; }
+    void SetBarLayer(bool value) { View.ShowBar = value; }
+    void SetGridLayer(bool value) { View.ShowGrid = value; }
+    void SetHideButtons(bool value);
+    void SetHideItemBackgrounds(bool value);
+    void SetHideTabs(bool value);
+    // kind 0: both halves; kind 2: the half beside the selected row's panel.
+    void SetBorderMode(int kind);
+    void HoldPages(bool value);
+    void PlaceInventorySlots();
+    void PlaceHirelingSlots();
+    // Redraws the panel surface from the pages.
+    void DrawPreview();
+    // A click in screen coordinates; returns the control bar's answer.
+    bool ClickPreview(int x, int y);
+    // LoadLayout of the ten pages in their order.
+    void LoadLayouts();
+    // The background layer from [Settings] Background, else the compiled-in picture.
+    void LoadBackground();
+    // Composes the layers into the image the preview control shows (800x600 or 640x480).
+    const Bitmap32& ComposePreview();
+    TPage* Page(PageId id) { return Pages.Items[static_cast<int>(id)].get(); }
 
     // --- Selection and editing --------------------------------------------------------
 

@@ -1,0 +1,159 @@
+#include "engine/page_inventory.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/inventory_table.h"
+#include "engine/page_main.h"
+#include "engine/sprite_loader.h"
+
+namespace {
+
+constexpr const char* Section = "Inventory";
+
+// Slot background k: its graphic, frame and the part whose rectangle anchors it.
+struct SlotPicture {
+    const char* FileKey;
+    const char* GameFile;
+    const char* BuiltIn;
+    int Frame;
+    PartKind Part;
+};
+
+constexpr std::array<SlotPicture, 10> SlotPictures = {{
+    {"Imgs_File_Weapon", "inv_weapons.dc6", "Inv2x3w.dc6", 0, PartKind::rArm},
+    {"Imgs_File_Weapon", "inv_weapons.dc6", "Inv2x3w.dc6", 0, PartKind::lArm},
+    {"Imgs_File_HlmGlv", "inv_helm_glove.dc6", "Inv2x2.dc6", 0, PartKind::gloves},
+    {"Imgs_File_HlmGlv", "inv_helm_glove.dc6", "Inv2x2.dc6", 1, PartKind::head},
+    {"Imgs_File_RinAmu", "inv_ring_amulet.dc6", "Inv1x1.dc6", 1, PartKind::rHand},
+    {"Imgs_File_RinAmu", "inv_ring_amulet.dc6", "Inv1x1.dc6", 1, PartKind::lHand},
+    {"Imgs_File_RinAmu", "inv_ring_amulet.dc6", "Inv1x1.dc6", 0, PartKind::neck},
+    {"Imgs_File_Armor", "inv_armor.dc6", "Inv2x3a.dc6", 0, PartKind::torso},
+    {"Imgs_File_Belt", "inv_belt.dc6", "Inv2x1.dc6", 0, PartKind::belt},
+    {"Imgs_File_Boot", "inv_boots.dc6", "Inv2x2b.dc6", 0, PartKind::feet},
+}};
+
+// Table values are any 32-bit numbers; sums saturate instead of wrapping.
+int32_t Plus(int32_t a, int64_t b) {
+    return int32_t(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX));
+}
+
+HitRect BandAbove(const TablePart& slot, int32_t height) {
+    return {slot.Left, Plus(slot.Top, -int64_t(height)), slot.Right, slot.Top};
+}
+
+void PlaceAllModes(TMyByteMap& sprite, int32_t x, int32_t y) {
+    for (int mode = 0; mode < 4; ++mode)
+        sprite.SetPosition(mode, x, y);
+}
+
+void ShowPressedOrUp(std::array<TMyByteMap, 2>& button, bool pressed) {
+    button[pressed ? 1 : 0].SetVisible(true);
+}
+
+} // namespace
+
+TPage_Inventory::TPage_Inventory(TPage_Main& main)
+    : TPage(main), ClassicPanel(MakeSprites<4>()), ExpansionPanel(MakeSprites<4>()),
+      WeaponTabs(MakeSprites<2>()), SlotBackgrounds(MakeSprites<10>()),
+      CloseButton(MakeSprites<2>()), GoldButton(MakeSprites<2>()) {
+    Register(ClassicPanel);
+    Register(ExpansionPanel);
+    Register(WeaponTabs);
+    Register(SlotBackgrounds);
+    Register(CloseButton);
+    Register(GoldButton);
+}
+
+void TPage_Inventory::LoadLayout() {
+    LoadSpriteFrames(Main, ClassicPanel, Section, false, 4, 3, "invchar.dc6", "InvC.dc6",
+                     "PositionC_", "PanelC", "OriginC");
+    LoadSpriteFrames(Main, ExpansionPanel, Section, false, 4, 3, "invchar6.dc6", "InvE.dc6",
+                     "PositionE_", "PanelE", "OriginE");
+    LoadSpriteFrames(Main, WeaponTabs, Section, true, 0, 1, "invchar6Tab.dc6", "InvSwap.dc6",
+                     "WeapTab_Position_", "WeapTab_File", "WeapTab_Origin");
+    SecondWeaponSet = Main.ReadSettingBool(Section, "WeapTab_Id", false);
+    TabBandHeight = std::clamp(Main.ReadSettingInt(Section, "WeapTab_Hight", 20), 5, 50);
+    PressOffset = ParseOffsets(Main.ReadSettingString(Section, "PressOffset", ""));
+    for (int k = 0; k < 10; ++k) {
+        const SlotPicture& picture = SlotPictures[k];
+        std::string index = std::to_string(k);
+        LoadSprite(Main, SlotBackgrounds[k], Section, true, true, picture.Frame, picture.GameFile,
+                   picture.BuiltIn, "Imgs_Pos_" + index, picture.FileKey, "Imgs_Org_" + index);
+    }
+    for (int i = 0; i < 2; ++i) {
+        LoadSprite(Main, CloseButton[i], Section, true, true, 10 + i, "buysellbtn.dc6", "Btn.dc6",
+                   "Btn_Close_Offset", "Btn_Close_File", "Btn_Close_Origin");
+        LoadSprite(Main, GoldButton[i], Section, true, true, i, "goldcoinbtn.dc6", "BtnGold.dc6",
+                   "Btn_Money_Offset", "Btn_Money_File", "Btn_Money_Origin");
+    }
+    CloseHit = ParseHitAreas(Main.ReadSettingString(Section, "Btn_Close_Hit", ""));
+    GoldHit = ParseHitAreas(Main.ReadSettingString(Section, "Btn_Money_Hit", ""));
+}
+
+void TPage_Inventory::PlaceSlots(const TableRow& row) {
+    SetHold(true);
+    const TablePart& lArm = row.Part(PartKind::lArm);
+    const TablePart& rArm = row.Part(PartKind::rArm);
+    for (int mode : {int(LayoutMode::m640e), int(LayoutMode::m800e)}) {
+        WeaponTabs[0].SetPosition(mode, lArm.Left, lArm.Bottom);
+        WeaponTabs[1].SetPosition(mode, rArm.Left, rArm.Bottom);
+    }
+    LArmTabBand = BandAbove(lArm, TabBandHeight);
+    RArmTabBand = BandAbove(rArm, TabBandHeight);
+    int32_t dx = 0;
+    int32_t dy = 0;
+    if (!Classic) {
+        dx = PressOffset[SecondWeaponSet ? 2 : 0];
+        dy = PressOffset[SecondWeaponSet ? 3 : 1];
+    }
+    for (int k = 0; k < 10; ++k) {
+        const TablePart& slot = row.Part(SlotPictures[k].Part);
+        bool weapon = k < 2;
+        PlaceAllModes(SlotBackgrounds[k], Plus(slot.Left, weapon ? dx : 0),
+                      Plus(slot.Bottom, weapon ? dy : 0));
+    }
+    SetHold(false);
+}
+
+void TPage_Inventory::Draw() {
+    Hide(WeaponTabs);
+    auto& hidden = Classic ? ExpansionPanel : ClassicPanel;
+    auto& shown = Classic ? ClassicPanel : ExpansionPanel;
+    for (int i = 0; i < 4; ++i) {
+        hidden[i].SetVisible(false);
+        shown[i].SetVisible(true);
+    }
+    if (!Classic && !HideTabs && SecondWeaponSet) Show(WeaponTabs);
+    if (HideItemBackgrounds)
+        Hide(SlotBackgrounds);
+    else
+        Show(SlotBackgrounds);
+    // Both buttons' pictures are hidden first, so a picture no longer chosen is never
+    // repainted by a later mode change.
+    Hide(CloseButton);
+    Hide(GoldButton);
+    if (!HideButtons) {
+        ShowPressedOrUp(CloseButton, ClosePressed);
+        ShowPressedOrUp(GoldButton, GoldPressed);
+    }
+}
+
+bool TPage_Inventory::Click(int x, int y) {
+    if (HideButtons) return false;
+    bool changed = false;
+    if (HitAreaContains(CloseHit, LowRes, x, y)) {
+        ClosePressed = !ClosePressed;
+        changed = true;
+    }
+    if (HitAreaContains(GoldHit, LowRes, x, y)) {
+        GoldPressed = !GoldPressed;
+        changed = true;
+    }
+    if (Classic || (HideItemBackgrounds && HideTabs)) return changed;
+    if (LArmTabBand.Contains(x, y) || RArmTabBand.Contains(x, y)) {
+        SecondWeaponSet = !SecondWeaponSet;
+        changed = true;
+    }
+    return changed;
+}

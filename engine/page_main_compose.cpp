@@ -1,0 +1,75 @@
+#include "engine/bmp_reader.h"
+#include "engine/page_main.h"
+#include "engine/resources.h"
+
+namespace {
+
+inline uint32_t Blend(uint32_t below, uint32_t over) {
+    uint32_t a = over >> 24;
+    if (a == 0) return below;
+    if (a == 255) return over;
+    uint32_t rb = ((over & 0xFF00FF) * a + (below & 0xFF00FF) * (255 - a)) >> 8;
+    uint32_t g = ((over & 0x00FF00) * a + (below & 0x00FF00) * (255 - a)) >> 8;
+    return 0xFF000000u | (rb & 0xFF00FF) | (g & 0x00FF00);
+}
+
+// Background opaque, panel surface with its key colour, overlay blended by alpha.
+void ComposeScreen(const PreviewLayers& layers, int bgLeft, int bgTop, Bitmap32& out) {
+    for (int y = 0; y < out.Height(); ++y) {
+        const uint32_t* bg = layers.Background.Line(y + bgTop) + bgLeft;
+        const uint32_t* panel = layers.PanelSurface.Line(y);
+        const uint32_t* overlay = layers.Overlay.Line(y);
+        uint32_t* dst = out.Line(y);
+        for (int x = 0; x < out.Width(); ++x) {
+            uint32_t p = panel[x];
+            uint32_t c = p != PanelKeyColor ? p : bg[x];
+            dst[x] = Blend(c | 0xFF000000u, overlay[x]);
+        }
+    }
+}
+
+// The info box, scaled into its rectangle; pixels equal to 0 let the layers below show.
+void ComposeInfo(const PreviewLayers& layers, Bitmap32& out) {
+    const Bitmap32& info = layers.Info;
+    if (!layers.InfoVisible || info.Empty() || layers.InfoWidth <= 0 || layers.InfoHeight <= 0)
+        return;
+    for (int y = 0; y < layers.InfoHeight; ++y) {
+        int oy = layers.InfoTop + y;
+        if (oy < 0 || oy >= out.Height()) continue;
+        const uint32_t* src = info.Line(int(int64_t(y) * info.Height() / layers.InfoHeight));
+        for (int x = 0; x < layers.InfoWidth; ++x) {
+            int ox = layers.InfoLeft + x;
+            uint32_t p = src[int64_t(x) * info.Width() / layers.InfoWidth];
+            if (p != 0 && ox >= 0 && ox < out.Width()) out.Line(oy)[ox] = p | 0xFF000000u;
+        }
+    }
+}
+
+} // namespace
+
+const Bitmap32& TPage_Main::ComposePreview() {
+    bool lowRes = View.ViewLowRes;
+    int width = lowRes ? LowResWidth : ScreenWidth;
+    int height = lowRes ? LowResHeight : ScreenHeight;
+    if (Preview.Composed.Width() != width || Preview.Composed.Height() != height)
+        Preview.Composed.SetSize(width, height);
+    // In 640x480 the background is placed at (-80, -60): the control shows its centre.
+    ComposeScreen(Preview, lowRes ? 80 : 0, lowRes ? 60 : 0, Preview.Composed);
+    ComposeInfo(Preview, Preview.Composed);
+    return Preview.Composed;
+}
+
+void TPage_Main::LoadBackground() {
+    Bitmap32 picture;
+    if (!BackgroundFile.empty() && Preview.DecodePicture &&
+        !Preview.DecodePicture(BackgroundFile, picture))
+        picture = Bitmap32();
+    if (picture.Empty()) {
+        auto builtIn = FindResource("Background.bmp");
+        if (builtIn) ReadBmp(*builtIn, picture);
+    }
+    if (picture.Empty())
+        Preview.Background.Clear(0xFF000000);
+    else
+        ScaleNearest(picture, Preview.Background);
+}

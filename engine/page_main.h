@@ -5,6 +5,11 @@
 // several files, one per area (page_main_<area>.cpp); keep each area's members together
 // under its heading below.
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/inventory_table.h"
 #include "engine/preview_state.h"
 #include "engine/prompt.h"
 
@@ -20,6 +25,27 @@ public:
     // --- Settings and resources -------------------------------------------------------
 
     // --- Document ---------------------------------------------------------------------
+
+    InventoryTable Table;
+    // Called once before a setter changes a value, so the change can be taken back.
+    std::function<void()> RecordUndoStep;
+
+    // Composes the table and replaces path with it; false when the user gave up on a
+    // failed write (Retry/Cancel).
+    bool WriteTable(const std::string& path);
+    // Reads the document named by Settings.TxtFile (the compiled-in expansion table when
+    // empty). An invalid file restores the table, names fallbackPath as the document and
+    // returns false; so does Cancel on an unreadable file, leaving everything untouched.
+    bool LoadTable(const std::string& fallbackPath);
+    void SetDocumentFile(const std::string& path);
+    std::string DocumentHint() const;
+    // which: 0..3 for Left, Right, Top, Bottom. Recomputes the part's Used flag.
+    void SetPartValue(int row, int part, int which, int32_t value);
+    // which: 0 for Width, 1 for Height.
+    void SetPartSize(int row, int part, int which, uint8_t value);
+    // The engine's error box: kind Error, title "Error".
+    PromptButton ShowErrorBox(const std::string& text, PromptButtons buttons,
+                              PromptButton defaultButton);
 
     // --- Palette and preview ----------------------------------------------------------
     // Layers, view flags and pages of the preview: engine/preview_state.h; operations in

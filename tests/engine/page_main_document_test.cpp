@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdlib.h>
+
+#include "engine/page_main.h"
+#include "engine/table_writer.h"
+#include "scripted_prompt.h"
+#include "table_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string LockedText =
+    "File can't be modified\r\nInventory.txt is read only or used by another "
+    "application.\r\nPlease remove read protection or close other aplication and try again.";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class DocumentTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "ornivale-doc-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code error;
+        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, error);
+        fs::remove_all(dir_, error);
+    }
+
+    void ExpectBox(size_t index, const std::string& text, PromptButtons buttons,
+                   PromptButton defaultButton) {
+        ASSERT_LT(index, prompt_.Shown.size());
+        const PromptRequest& box = prompt_.Shown[index];
+        EXPECT_EQ(box.Kind, PromptKind::Error);
+        EXPECT_EQ(box.Title, "Error");
+        EXPECT_EQ(box.Text, text);
+        EXPECT_EQ(box.Buttons, buttons);
+        EXPECT_EQ(box.Default, defaultButton);
+    }
+
+    // A table different from both compiled-in ones, with warning results set.
+    void LoadMarkedTable() {
+        ReadText(engine_.Table, ResourceText("InventoryC.Txt"));
+        engine_.Table.RowWarned[3] = true;
+        engine_.Table.Rows[2].Warnings = 5;
+        engine_.Table.Rows[2].Overlap[4] = true;
+        engine_.Table.GridSizes[1] = {6, 8};
+    }
+
+    fs::path dir_;
+    ScriptedPrompt prompt_;
+    TPage_Main engine_{prompt_};
+};
+
+TEST_F(DocumentTest, EmptyDocumentNameLoadsTheCompiledInExpansionTable) {
+    engine_.SetDocumentFile("");
+    EXPECT_TRUE(engine_.LoadTable(""));
+    EXPECT_EQ(engine_.Table, ReadText(ResourceText("InventoryE.Txt")));
+    EXPECT_EQ(engine_.DocumentHint(), "|Ingame preview window. Currently opened file: Internal.");
+    EXPECT_TRUE(prompt_.Shown.empty());
+}
+
+TEST_F(DocumentTest, LoadsAFileAndNamesItInTheHint) {
+    fs::path file = dir_ / "Inventory.txt";
+    WriteFile(file, ResourceText("InventoryC.Txt"));
+    engine_.SetDocumentFile(file.string());
+    EXPECT_TRUE(engine_.LoadTable(""));
+    EXPECT_TRUE(engine_.Table.Classic);
+    EXPECT_EQ(engine_.DocumentHint(),
+              "|Ingame preview window. Currently opened file: " + file.string());
+}
+
+TEST_F(DocumentTest, InvalidFileRestoresEverythingAndNamesTheFallback) {
+    LoadMarkedTable();
+    const InventoryTable before = engine_.Table;
+    auto lines = ExpansionRowLines(RowCount);
+    lines[20] += "x"; // fails after 19 rows were already read in
+    fs::path file = dir_ / "bad.txt";
+    WriteFile(file, JoinLines(lines, "\r\n"));
+    engine_.SetDocumentFile(file.string());
+    prompt_.Answers = {PromptButton::Ok};
+    EXPECT_FALSE(engine_.LoadTable("previous.txt"));
+    EXPECT_EQ(engine_.Table, before);
+    EXPECT_EQ(engine_.Settings.TxtFile, "previous.txt");
+    ASSERT_EQ(prompt_.Shown.size(), 1u);
+    ExpectBox(0, "Invalid Inventory.txt file format.", PromptButtons::Ok, PromptButton::Ok);
+}
+
+TEST_F(DocumentTest, TooFewCellsIsNotALoadFailure) {
+    fs::path file = dir_ / "short.txt";
+    WriteFile(file, JoinLines(ExpansionRowLines(4), "\r\n"));
+    engine_.SetDocumentFile(file.string());
+    EXPECT_TRUE(engine_.LoadTable(""));
+    EXPECT_TRUE(engine_.Table.FormatError);
+    EXPECT_TRUE(prompt_.Shown.empty());
+}
+
+TEST_F(DocumentTest, UnreadableFileRetriesAndCancelLeavesEverythingUntouched) {
+    LoadMarkedTable();
+    const InventoryTable before = engine_.Table;
+    fs::path file = dir_ / "missing.txt";
+    engine_.SetDocumentFile(file.string());
+    prompt_.Answers = {PromptButton::Retry, PromptButton::Cancel};
+    EXPECT_FALSE(engine_.LoadTable("previous.txt"));
+    EXPECT_EQ(engine_.Table, before);
+    EXPECT_EQ(engine_.Settings.TxtFile, file.string());
+    ASSERT_EQ(prompt_.Shown.size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        ExpectBox(i, LockedText + "\r\n'Cancel' to close Ornivale.", PromptButtons::RetryCancel,
+                  PromptButton::Retry);
+}
+
+TEST_F(DocumentTest, RetryReadsTheFileOnceItIsThere) {
+    fs::path file = dir_ / "late.txt";
+    engine_.SetDocumentFile(file.string());
+    prompt_.BeforeAnswer = [&] { WriteFile(file, ResourceText("InventoryC.Txt")); };
+    prompt_.Answers = {PromptButton::Retry};
+    EXPECT_TRUE(engine_.LoadTable(""));
+    EXPECT_TRUE(engine_.Table.Classic);
+    EXPECT_EQ(prompt_.Shown.size(), 1u);
+}
+
+TEST_F(DocumentTest, WriteReplacesTheFileWithTheComposedTable) {
+    LoadMarkedTable();
+    fs::path file = dir_ / "out.txt";
+    WriteFile(file, "old contents that are longer than nothing");
+    EXPECT_TRUE(engine_.WriteTable(file.string()));
+    EXPECT_EQ(ReadFile(file), ResourceText("InventoryC.Txt"));
+    EXPECT_EQ(fs::directory_iterator(dir_)->path(), file); // no temporary left behind
+}
+
+TEST_F(DocumentTest, ReadOnlyTargetRetriesAndCancelKeepsTheFile) {
+    LoadMarkedTable();
+    fs::path file = dir_ / "locked.txt";
+    WriteFile(file, "keep me");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+    prompt_.Answers = {PromptButton::Retry, PromptButton::Cancel};
+    EXPECT_FALSE(engine_.WriteTable(file.string()));
+    EXPECT_EQ(ReadFile(file), "keep me");
+    ASSERT_EQ(prompt_.Shown.size(), 2u);
+    ExpectBox(1, LockedText, PromptButtons::RetryCancel, PromptButton::Retry);
+}
+
+TEST_F(DocumentTest, RetryWritesOnceTheProtectionIsRemoved) {
+    LoadMarkedTable();
+    fs::path file = dir_ / "locked.txt";
+    WriteFile(file, "keep me");
+    fs::permissions(file, fs::perms::owner_read);
+    prompt_.BeforeAnswer = [&] {
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    };
+    prompt_.Answers = {PromptButton::Retry};
+    EXPECT_TRUE(engine_.WriteTable(file.string()));
+    EXPECT_EQ(ReadFile(file), ResourceText("InventoryC.Txt"));
+}
+
+TEST_F(DocumentTest, WriteIntoAMissingFolderFails) {
+    prompt_.Answers = {PromptButton::Cancel};
+    EXPECT_FALSE(engine_.WriteTable((dir_ / "no" / "such.txt").string()));
+    EXPECT_EQ(prompt_.Shown.size(), 1u);
+}
+
+TEST_F(DocumentTest, SettersRecordOneUndoStepOnlyForAChange) {
+    LoadMarkedTable();
+    int steps = 0;
+    engine_.RecordUndoStep = [&] { ++steps; };
+    const int belt = int(PartKind::belt);
+    const TablePart& part = engine_.Table.Rows[0].Parts[belt];
+    engine_.SetPartValue(0, belt, 0, part.Left);
+    engine_.SetPartSize(0, belt, 1, part.Height);
+    EXPECT_EQ(steps, 0);
+    engine_.SetPartSize(0, belt, 0, 77);
+    EXPECT_EQ(part.Width, 77);
+    for (int which = 0; which < 4; ++which)
+        engine_.SetPartValue(0, belt, which, -1);
+    EXPECT_EQ(steps, 5);
+    EXPECT_FALSE(part.Used);
+    engine_.SetPartValue(0, belt, 2, 10);
+    EXPECT_TRUE(part.Used);
+    EXPECT_EQ(part.Top, 10);
+}
+
+TEST_F(DocumentTest, MainStaysUsedWhileItHoldsAGridSize) {
+    LoadMarkedTable();
+    const TablePart& main = engine_.Table.Rows[0].Parts[0];
+    for (int which = 0; which < 4; ++which)
+        engine_.SetPartValue(0, 0, which, -1);
+    EXPECT_TRUE(main.Used);
+    engine_.SetPartSize(0, 0, 0, 0);
+    engine_.SetPartSize(0, 0, 1, 0);
+    EXPECT_TRUE(main.Used); // sizes alone never recompute the flag
+    engine_.SetPartValue(0, 0, 3, 5);
+    engine_.SetPartValue(0, 0, 3, -1);
+    EXPECT_FALSE(main.Used);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "engine/table_writer.h"
+
+#include <gtest/gtest.h>
+
+#include "table_text.h"
+
+namespace {
+
+std::string Compose(const InventoryTable& table) {
+    auto bytes = ComposeTable(table);
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(TableWriter, HeaderLinesAreTheCompiledInOnes) {
+    EXPECT_EQ(TableHeaderLine(true), ResourceText("Hdr_Cls.Txt"));
+    EXPECT_EQ(TableHeaderLine(false), ResourceText("Hdr_Exp.Txt"));
+}
+
+TEST(TableWriter, ClassicTableRoundTripsByteForByte) {
+    const std::string standard = ResourceText("InventoryC.Txt");
+    EXPECT_EQ(Compose(ReadText(standard)), standard);
+}
+
+TEST(TableWriter, ExpansionTableRoundTripsExceptTheHirelingSizes) {
+    const std::string standard = ResourceText("InventoryE.Txt");
+    auto expected = SplitCrLf(standard);
+    // The hireling's main part is unused and its sizes 0, which the game writes as -1.
+    auto hireling = SplitTabs(expected[1 + 14]);
+    ASSERT_EQ(hireling[0], "Hireling");
+    ASSERT_EQ(hireling[5] + hireling[6], "00");
+    hireling[5] = hireling[6] = "-1";
+    expected[1 + 14] = JoinTabs(hireling);
+    EXPECT_EQ(Compose(ReadText(standard)), JoinLines(expected, "\r\n"));
+}
+
+TEST(TableWriter, WritesStandardNamesAndTheHeaderOfTheTablesKind) {
+    const std::string standard = ResourceText("InventoryE.Txt");
+    auto lines = SplitCrLf(standard);
+    lines[0] = TableHeaderLine(true);
+    lines[1] = "Someone\t" + lines[1].substr(lines[1].find('\t') + 1);
+    std::string written = Compose(ReadText(JoinLines(lines, "\n")));
+    EXPECT_EQ(written, Compose(ReadText(standard)));
+}
+
+TEST(TableWriter, SizeOfZeroIsMinusOneOnlyInUnusedParts) {
+    InventoryTable table = ReadText(ResourceText("InventoryC.Txt"));
+    auto& main = table.Rows[0].Parts[0];
+    main.Width = 0;
+    auto& belt = table.Rows[5].Part(PartKind::belt);
+    belt.Height = 3;
+    auto rows = SplitCrLf(Compose(table));
+    EXPECT_EQ(SplitTabs(rows[1])[5], "0");
+    EXPECT_EQ(SplitTabs(rows[6])[6 * int(PartKind::belt) + 6], "3");
+    EXPECT_EQ(SplitTabs(rows[6])[6 * int(PartKind::belt) + 5], "-1");
+    main.Used = false;
+    EXPECT_EQ(SplitTabs(SplitCrLf(Compose(table))[1])[5], "-1");
+}
+
+TEST(TableWriter, ExpansionSeparatorAndLineShape) {
+    auto lines = SplitCrLf(Compose(ReadText(ResourceText("InventoryE.Txt"))));
+    ASSERT_EQ(lines.size(), 34u);
+    EXPECT_EQ(lines[1 + ClassicRowCount], "Expansion" + std::string(72, '\t'));
+    for (size_t i = 1; i < lines.size(); ++i)
+        if (i != 1 + ClassicRowCount) EXPECT_EQ(SplitTabs(lines[i]).size(), 73u) << i;
+}
+
+// The compiled-in data itself: classic rows equal the first expansion rows, and every
+// 800x600 row is its 640x480 row moved by (80, 60), the hireling's sizes aside.
+TEST(TableWriter, CompiledInTablesAgree) {
+    auto classic = SplitCrLf(ResourceText("InventoryC.Txt"));
+    auto expansion = ExpansionRowLines(RowCount);
+    for (int r = 0; r < ClassicRowCount; ++r)
+        EXPECT_EQ(classic[1 + r], expansion[1 + r]);
+    for (int r = 0; r < 16; ++r) {
+        SCOPED_TRACE(r);
+        auto low = SplitTabs(expansion[1 + r]);
+        auto high = SplitTabs(expansion[1 + r + 16]);
+        EXPECT_EQ(high[0], RowName(r + 16));
+        for (int c = 1; c < 73; ++c) {
+            int field = (c - 1) % 6;
+            int value = std::stoi(low[c]);
+            if (field < 4 && value != -1) value += field < 2 ? 80 : 60;
+            if (r == 13 && c <= 6 && field >= 4) value = -1;
+            EXPECT_EQ(std::stoi(high[c]), value) << "column " << c;
+        }
+    }
+}
+
+} // namespace

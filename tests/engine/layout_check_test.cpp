@@ -1,0 +1,198 @@
+#include "engine/layout_check.h"
+#include "engine/warning_tree.h"
+
+#include <gtest/gtest.h>
+
+#include "editing_tables.h"
+
+namespace {
+
+constexpr int Amazon = 0, Amazon2 = 16;
+
+std::vector<std::string> ChildTexts(const WarningNode& node) {
+    std::vector<std::string> texts;
+    for (const auto& child : node.Children)
+        texts.push_back(child.Text);
+    return texts;
+}
+
+TEST(CheckLayout, BuiltInTablesOnlyMissGridCover) {
+    for (bool classic : {true, false}) {
+        InventoryTable table = BuiltInTable(classic);
+        CheckLayout(table);
+        int rows = classic ? 12 : 32;
+        for (int r = 0; r < rows; ++r) {
+            bool hireling = r == 13 || r == 29;
+            EXPECT_EQ(table.Rows[r].Warnings, hireling ? 0 : WarnGridNotCovered)
+                << "classic " << classic << " row " << r;
+            EXPECT_EQ(table.RowWarned[r], !hireling);
+        }
+        WarningTree tree = FillWarningTree(table);
+        EXPECT_EQ(tree.Count, classic ? 12 : 30);
+        EXPECT_EQ(tree.Caption, classic ? "Warnings (12)" : "Warnings (30)");
+        ASSERT_FALSE(tree.Nodes.empty());
+        EXPECT_EQ(tree.Nodes[0].Text, "Amazon");
+        EXPECT_EQ(ChildTexts(tree.Nodes[0]), std::vector<std::string>{"Grid not covered."});
+    }
+}
+
+TEST(CheckLayout, AmazonGridIsOnePixelShortOfItsCells) {
+    InventoryTable table = BuiltInTable(false);
+    const auto& g = PartOf(table, Amazon, PartKind::grid);
+    EXPECT_EQ(g.Right - g.Left, 287);
+    EXPECT_EQ(PartOf(table, Amazon, PartKind::main).Width * g.Width, 290);
+}
+
+TEST(CheckLayout, ClassGridSizesDifferBetweenResolutions) {
+    InventoryTable table = BuiltInTable(false);
+    PartOf(table, Amazon, PartKind::main).Width = 10;
+    PartOf(table, Amazon, PartKind::main).Height = 4;
+    PartOf(table, Amazon2, PartKind::main).Width = 10;
+    PartOf(table, Amazon2, PartKind::main).Height = 5;
+    CheckLayout(table);
+    EXPECT_FALSE(table.Rows[Amazon].Warnings & WarnInvalidGridSize);
+    EXPECT_TRUE(table.Rows[Amazon2].Warnings & WarnInvalidGridSize);
+    EXPECT_EQ(table.GridSizes[0], std::make_pair(10, 4));
+
+    WarningTree tree = FillWarningTree(table);
+    auto amazon2 = std::find_if(tree.Nodes.begin(), tree.Nodes.end(),
+                                [](const WarningNode& n) { return n.Text == "Amazon2"; });
+    ASSERT_NE(amazon2, tree.Nodes.end());
+    EXPECT_EQ(ChildTexts(*amazon2)[0], "Invalid grid size (10x5). Must be 10x4.");
+    EXPECT_EQ(amazon2->RowByte, -Amazon2 - 10);
+}
+
+TEST(CheckLayout, ClassicTableNeverFlagsGridSize) {
+    InventoryTable table = BuiltInTable(true);
+    PartOf(table, Amazon, PartKind::main).Width = 3;
+    PartOf(table, 16, PartKind::main).Width = 12;
+    CheckLayout(table);
+    for (const auto& row : table.Rows)
+        EXPECT_FALSE(row.Warnings & WarnInvalidGridSize);
+    EXPECT_EQ(table.GridSizes[0], std::make_pair(3, 4));
+    EXPECT_EQ(table.GridSizes[5], std::make_pair(0, 0));
+    EXPECT_FALSE(table.RowWarned[16]);
+}
+
+TEST(TestParts, BoundsAreInclusiveAndOneSided) {
+    PartRect a{100, 200, 100, 200};
+    EXPECT_TRUE(TestParts(a, {200, 300, 150, 250}, true)); // top-left on a's right edge
+    EXPECT_FALSE(TestParts(a, {201, 300, 150, 250}, true));
+    EXPECT_FALSE(TestParts({120, 180, 120, 180}, {50, 250, 50, 250}, true)); // encloses
+    EXPECT_TRUE(TestParts(a, {100, 200, 100, 200}, false));
+    EXPECT_FALSE(TestParts(a, {100, 201, 100, 200}, false));
+    EXPECT_TRUE(TestParts(a, {300, 150, 300, 150}, true)); // bottom-right corner only
+}
+
+// A class row whose parts lie apart inside its panel, so each case adds one problem.
+InventoryTable CleanRow() {
+    InventoryTable table = BuiltInTable(false);
+    TableRow& row = table.Rows[Amazon];
+    SetEdges(row.Part(PartKind::main), 0, 1000, 0, 1000);
+    row.Part(PartKind::main).Width = 2;
+    row.Part(PartKind::main).Height = 2;
+    SetEdges(row.Part(PartKind::grid), 10, 67, 10, 67);
+    row.Part(PartKind::grid).Width = 29;
+    row.Part(PartKind::grid).Height = 29;
+    for (int p = 2; p < PartCount; ++p)
+        SetEdges(row.Parts[p], 100 + p * 60, 140 + p * 60, 500, 540);
+    return table;
+}
+
+TEST(CheckLayout, OverlapsOfTwoPartsCountTwo) {
+    InventoryTable table = CleanRow();
+    CheckLayout(table);
+    ASSERT_EQ(table.Rows[Amazon].Warnings, 0);
+
+    SetEdges(PartOf(table, Amazon, PartKind::gloves), 300, 310, 540, 580); // on torso's edge
+    CheckLayout(table);
+    EXPECT_EQ(table.Rows[Amazon].Warnings, WarnOverlaps);
+    EXPECT_TRUE(table.Rows[Amazon].Overlap[int(PartKind::torso) - 1]);
+    EXPECT_TRUE(table.Rows[Amazon].Overlap[int(PartKind::gloves) - 1]);
+
+    InventoryTable only = table;
+    for (int r = 1; r < RowCount; ++r)
+        only.Rows[r].Warnings = 0, only.RowWarned[r] = false;
+    WarningTree tree = FillWarningTree(only);
+    EXPECT_EQ(tree.Count, 2);
+    EXPECT_EQ(tree.Caption, "Warnings (2)");
+    ASSERT_EQ(tree.Nodes.size(), 1u);
+    const WarningNode& overlaps = tree.Nodes[0].Children.at(0);
+    EXPECT_EQ(overlaps.Text, "Overlaps.");
+    EXPECT_EQ(overlaps.RowByte, -1);
+    ASSERT_EQ(overlaps.Children.size(), 2u);
+    EXPECT_EQ(overlaps.Children[0].Text, "Torso");
+    EXPECT_EQ(overlaps.Children[1].Text, "Gloves");
+    EXPECT_EQ(overlaps.Children[1].RowByte, Amazon);
+    EXPECT_EQ(overlaps.Children[1].PartByte, int(PartKind::gloves));
+}
+
+TEST(CheckLayout, SlotOnePixelOutsidePanelIsUnclickable) {
+    InventoryTable table = CleanRow();
+    SetEdges(PartOf(table, Amazon, PartKind::gloves), 960, 1000, 500, 540);
+    CheckLayout(table);
+    EXPECT_EQ(table.Rows[Amazon].Warnings, 0);
+    PartOf(table, Amazon, PartKind::gloves).Right = 1001;
+    CheckLayout(table);
+    EXPECT_EQ(table.Rows[Amazon].Warnings, WarnUnclickable);
+}
+
+TEST(CheckLayout, NoGridAndEmptyTree) {
+    InventoryTable table = CleanRow();
+    PartOf(table, Amazon, PartKind::main).Height = 0;
+    PartOf(table, Amazon, PartKind::grid).Bottom = 9; // 0 rows of 29, less one
+    CheckLayout(table);
+    EXPECT_EQ(table.Rows[Amazon].Warnings, WarnNoGrid);
+
+    InventoryTable empty;
+    CheckLayout(empty);
+    ClearWarnings(empty);
+    WarningTree tree = FillWarningTree(empty);
+    EXPECT_TRUE(tree.Nodes.empty());
+    EXPECT_EQ(tree.Caption, "Warnings");
+}
+
+TEST(CheckLayout, HostileEdgesDoNotOverflow) {
+    InventoryTable table = BuiltInTable(false);
+    SetEdges(PartOf(table, 5, PartKind::grid), INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX);
+    CheckLayout(table);
+    EXPECT_TRUE(table.Rows[5].Warnings & WarnGridNotCovered);
+}
+
+TEST(WarningTree, ReselectsFirstNodeOfRememberedRow) {
+    InventoryTable table = BuiltInTable(false);
+    CheckLayout(table);
+    WarningTree tree = FillWarningTree(table);
+    auto rowNode = FindNodeToReselect(tree, -3 - 10);
+    ASSERT_TRUE(rowNode);
+    EXPECT_EQ(*rowNode, std::vector<int>{3});
+    auto line = FindNodeToReselect(tree, 3);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(*line, (std::vector<int>{3, 0}));
+    EXPECT_FALSE(FindNodeToReselect(tree, NoSelectedRowByte));
+}
+
+TEST(WarningTree, DoubleClickTargets) {
+    ChooserState classic{0, 0, 2, 4};
+    EXPECT_FALSE(WarningTarget(-10, 0, classic)); // a row node
+    EXPECT_FALSE(WarningTarget(-1, 0, classic));  // "Overlaps."
+
+    struct Case {
+        int row, part;
+        ChooserState now, expected;
+    } cases[] = {
+        {14, 0, {0, 0, 2, 4}, {1, 0, 13, 4}}, // Druid from Classic switches to Expansion
+        {0, 11, {1, 1, 2, 4}, {1, 0, 0, 11}}, // Gloves under "Overlaps."
+        {8, 0, {1, 0, 2, 4}, {0, 0, 8, 4}},   // a bank page needs Classic
+        {25, 0, {1, 0, 2, 3}, {1, 1, 8, 3}},  // Transmogrify Box2 in the expansion list
+        {25, 0, {0, 0, 2, 3}, {0, 1, 9, 3}},  // and in the classic one
+        {28, 0, {0, 0, 0, 1}, {1, 1, 11, 1}}, // Big Bank Page2
+    };
+    for (const auto& c : cases) {
+        auto target = WarningTarget(c.row, c.part, c.now);
+        ASSERT_TRUE(target) << c.row;
+        EXPECT_EQ(*target, c.expected) << c.row;
+    }
+}
+
+} // namespace

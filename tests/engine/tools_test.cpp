@@ -1,0 +1,157 @@
+#include "engine/layout_check.h"
+#include "engine/tools_copy.h"
+#include "engine/tools_fix_grid.h"
+
+#include <gtest/gtest.h>
+
+#include "editing_tables.h"
+
+namespace {
+
+constexpr int Amazon = 0, Druid = 14, Amazon2 = 16;
+
+void ExpectShifted(const TableRow& from, const TableRow& to, int dx, int dy) {
+    for (int p = 0; p < PartCount; ++p) {
+        const TablePart& a = from.Parts[p];
+        const TablePart& b = to.Parts[p];
+        auto shift = [](int v, int d) { return v == -1 ? -1 : v + d; };
+        EXPECT_EQ(b.Left, shift(a.Left, dx)) << p;
+        EXPECT_EQ(b.Right, shift(a.Right, dx)) << p;
+        EXPECT_EQ(b.Top, shift(a.Top, dy)) << p;
+        EXPECT_EQ(b.Bottom, shift(a.Bottom, dy)) << p;
+        EXPECT_EQ(b.Width, a.Width) << p;
+        EXPECT_EQ(b.Height, a.Height) << p;
+        EXPECT_EQ(b.Used, a.Used) << p;
+    }
+}
+
+TEST(CopyInventories, SamePanelOtherResolutionBothWays) {
+    InventoryTable table = BuiltInTable(false);
+    const TableRow amazon = table.Rows[Amazon];
+    ASSERT_TRUE(CopyInventories(table, Amazon, 0, 80, 60));
+    ExpectShifted(amazon, table.Rows[Amazon2], 80, 60);
+
+    table = BuiltInTable(false);
+    const TableRow amazon2 = table.Rows[Amazon2];
+    ASSERT_TRUE(CopyInventories(table, Amazon2, 0, 80, 60));
+    ExpectShifted(amazon2, table.Rows[Amazon], -80, -60);
+}
+
+TEST(CopyInventories, AllResolutionsFromDruid) {
+    InventoryTable table = BuiltInTable(false);
+    const TableRow druid = table.Rows[Druid];
+    ASSERT_TRUE(CopyInventories(table, Druid, 2, 80, 60));
+    for (int row : {0, 1, 2, 3, 4, 14, 15})
+        ExpectShifted(druid, table.Rows[row], 0, 0);
+    for (int row : {16, 17, 18, 19, 20, 30, 31})
+        ExpectShifted(druid, table.Rows[row], 80, 60);
+    EXPECT_EQ(table.Rows[Druid], druid);
+}
+
+TEST(CopyInventories, ClassicAcceptsOnlyClassesToThisResolution) {
+    InventoryTable table = BuiltInTable(true);
+    const InventoryTable before = table;
+    EXPECT_FALSE(CopyInventories(table, 5, 1, 0, 0));
+    EXPECT_FALSE(CopyInventories(table, Amazon, 0, 80, 60));
+    EXPECT_FALSE(CopyInventories(table, Amazon, 2, 80, 60));
+    EXPECT_EQ(table, before);
+    ASSERT_TRUE(CopyInventories(table, 4, 1, 80, 60));
+    for (int row = 0; row <= 4; ++row)
+        ExpectShifted(before.Rows[4], table.Rows[row], 0, 0);
+    EXPECT_EQ(table.Rows[5], before.Rows[5]);
+}
+
+TEST(CopyRow, AbsentEdgesStayAbsentAndRangesHold) {
+    InventoryTable table = BuiltInTable(false);
+    const TableRow hireling = table.Rows[13];
+    ASSERT_EQ(hireling.Part(PartKind::main).Left, -1);
+    CopyRow(table, 13, 29, 80, 60);
+    ExpectShifted(hireling, table.Rows[29], 80, 60);
+    EXPECT_EQ(table.Rows[29].Part(PartKind::main).Left, -1);
+
+    const InventoryTable before = table;
+    CopyRow(table, 3, 3, 5, 5);
+    CopyRow(table, 3, 32, 5, 5);
+    CopyRow(table, -1, 3, 5, 5);
+    EXPECT_EQ(table, before);
+
+    InventoryTable classic = BuiltInTable(true);
+    const InventoryTable classicBefore = classic;
+    CopyRow(classic, 0, 16, 0, 0);
+    EXPECT_EQ(classic, classicBefore);
+}
+
+TEST(CopyRow, ShiftSaturatesInsteadOfOverflowing) {
+    InventoryTable table = BuiltInTable(false);
+    PartOf(table, 0, PartKind::torso).Right = INT32_MAX;
+    CopyRow(table, 0, 16, 80, 60);
+    EXPECT_EQ(PartOf(table, 16, PartKind::torso).Right, INT32_MAX);
+}
+
+TEST(CoverGrid, FixesEveryListedRowOfTheExpansionTable) {
+    InventoryTable table = BuiltInTable(false);
+    CheckLayout(table);
+    std::vector<int> rows = GridCoverRows(table);
+    EXPECT_EQ(rows.size(), 30u);
+    for (int row : rows)
+        EXPECT_TRUE(CoverGrid(table, row));
+    EXPECT_EQ(PartOf(table, Amazon, PartKind::grid).Right, 628);
+    EXPECT_EQ(PartOf(table, Amazon, PartKind::grid).Bottom, 370);
+    const auto& m = PartOf(table, 5, PartKind::main);
+    const auto& g = PartOf(table, 5, PartKind::grid);
+    EXPECT_EQ(g.Right, g.Left + m.Width * g.Width); // merchant: no minus one
+    CheckLayout(table);
+    EXPECT_TRUE(GridCoverRows(table).empty());
+}
+
+TEST(CoverGrid, ClassicBankPageLeavesTheList) {
+    InventoryTable table = BuiltInTable(true);
+    CheckLayout(table);
+    ASSERT_TRUE(table.Rows[8].Warnings & WarnGridNotCovered);
+    EXPECT_TRUE(CoverGrid(table, 8));
+    EXPECT_FALSE(table.Rows[8].Warnings & WarnGridNotCovered);
+    CheckLayout(table);
+    EXPECT_FALSE(table.Rows[8].Warnings & WarnGridNotCovered);
+}
+
+TEST(CoverGrid, OnlyRowsWithTheWarning) {
+    InventoryTable table = BuiltInTable(true);
+    CheckLayout(table);
+    table.Rows[3].Warnings = 0;
+    const InventoryTable before = table;
+    EXPECT_FALSE(CoverGrid(table, 3));
+    EXPECT_FALSE(CoverGrid(table, 20)); // beyond a classic table
+    EXPECT_FALSE(CoverGrid(table, -1));
+    EXPECT_EQ(table, before);
+}
+
+TEST(SetClassGridSize, AllClassesBothResolutions) {
+    InventoryTable table = BuiltInTable(false);
+    CheckLayout(table);
+    const auto gridBefore = PartOf(table, Amazon, PartKind::grid);
+    SetClassGridSize(table, -1, 8, 5);
+    for (int row : {0, 1, 2, 3, 4, 14, 15, 16, 17, 18, 19, 20, 30, 31}) {
+        EXPECT_EQ(PartOf(table, row, PartKind::main).Width, 8) << row;
+        EXPECT_EQ(PartOf(table, row, PartKind::main).Height, 5) << row;
+    }
+    for (const auto& size : table.GridSizes)
+        EXPECT_EQ(size, std::make_pair(8, 5));
+    EXPECT_EQ(PartOf(table, Amazon, PartKind::grid), gridBefore);
+    EXPECT_NE(PartOf(table, 5, PartKind::main).Width, 8);
+}
+
+TEST(SetClassGridSize, OneClassClearsItsWarning) {
+    InventoryTable table = BuiltInTable(false);
+    PartOf(table, Amazon2, PartKind::main).Height = 5;
+    CheckLayout(table);
+    ASSERT_TRUE(table.Rows[Amazon2].Warnings & WarnInvalidGridSize);
+    SetClassGridSize(table, 0, 10, 4);
+    EXPECT_FALSE(table.Rows[Amazon2].Warnings & WarnInvalidGridSize);
+    EXPECT_EQ(PartOf(table, Amazon2, PartKind::main).Height, 4);
+    EXPECT_EQ(PartOf(table, 1, PartKind::main).Width, 10);
+    SetClassGridSize(table, 6, 300, -4); // counts fit a byte
+    EXPECT_EQ(PartOf(table, 31, PartKind::main).Width, 255);
+    EXPECT_EQ(PartOf(table, 15, PartKind::main).Height, 0);
+}
+
+} // namespace

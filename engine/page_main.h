@@ -1,9 +1,9 @@
 #pragma once
 
-// TPage_Main: the one engine object that owns the document, the settings, the
-// palette, the preview pages, the history and the selection. Its operations are
-// implemented in several files, one per area (page_main_<area>.cpp); keep each
-// area's members together under its heading below.
+// TPage_Main: the one engine object that owns the document, the settings, the palette,
+// the preview pages, the history and the selection. Its operations are implemented in
+// several files, one per area (page_main_<area>.cpp); keep each area's members together
+// under its heading below.
 
 #include <cstdint>
 #include <functional>
@@ -21,155 +21,138 @@
 
 class TPage_Main {
 public:
-  explicit TPage_Main(IPrompt &prompt);
-  ~TPage_Main();
-  TPage_Main(const TPage_Main &) = delete;
-  TPage_Main &operator=(const TPage_Main &) = delete;
+    explicit TPage_Main(IPrompt& prompt);
+    ~TPage_Main();
+    TPage_Main(const TPage_Main&) = delete;
+    TPage_Main& operator=(const TPage_Main&) = delete;
 
-  IPrompt &Prompt() { return prompt_; }
+    IPrompt& Prompt() { return prompt_; }
 
-  // --- Settings and resources
-  // -------------------------------------------------------
+    // --- Settings and resources -------------------------------------------------------
 
-  // --- Document
-  // ---------------------------------------------------------------------
+    // --- Document ---------------------------------------------------------------------
 
-  InventoryTable Table;
-  // Called once before a setter changes a value, so the change can be taken
-  // back.
-  std::function<void()> RecordUndoStep;
+    InventoryTable Table;
+    // Called once before a setter changes a value, so the change can be taken back.
+    std::function<void()> RecordUndoStep;
 
-  // Composes the table and replaces path with it; false when the user gave up
-  // on a failed write (Retry/Cancel).
-  bool WriteTable(const std::string &path);
-  // Reads the document named by Settings.TxtFile (the compiled-in expansion
-  // table when empty). An invalid file restores the table, names fallbackPath
-  // as the document and returns false; so does Cancel on an unreadable file,
-  // leaving everything untouched.
-  bool LoadTable(const std::string &fallbackPath);
-  void SetDocumentFile(const std::string &path);
-  std::string DocumentHint() const;
-  // which: 0..3 for Left, Right, Top, Bottom. Recomputes the part's Used flag.
-  void SetPartValue(int row, int part, int which, int32_t value);
-  // which: 0 for Width, 1 for Height.
-  void SetPartSize(int row, int part, int which, uint8_t value);
-  // The engine's error box: kind Error, title "Error".
-  PromptButton ShowErrorBox(const std::string &text, PromptButtons buttons,
-                            PromptButton defaultButton);
+    // Composes the table and replaces path with it; false when the user gave up on a
+    // failed write (Retry/Cancel).
+    bool WriteTable(const std::string& path);
+    // Reads the document named by Settings.TxtFile (the compiled-in expansion table when
+    // empty). An invalid file restores the table, names fallbackPath as the document and
+    // returns false; so does Cancel on an unreadable file, leaving everything untouched.
+    bool LoadTable(const std::string& fallbackPath);
+    void SetDocumentFile(const std::string& path);
+    std::string DocumentHint() const;
+    // which: 0..3 for Left, Right, Top, Bottom. Recomputes the part's Used flag.
+    void SetPartValue(int row, int part, int which, int32_t value);
+    // which: 0 for Width, 1 for Height.
+    void SetPartSize(int row, int part, int which, uint8_t value);
+    // The engine's error box: kind Error, title "Error".
+    PromptButton ShowErrorBox(const std::string& text, PromptButtons buttons,
+                              PromptButton defaultButton);
 
-  // --- Palette and preview
-  // ---------------------------------------------------------- Layers, view
-  // flags and pages of the preview: engine/preview_state.h; operations in
-  // page_main_preview.cpp. Pages paint through Palette onto
-  // Preview.PanelSurface.
-  TPalette Palette{};
-  PreviewLayers Preview;
-  PreviewView View;
-  // Which row's panel the preview draws (set by the selection).
-  int SelectedRow = 0;
-  PageSet Pages{*this};
+    // --- Palette and preview ----------------------------------------------------------
+    // Layers, view flags and pages of the preview: engine/preview_state.h; operations in
+    // page_main_preview.cpp. Pages paint through Palette onto Preview.PanelSurface.
+    TPalette Palette{};
+    PreviewLayers Preview;
+    PreviewView View;
+    // Which row's panel the preview draws (set by the selection).
+    int SelectedRow = 0;
+    PageSet Pages{*this};
 
-  void SetLowRes(bool value);
-  void SetClassic(bool value);
-  void SetBorderLayer(bool value) { View.ShowBorder = value; }
-  void SetPanelLayer(bool value) { View.ShowPanel = value; }
-  void SetBarLayer(bool value) { View.ShowBar = value; }
-  void SetGridLayer(bool value) { View.ShowGrid = value; }
-  void SetHideButtons(bool value);
-  void SetHideItemBackgrounds(bool value);
-  void SetHideTabs(bool value);
-  // kind 0: both halves; kind 2: the half beside the selected row's panel.
-  void SetBorderMode(int kind);
-  void HoldPages(bool value);
-  void PlaceInventorySlots();
-  void PlaceHirelingSlots();
-  // Redraws the panel surface from the pages.
-  void DrawPreview();
-  // A click in screen coordinates; returns the control bar's answer.
-  bool ClickPreview(int x, int y);
-  // LoadLayout of the ten pages in their order.
-  void LoadLayouts();
-  // The background layer from [Settings] Background, else the compiled-in
-  // picture.
-  void LoadBackground();
-  // Composes the layers into the image the preview control shows (800x600 or
-  // 640x480).
-  const Bitmap32 &ComposePreview();
-  TPage *Page(PageId id) { return Pages.Items[static_cast<int>(id)].get(); }
+    void SetLowRes(bool value);
+    void SetClassic(bool value);
+    void SetBorderLayer(bool value) { View.ShowBorder = value; }
+    void SetPanelLayer(bool value) { View.ShowPanel = value; }
+    void SetBarLayer(bool value) { View.ShowBar = value; }
+    void SetGridLayer(bool value) { View.ShowGrid = value; }
+    void SetHideButtons(bool value);
+    void SetHideItemBackgrounds(bool value);
+    void SetHideTabs(bool value);
+    // kind 0: both halves; kind 2: the half beside the selected row's panel.
+    void SetBorderMode(int kind);
+    void HoldPages(bool value);
+    void PlaceInventorySlots();
+    void PlaceHirelingSlots();
+    // Redraws the panel surface from the pages.
+    void DrawPreview();
+    // A click in screen coordinates; returns the control bar's answer.
+    bool ClickPreview(int x, int y);
+    // LoadLayout of the ten pages in their order.
+    void LoadLayouts();
+    // The background layer from [Settings] Background, else the compiled-in picture.
+    void LoadBackground();
+    // Composes the layers into the image the preview control shows (800x600 or 640x480).
+    const Bitmap32& ComposePreview();
+    TPage* Page(PageId id) { return Pages.Items[static_cast<int>(id)].get(); }
 
-  // --- Selection and editing
-  // -------------------------------------------------------- Selection, fields,
-  // overlay, pointer and keys: page_main_editing.cpp, page_main_pointer.cpp;
-  // notes for the window in editing_api.md.
-  int SelectedPart = 0;
-  bool IsCharacterPanel = true;
-  bool IsOtherPanel = false;
-  // Receives the selected part's values, its row and its part; may be empty.
-  std::function<void(const TablePart &, int row, int part)> OnPartChanged;
-  // Draws the info box's text; set by the window, may be empty (the box stays
-  // blank).
-  ITextHook *TextHook = nullptr;
+    // --- Selection and editing --------------------------------------------------------
+    // Selection, fields, overlay, pointer and keys: page_main_editing.cpp,
+    // page_main_pointer.cpp; notes for the window in editing_api.md.
+    int SelectedPart = 0;
+    bool IsCharacterPanel = true;
+    bool IsOtherPanel = false;
+    // Receives the selected part's values, its row and its part; may be empty.
+    std::function<void(const TablePart&, int row, int part)> OnPartChanged;
+    // Draws the info box's text; set by the window, may be empty (the box stays blank).
+    ITextHook* TextHook = nullptr;
 
-  void SelectRow(int row);
-  // Applies the choosers: row, part, border mode; redraws; returns the size
-  // fields' state.
-  SizeFields ApplySelection(const ChooserState &choosers,
-                            bool bothBorderAlways);
-  void NotifyPartChanged();
-  void DrawOverlay(int part);
-  void RefreshPreview();
-  // The six field texts for the selected part.
-  EditFields PartFields() const;
-  // Commits the typed text of one field (Left .. Height) and returns what all
-  // six show.
-  EditFields CommitField(EditField field, std::string_view text);
-  // CheckLayout, then the tree the warnings toolbox shows.
-  WarningTree RefreshWarnings();
+    void SelectRow(int row);
+    // Applies the choosers: row, part, border mode; redraws; returns the size fields' state.
+    SizeFields ApplySelection(const ChooserState& choosers, bool bothBorderAlways);
+    void NotifyPartChanged();
+    void DrawOverlay(int part);
+    void RefreshPreview();
+    // The six field texts for the selected part.
+    EditFields PartFields() const;
+    // Commits the typed text of one field (Left .. Height) and returns what all six show.
+    EditFields CommitField(EditField field, std::string_view text);
+    // CheckLayout, then the tree the warnings toolbox shows.
+    WarningTree RefreshWarnings();
 
-  // Dragging and keys.
-  bool Dragging = false;
-  TDragMode DragMode = TDragMode::None;
-  TPoint PressPoint;
-  PressEdges PressEdgesAtPress;
-  uint8_t HitTolerance = 4;
-  TPoint LastPointer;
-  Bitmap32 ZoomBox{128, 128, 0xFF000000};
+    // Dragging and keys.
+    bool Dragging = false;
+    TDragMode DragMode = TDragMode::None;
+    TPoint PressPoint;
+    PressEdges PressEdgesAtPress;
+    uint8_t HitTolerance = 4;
+    TPoint LastPointer;
+    Bitmap32 ZoomBox{128, 128, 0xFF000000};
 
-  CursorKind HitTest(int x, int y, bool queryOnly, bool preventMoving,
-                     bool preventResizing);
-  void SelectPartAt(int x, int y);
-  void SetDragging(bool on);
-  void DragTo(int x, int y);
-  void DrawInfoBox(int x, int y);
-  // The preview's mouse handlers as the window forwards them.
-  CursorKind MouseDown(int x, int y, const PointerOptions &options);
-  CursorKind MouseMove(int x, int y, const PointerOptions &options);
-  void MouseUp(int x, int y);
-  // After the layer switches change: a press then keeps the selection while
-  // "Prevent Resizing" is checked.
-  void LayerSwitchesChanged(bool preventResizing);
-  // A key on the preview; true for an arrow key that changed the part. shown
-  // are the fields' texts, the result what they show afterwards.
-  bool KeyDown(int key, bool ctrl, EditFields &shown);
-  // Redraws the zoom box around (x, y) of the composed image; level 0..2 for
-  // 2x..8x.
-  void Zoom(int x, int y, int level, bool frame);
+    CursorKind HitTest(int x, int y, bool queryOnly, bool preventMoving, bool preventResizing);
+    void SelectPartAt(int x, int y);
+    void SetDragging(bool on);
+    void DragTo(int x, int y);
+    void DrawInfoBox(int x, int y);
+    // The preview's mouse handlers as the window forwards them.
+    CursorKind MouseDown(int x, int y, const PointerOptions& options);
+    CursorKind MouseMove(int x, int y, const PointerOptions& options);
+    void MouseUp(int x, int y);
+    // After the layer switches change: a press then keeps the selection while
+    // "Prevent Resizing" is checked.
+    void LayerSwitchesChanged(bool preventResizing);
+    // A key on the preview; true for an arrow key that changed the part. shown are the
+    // fields' texts, the result what they show afterwards.
+    bool KeyDown(int key, bool ctrl, EditFields& shown);
+    // Redraws the zoom box around (x, y) of the composed image; level 0..2 for 2x..8x.
+    void Zoom(int x, int y, int level, bool frame);
 
-  // The tools, each one undo step.
-  void ApplyCopyInventories(int source, int target, int x, int y);
-  void ApplyCoverGrid(const std::vector<int> &rows);
-  // classes: class indexes 0..6, or -1 for every class.
-  void ApplyGridSize(const std::vector<int> &classes, int columns, int rows);
+    // The tools, each one undo step.
+    void ApplyCopyInventories(int source, int target, int x, int y);
+    void ApplyCoverGrid(const std::vector<int>& rows);
+    // classes: class indexes 0..6, or -1 for every class.
+    void ApplyGridSize(const std::vector<int>& classes, int columns, int rows);
 
-  // --- History
-  // ----------------------------------------------------------------------
-  TPage_History History{Table};
-  // Both false when there was nothing to take back or forward: the window
-  // beeps. The fields, overlay, preview and warning results are refreshed
-  // either way.
-  bool Undo();
-  bool Redo();
+    // --- History ----------------------------------------------------------------------
+    TPage_History History{Table};
+    // Both false when there was nothing to take back or forward: the window beeps. The
+    // fields, overlay, preview and warning results are refreshed either way.
+    bool Undo();
+    bool Redo();
 
 private:
-  IPrompt &prompt_;
+    IPrompt& prompt_;
 };

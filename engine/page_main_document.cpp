@@ -1,8 +1,6 @@
 #include "engine/page_main.h"
 
 #include <filesystem>
-#include <stdexcept>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/resources.h"
@@ -12,10 +10,6 @@
 
 namespace {
 
-// Far beyond any real table (the expansion table is under 9 KB); larger files are not
-// tables and are not read into memory.
-constexpr size_t MaxTableFileSize = 16u << 20;
-
 const std::string FileLockedText =
     "File can't be modified\r\nInventory.txt is read only or used by another "
     "application.\r\nPlease remove read protection or close other aplication and try again.";
@@ -24,28 +18,6 @@ const std::string InternalDocumentName = "Internal.";
 const std::string HintPrefix = "|Ingame preview window. Currently opened file: ";
 
 namespace fs = std::filesystem;
-
-// A replacing rename would go through read protection, so honour it first; the write bits
-// count even for a user (root) whom the system would let write anyway.
-bool IsWriteProtected(const std::string& path) {
-    std::error_code error;
-    fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) return false;
-    constexpr auto anyWrite =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    return !fs::is_regular_file(status) || (status.permissions() & anyWrite) == fs::perms::none ||
-           ::access(path.c_str(), W_OK) != 0;
-}
-
-bool TryWrite(const std::string& path, const std::vector<uint8_t>& bytes) {
-    if (IsWriteProtected(path)) return false;
-    try {
-        WriteFileAtomic(path, bytes);
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-}
 
 bool IsTooLarge(const std::string& path) {
     std::error_code error;
@@ -61,8 +33,7 @@ PromptButton TPage_Main::ShowErrorBox(const std::string& text, PromptButtons but
 }
 
 bool TPage_Main::WriteTable(const std::string& path) {
-    std::vector<uint8_t> bytes = ComposeTable(Table);
-    while (!TryWrite(path, bytes))
+    while (!WriteTableFile(path, Table))
         if (ShowErrorBox(FileLockedText, PromptButtons::RetryCancel, PromptButton::Retry) !=
             PromptButton::Retry)
             return false;

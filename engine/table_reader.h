@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
 
 #include "engine/inventory_table.h"
+
+// Far beyond any real table (the expansion table is under 9 KB); larger files are not
+// tables and are never read into memory.
+constexpr size_t MaxTableFileSize = size_t(16) << 20;
 
 // Raised when a cell of Inventory.txt cannot be taken: not an integer, an edge value in the
 // last cell of a short line, a line without values, or more than 32 row lines.

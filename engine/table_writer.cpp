@@ -1,7 +1,12 @@
 #include "engine/table_writer.h"
 
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unistd.h>
+
+#include "graphics/file_bytes.h"
 
 namespace {
 
@@ -35,6 +40,19 @@ void AppendSeparator(std::string& out) {
     out += LineEnd;
 }
 
+namespace fs = std::filesystem;
+
+// A rename replaces a file whatever its permissions, so read protection is checked first.
+bool IsWriteProtected(const std::string& path) {
+    std::error_code error;
+    fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) return false;
+    constexpr auto anyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return !fs::is_regular_file(status) || (status.permissions() & anyWrite) == fs::perms::none ||
+           ::access(path.c_str(), W_OK) != 0;
+}
+
 } // namespace
 
 std::string TableHeaderLine(bool classic) {
@@ -56,4 +74,14 @@ std::vector<uint8_t> ComposeTable(const InventoryTable& table) {
         AppendRow(out, row, table.Rows[row]);
     }
     return {out.begin(), out.end()};
+}
+
+bool WriteTableFile(const std::string& path, const InventoryTable& table) {
+    if (IsWriteProtected(path)) return false;
+    try {
+        WriteFileAtomic(path, ComposeTable(table));
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }

@@ -13,3 +13,9 @@ std::string TableHeaderLine(bool classic);
 // 12 or 32 rows with the standard names, the separator line in an expansion table, CR LF
 // line ends. A size of 0 in an unused part is written "-1".
 std::vector<uint8_t> ComposeTable(const InventoryTable& table);
+
+// Composes table and replaces path with it atomically. False when the file cannot be
+// written, including a target that is write protected: no write permission bit is set,
+// honoured even for root, whom the system would let write anyway. The old file is then
+// untouched.
+bool WriteTableFile(const std::string& path, const InventoryTable& table);

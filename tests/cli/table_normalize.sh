@@ -1,0 +1,70 @@
+#!/bin/bash
+# ornivale-cli table normalize: round trips, line-end tolerance, rejected and short tables.
+set -u
+CLI=$1
+DATA=$2
+TABLES=$DATA/../../resources/data
+WORK=$(mktemp -d)
+trap 'chmod -R u+w "$WORK"; rm -rf "$WORK"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Runs normalize on $1 into $2; sets rc and err.
+normalize() {
+    "$CLI" table normalize "$1" -o "$2" 2>"$WORK/stderr"
+    rc=$?
+    err=$(cat "$WORK/stderr")
+}
+
+# The classic table comes back byte for byte.
+normalize "$TABLES/INVENTORYC.TXT" "$WORK/c.txt"
+[ "$rc" -eq 0 ] || fail "classic table: exit $rc ($err)"
+cmp -s "$TABLES/INVENTORYC.TXT" "$WORK/c.txt" || fail "classic table changed"
+
+# The expansion table too, except the unused hireling main sizes, written -1.
+awk -F'\t' -v OFS='\t' '$1 == "Hireling" { $6 = "-1"; $7 = "-1" } { print }' ORS='\n' \
+    "$TABLES/INVENTORYE.TXT" >"$WORK/expected_e.txt"
+normalize "$TABLES/INVENTORYE.TXT" "$WORK/e.txt"
+[ "$rc" -eq 0 ] || fail "expansion table: exit $rc ($err)"
+cmp -s "$WORK/expected_e.txt" "$WORK/e.txt" || fail "expansion table not as expected"
+[ "$(grep -c Hireling "$WORK/e.txt")" -eq 2 ] || fail "hireling lines missing"
+
+# LF line ends and a classic header on 32 rows: an expansion table in CR LF.
+head -n 1 "$TABLES/INVENTORYC.TXT" >"$WORK/lf.txt"
+tail -n +2 "$TABLES/INVENTORYE.TXT" >>"$WORK/lf.txt"
+sed -i 's/\r$//' "$WORK/lf.txt"
+normalize "$WORK/lf.txt" "$WORK/lf_out.txt"
+[ "$rc" -eq 0 ] || fail "LF table: exit $rc ($err)"
+cmp -s "$WORK/expected_e.txt" "$WORK/lf_out.txt" || fail "LF table not normalized"
+
+# A rejected table: exit 2, the editor's message, OUT untouched.
+printf 'header\r\nAmazon\t1\t2\tx\r\n' >"$WORK/bad.txt"
+echo keep >"$WORK/out.txt"
+normalize "$WORK/bad.txt" "$WORK/out.txt"
+[ "$rc" -eq 2 ] || fail "rejected table: exit $rc"
+[[ $err == *"Invalid Inventory.txt file format."* ]] || fail "rejected table message: $err"
+[ "$(cat "$WORK/out.txt")" = keep ] || fail "rejected table touched OUT"
+
+# Too few cells: exit 3, a message about the cells, OUT untouched.
+head -n 4 "$TABLES/INVENTORYC.TXT" >"$WORK/short.txt"
+normalize "$WORK/short.txt" "$WORK/out.txt"
+[ "$rc" -eq 3 ] || fail "short table: exit $rc"
+[[ $err == *"too few cells"* ]] || fail "short table message: $err"
+[ "$(cat "$WORK/out.txt")" = keep ] || fail "short table touched OUT"
+
+# A missing input and a write-protected output fail with a one-line message.
+normalize "$WORK/none.txt" "$WORK/out.txt"
+[ "$rc" -eq 1 ] && [[ $err == *none.txt* ]] || fail "missing input: exit $rc ($err)"
+chmod a-w "$WORK/out.txt"
+normalize "$TABLES/INVENTORYC.TXT" "$WORK/out.txt"
+[ "$rc" -eq 1 ] && [[ $err == *out.txt* ]] || fail "protected output: exit $rc ($err)"
+[ "$(cat "$WORK/out.txt")" = keep ] || fail "protected output was replaced"
+
+# Arguments that are not IN -o OUT.
+"$CLI" table normalize "$TABLES/INVENTORYC.TXT" 2>/dev/null && fail "missing -o accepted"
+
+exit $((failures > 0))

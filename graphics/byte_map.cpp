@@ -115,11 +115,17 @@ TPoint TMyByteMap::TopLeft() const {
 }
 
 void TMyByteMap::DrawTo(Bitmap32& surface) const {
-    if (Data.size() <= 1 || MaxLines == 0) return;
+    // Only the frame's own box is painted: its Height lines (at most MaxLines of them) and
+    // its Width columns; codes past the top line's end are ignored, as the game does.
+    const int lines = int(std::min<int64_t>(MaxLines, Height));
+    if (Data.size() <= 1 || lines <= 0 || Width <= 0) return;
     const TPoint topLeft = TopLeft();
-    const int64_t x0 = topLeft.X, width = surface.Width(), height = surface.Height();
+    const int64_t x0 = topLeft.X;
+    const int64_t left = std::max<int64_t>(x0, 0);
+    const int64_t right = std::min<int64_t>(x0 + Width, surface.Width());
+    const int64_t height = surface.Height();
     int64_t row = int64_t(topLeft.Y) + Height - 1;
-    int linesLeft = MaxLines;
+    int linesLeft = lines;
     const uint8_t* p = Data.data();
     const uint8_t* const codesEnd = p + Data.size() - 1; // the last byte is never a code
     const uint8_t* const dataEnd = p + Data.size();
@@ -131,8 +137,8 @@ void TMyByteMap::DrawTo(Bitmap32& surface) const {
         if (c < 0x80) {
             const int64_t n = std::min<int64_t>(c, dataEnd - p);
             if (line) {
-                const int64_t from = std::max<int64_t>(col, 0), to = std::min(col + n, width);
-                for (int64_t x = from; x < to; ++x)
+                const int64_t to = std::min(col + n, right);
+                for (int64_t x = std::max(col, left); x < to; ++x)
                     line[x] = colors[p[x - col]];
             }
             col += n;

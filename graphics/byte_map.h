@@ -37,7 +37,7 @@ public:
 
     // Paints onto Target when Visible, a target is set and Hold is off.
     void Redraw();
-    // Paints onto surface whatever Visible and Hold say.
+    // Paints onto surface whatever Visible and Hold say, only inside the frame's own box.
     void DrawTo(Bitmap32& surface) const;
 
     // 0 640c, 1 640e, 2 800c, 3 800e.

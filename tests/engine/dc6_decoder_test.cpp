@@ -1,0 +1,211 @@
+#include "graphics/dc6_decoder.h"
+
+#include "dc6_test_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <span>
+
+namespace {
+
+TDC6_Decoder Load(const std::vector<uint8_t>& bytes) {
+    TDC6_Decoder decoder;
+    decoder.LoadFromStream(std::span<const uint8_t>(bytes));
+    return decoder;
+}
+
+std::vector<TDC6_HeaderCondition> HeaderConditions(const TDC6_Decoder& d) {
+    std::vector<TDC6_HeaderCondition> found;
+    for (int c = 0; c < DC6H_Count; ++c)
+        if (d.HeaderStatus().Has(TDC6_HeaderCondition(c))) found.push_back(TDC6_HeaderCondition(c));
+    return found;
+}
+
+std::vector<TDC6_FrameCondition> FrameConditions(const TDC6_Decoder& d, int dir, int frame) {
+    std::vector<TDC6_FrameCondition> found;
+    for (int c = 0; c < DC6F_Count; ++c)
+        if (d.FrameStatus(dir, frame).Has(TDC6_FrameCondition(c)))
+            found.push_back(TDC6_FrameCondition(c));
+    return found;
+}
+
+RawDC6 OneFrame(RawDC6Frame frame) {
+    RawDC6 file;
+    file.Frames = {frame};
+    return file;
+}
+
+} // namespace
+
+TEST(DC6Decoder, DecodesRunsFromTheBottomLineUp) {
+    // Bottom line: two transparent pixels, then 7 and 8; top line: 3, then end of line.
+    RawDC6Frame frame{4, 2, -5, 9, {0x82, 0x02, 7, 8, 0x80, 0x01, 3, 0x80}};
+    auto d = Load(BuildDC6(OneFrame(frame)));
+    EXPECT_TRUE(HeaderConditions(d).empty());
+    EXPECT_TRUE(FrameConditions(d, 0, 0).empty());
+    const TByteMap& map = d.FrameMap(0, 0);
+    ASSERT_EQ(map.Width(), 4);
+    ASSERT_EQ(map.Height(), 2);
+    EXPECT_EQ(map.Bits(), (std::vector<uint8_t>{3, 0, 0, 0, 0, 0, 7, 8}));
+    EXPECT_TRUE(d.IsOpaque(0, 0, 0, 0));
+    EXPECT_FALSE(d.IsOpaque(0, 0, 1, 0));
+    EXPECT_FALSE(d.IsOpaque(0, 0, 1, 1));
+    EXPECT_TRUE(d.IsOpaque(0, 0, 3, 1));
+    EXPECT_EQ(d.FrameOffsetX(0, 0), -5);
+    EXPECT_EQ(d.FrameOffsetY(0, 0), 9);
+    EXPECT_EQ(d.FrameLength(0, 0), 8u);
+}
+
+TEST(DC6Decoder, ZeroTerminationLoadsWithOnlyThatCondition) {
+    RawDC6 file = OneFrame({2, 1, 0, 0, {0x02, 1, 2, 0x80}});
+    file.Termination = 0;
+    auto d = Load(BuildDC6(file));
+    EXPECT_EQ(HeaderConditions(d), std::vector{DC6H_BadTermination});
+    EXPECT_TRUE(FrameConditions(d, 0, 0).empty());
+    EXPECT_EQ(d.FrameMap(0, 0).Bits(), (std::vector<uint8_t>{1, 2}));
+}
+
+TEST(DC6Decoder, HeaderCountsAreCheckedAndClamped) {
+    struct Case {
+        uint32_t version, directions, frames;
+        std::vector<TDC6_HeaderCondition> conditions;
+        uint32_t heldDirections, heldFrames;
+    };
+    const Case cases[] = {
+        {5, 1, 1, {DC6H_BadVersion}, 1, 1},
+        {6, 0, 1, {DC6H_NoDirections}, 0, 1},
+        {6, 1, 0, {DC6H_NoFrames}, 1, 0},
+        {6, 300, 1, {DC6H_TooManyDirections}, 256, 1},
+        {6, 1, 0xFFFFFFFF, {DC6H_TooManyFrames}, 1, 256},
+    };
+    for (const Case& c : cases) {
+        RawDC6 file;
+        file.Version = c.version;
+        file.Directions = c.directions;
+        file.FramesPerDirection = c.frames;
+        auto d = Load(BuildDC6(file));
+        SCOPED_TRACE(c.directions * 1000 + c.frames);
+        auto found = HeaderConditions(d);
+        // Frames past a file of only a header read as zeros; only the header is judged here.
+        EXPECT_EQ(found, c.conditions);
+        EXPECT_EQ(d.Directions(), c.heldDirections);
+        EXPECT_EQ(d.FramesPerDirection(), c.heldFrames);
+        EXPECT_EQ(d.Header().Pointers.size(), std::size_t(c.heldDirections) * c.heldFrames);
+    }
+}
+
+TEST(DC6Decoder, TruncatedFileShowsTooSmallAndMismatch) {
+    auto bytes = BuildDC6(OneFrame({2, 2, 0, 0, {0x02, 1, 2, 0x80, 0x02, 3, 4, 0x80}}));
+    bytes.resize(24 + 4 + 4); // the frame header ends after its flip field
+    auto d = Load(bytes);
+    EXPECT_EQ(FrameConditions(d, 0, 0), (std::vector{DC6F_WidthToSmall, DC6F_HeightToSmall,
+                                                     DC6F_MismachNextBlock, DC6F_SizeToSmall}));
+    EXPECT_EQ(d.FrameMap(0, 0).Width(), 0);
+}
+
+TEST(DC6Decoder, WideFrameIsClampedAndExtraPixelsDropped) {
+    std::vector<uint8_t> coded;
+    for (int run = 0; run < 3; ++run) {
+        coded.push_back(100);
+        for (int i = 0; i < 100; ++i)
+            coded.push_back(uint8_t(run * 100 + i < 256 ? 1 : 2));
+    }
+    coded.push_back(0x80);
+    auto d = Load(BuildDC6(OneFrame({300, 1, 0, 0, coded})));
+    EXPECT_EQ(FrameConditions(d, 0, 0), std::vector{DC6F_WidthToBig});
+    EXPECT_EQ(d.FrameWidth(0, 0), 256u);
+    const TByteMap& map = d.FrameMap(0, 0);
+    ASSERT_EQ(map.Width(), 256);
+    EXPECT_EQ(std::count(map.Bits().begin(), map.Bits().end(), 1), 256);
+}
+
+TEST(DC6Decoder, ZeroLengthFrameIsEmptyAndClear) {
+    RawDC6Frame frame{3, 2, 0, 0, {0x03, 1, 2, 3, 0x80, 0x80}};
+    frame.Length = 0;
+    auto d = Load(BuildDC6(OneFrame(frame)));
+    EXPECT_EQ(FrameConditions(d, 0, 0), std::vector{DC6F_SizeToSmall});
+    EXPECT_EQ(d.FrameMap(0, 0).Bits(), std::vector<uint8_t>(6, 0));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_FALSE(d.IsOpaque(0, 0, x, y));
+}
+
+TEST(DC6Decoder, LengthBeyondNextBlockIsTooBig) {
+    RawDC6Frame frame{1, 1, 0, 0, {0x01, 9, 0x80}};
+    frame.Length = 500;
+    auto d = Load(BuildDC6(OneFrame(frame)));
+    EXPECT_EQ(FrameConditions(d, 0, 0), std::vector{DC6F_SizeToBig});
+    EXPECT_EQ(d.FrameMap(0, 0).Value(0, 0), 9);
+}
+
+TEST(DC6Decoder, LastFrameMustPointAtFileEnd) {
+    RawDC6 file;
+    file.FramesPerDirection = 2;
+    file.Frames = {RawDC6Frame{}, RawDC6Frame{}};
+    file.Frames[1].NextBlock = 12345;
+    auto d = Load(BuildDC6(file));
+    EXPECT_TRUE(FrameConditions(d, 0, 0).empty());
+    EXPECT_EQ(FrameConditions(d, 0, 1), std::vector{DC6F_MismachNextBlock});
+}
+
+TEST(DC6Decoder, LiteralRunReachingPastTheLineEndIsNotWrapped) {
+    // The first run is four pixels long on a two-pixel line; its tail is dropped.
+    auto d = Load(BuildDC6(OneFrame({2, 2, 0, 0, {0x04, 1, 2, 3, 4, 0x80, 0x81, 0x01, 5, 0x80}})));
+    EXPECT_EQ(d.FrameMap(0, 0).Bits(), (std::vector<uint8_t>{0, 5, 1, 2}));
+}
+
+TEST(DC6Decoder, CodedDataPastTheFileEndStopsDecoding) {
+    auto bytes = BuildDC6(OneFrame({3, 1, 0, 0, {0x03, 7, 7, 7, 0x80}}));
+    PokeLE(bytes, 24 + 4 + 28, 0x7FFFFFFF); // length far beyond the file
+    bytes.resize(bytes.size() - 5);         // cut inside the literal run
+    auto d = Load(bytes);
+    EXPECT_EQ(d.FrameMap(0, 0).Bits(), (std::vector<uint8_t>{7, 7, 0}));
+}
+
+TEST(DC6Decoder, HostileFrameCountsStayBounded) {
+    // 256 x 256 pointers, all at one 256 x 256 frame header: 4 Gi pixels if believed.
+    std::vector<uint8_t> bytes;
+    for (uint32_t v : {6u, 1u, 0u, 0xEEEEEEEEu, 256u, 256u})
+        PutLE(bytes, v);
+    uint32_t frameAt = 24 + 4 * 65536;
+    for (int k = 0; k < 65536; ++k)
+        PutLE(bytes, frameAt);
+    for (uint32_t v : {0u, 256u, 256u, 0u, 0u, 0u, 0u, 4u})
+        PutLE(bytes, v);
+    bytes.insert(bytes.end(), {0x01, 1, 0x80, 0x80});
+    auto d = Load(bytes);
+    EXPECT_TRUE(d.HeaderStatus().Has(DC6H_TooLarge));
+    std::size_t pixels = 0;
+    for (int dir = 0; dir < 256; ++dir)
+        for (int f = 0; f < 256; ++f) {
+            const TByteMap& map = d.FrameMap(dir, f);
+            EXPECT_EQ(uint32_t(map.Width()), d.FrameWidth(dir, f));
+            pixels += map.Bits().size();
+        }
+    EXPECT_LE(pixels, TDC6_Decoder::MaxDecodedPixels);
+    EXPECT_EQ(d.FrameMap(0, 0).Value(0, 255), 1);
+}
+
+TEST(DC6Decoder, AbsentStreamChangesNothing) {
+    auto d = Load(BuildDC6(OneFrame({1, 1, 0, 0, {0x01, 4, 0x80}})));
+    d.LoadFromStream(std::nullopt);
+    EXPECT_EQ(d.FrameMap(0, 0).Value(0, 0), 4);
+}
+
+TEST(DC6Decoder, AccessorsClampOrRefuseOutOfRange) {
+    auto d = Load(BuildDC6(OneFrame({1, 1, 0, 0, {0x01, 4, 0x80}})));
+    EXPECT_EQ(d.FrameMap(-3, 99).Value(0, 0), 4); // clamped into the only frame
+    EXPECT_TRUE(d.FrameOutOfRange(0, 1));
+    EXPECT_TRUE(d.FrameOutOfRange(-1, 0));
+    EXPECT_FALSE(d.FrameOutOfRange(0, 0));
+    EXPECT_EQ(d.FrameWidth(1, 0), 0u);
+    EXPECT_FALSE(d.IsOpaque(0, 0, 1, 0));
+    EXPECT_EQ(d.FramePointer(1), 0u);
+    d.SetFramePointer(1, 77);
+    d.SetFrameWidth(5, 5, 9);
+    EXPECT_EQ(d.FramePointer(1), 0u);
+    EXPECT_EQ(d.FramePointer(0), 28u);
+    TDC6_Decoder empty;
+    EXPECT_EQ(empty.FrameMap(0, 0).Width(), 0);
+}

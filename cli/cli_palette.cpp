@@ -1,0 +1,19 @@
+#include "cli/cli_palette.h"
+
+#include "cli/command.h"
+#include "engine/palette_loader.h"
+#include "graphics/file_bytes.h"
+
+int LoadCliPalette(const std::string& path, TPalette& palette) {
+    if (path.empty()) {
+        std::string builtIn;
+        LoadPaletteFile(builtIn, palette);
+        return 0;
+    }
+    // Unlike the editor, a palette named on the command line must exist: falling back
+    // silently would export or match with colours the user did not ask for.
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) return CliFail(path, "cannot read palette file");
+    ReadPaletteFor(path, *bytes, palette);
+    return 0;
+}

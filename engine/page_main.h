@@ -88,6 +88,14 @@ public:
     // Composes the layers into the image the preview control shows (800x600 or 640x480).
     const Bitmap32& ComposePreview();
     TPage* Page(PageId id) { return Pages.Items[static_cast<int>(id)].get(); }
+    // The control bar and the border (page_main_pages.cpp).
+    void SetOrbState(bool poisoned, bool altMana, int32_t level);
+    // The orbs paint at most level lines, counted from their bottom line.
+    void SetOrbLevel(int32_t level);
+    // The bar's OrbGap: after a load, the maximum of the orb level control.
+    int32_t OrbGap();
+    // Paints the ten border frames in their current mode, whatever is shown or held.
+    void DrawBorderInto(Bitmap32& surface);
 
     // --- Selection and editing --------------------------------------------------------
     // Selection, fields, overlay, pointer and keys: page_main_editing.cpp,

@@ -6,6 +6,7 @@
 #include "app/theme.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -17,5 +18,13 @@ int main(int argc, char* argv[]) {
     TForm1 window(dialogs, ProgramDir(QApplication::arguments()));
     if (!window.Startup()) return 1;
     window.show();
+    // "--screenshot FILE" saves the first drawn window and ends without the quit question.
+    const QStringList arguments = QApplication::arguments();
+    const qsizetype shot = arguments.indexOf(QStringLiteral("--screenshot"));
+    if (shot >= 0 && shot + 1 < arguments.size())
+        QTimer::singleShot(200, &window, [&window, file = arguments[shot + 1]] {
+            window.grab().save(file);
+            QApplication::exit(0);
+        });
     return application.exec();
 }

@@ -7,7 +7,6 @@
 #include "app/table_view.h"
 #include "app/toolbox.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -54,7 +53,8 @@ TForm1::TForm1(DialogService& dialogs, const QString& programDir, QWidget* paren
     BuildMenus();
     BuildPages();
     BuildToolColumn();
-    warningsTimer_.setSingleShot(true);
+    CreateEngine();
+    ConnectHandlers();
     setFixedSize(sizeHint());
 }
 
@@ -219,10 +219,6 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyReleaseEvent(event);
-}
-
-void TForm1::closeEvent(QCloseEvent* event) {
-    QMainWindow::closeEvent(event);
 }
 
 void TForm1::Manual1Click() {

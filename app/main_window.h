@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/qt_text_hook.h"
+#include "engine/page_main.h"
+
 #include <QMainWindow>
 #include <QPoint>
 #include <QTimer>
@@ -71,15 +74,31 @@ public:
     TableGridView* GridView() const { return grid_; }
     QScrollArea* ToolColumn() const { return toolColumn_; }
     QString DocumentHintText() const { return documentHint_; }
+    TPage_Main& Engine() { return *engine_; }
+    PreviewWidget* Preview() const { return preview_; }
+    QComboBox* PanelChooser() const { return panels_; }
+    QComboBox* PartChooser() const { return parts_; }
+    QButtonGroup* GameChooser() const { return game_; }
+    QButtonGroup* ResolutionChooser() const { return resolution_; }
+    QLineEdit* Edit(int index) const { return edits_[std::size_t(index)]; }
+    QLabel* EditLabel(int index) const { return editLabels_[std::size_t(index)]; }
+    CheckList* Layers() const { return layers_; }
+    CheckList* Options() const { return options_; }
+    QTreeWidget* WarningsTree() const { return warnings_; }
+    ZoomBox* ZoomView() const { return zoomBox_; }
+    QTimer& WarningsTimer() { return warningsTimer_; }
     QAction* FindAction(const QString& text) const;
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Frame building.
+    void CreateEngine();
+    void ConnectHandlers();
     void BuildMenus();
     void BuildPages();
     void BuildToolColumn();
@@ -92,12 +111,68 @@ private:
     void ViewItemClick(ToolboxIndex index);
     void SetDocumentHint(const QString& hint);
 
+    // Start-up and quit.
+    void ReloadAll(bool readPaths);
+    void Prepare();
+    void ApplyStartupChoices();
+    void SetChoice(QButtonGroup* group, int index);
+    void EnableExpansionChoices(bool enabled);
+    void SetOrbRange();
+    bool ConfirmQuit();
+
+    // Selection, choosers and fields.
+    ChooserState State() const;
+    void UpdateComboBoxValues(bool gameChanged);
+    void ApplyPreviewGeometry();
+    void ComboBox2Change();
+    void ApplySizeFields(int part);
+    void EnableSizeFields(int part);
+    void RadioGroup2Click(bool gameChanged);
+    void BringPagesToChoosers();
+    void GUI();
+    void CheckListBox2ClickCheck(int item);
+    void CheckBox1Click();
+    void UpdateEdits(const TablePart& part);
+    void EditEnter(int index);
+    void ShowPreviewImage();
+    bool TablePageActive() const;
+
+    // The preview: pointer, keys, zoom box, delayed warnings.
+    void Image321MouseDown(int x, int y);
+    void Image321MouseMove(int x, int y);
+    void Image321MouseUp(int x, int y);
+    void Image321KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void Zoom(int x, int y);
+    PointerOptions CurrentPointerOptions() const;
+    void Timer1Timer();
+
+    // Warnings, history and the table page.
+    void RefreshWarnings();
+    void FillWarningTree();
+    void ShowWarningTree(const WarningTree& tree);
+    void TreeView1DblClick();
+    void Undo1Click();
+    void Redo1Click();
+    void DrawGrid();
+    void PageChanged(int index);
+
+    // Document commands.
+    void New1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void Reload1Click();
+    void SwitchConfiguration(const TSettings& settings, bool readPaths, bool reloadTable);
+    void AfterDocumentChange();
+
     // Help and about.
     void Manual1Click();
     void About1Click();
     void License1Click();
 
     DialogService& dialogs_;
+    QtTextHook textHook_;
+    std::unique_ptr<TPage_Main> engine_;
     QString programDir_;
     QString documentHint_;
 
@@ -134,6 +209,7 @@ private:
     TForm2* about_ = nullptr;
     TForm6* license_ = nullptr;
     QTimer warningsTimer_; // Timer1
+    QPoint lastPointer_;   // LastPointer
 };
 
 // The long part of a hint: the text after the first "|".

@@ -1,5 +1,137 @@
 #include "app/main_window.h"
 
+#include "app/about_window.h"
+#include "app/check_list.h"
+#include "app/dialog_service.h"
+#include "app/table_view.h"
+#include "app/text_convert.h"
+#include "app/toolbox.h"
+
+#include "engine/layout_check.h"
+#include "engine/page_main.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QSlider>
+#include <algorithm>
+
+namespace {
+
+constexpr const char* StartupSection = "Startup";
+
+} // namespace
+
 bool TForm1::Startup() {
+    ReloadAll(true);
+    const int splash = std::clamp(engine_->ReadSettingInt(StartupSection, "SplashScreen", 2), 0, 5);
+    if (splash != 0) about_->ShowSplash(splash * 1000);
+    if (!engine_->LoadTable("")) return false;
+    if (engine_->Table.FormatError) {
+        dialogs_.Show({PromptKind::Error, "Error",
+                       "Ornivale can't open valide Inventory.txt.\r\nPlease check file and try "
+                       "again.",
+                       PromptButtons::Ok, PromptButton::Ok});
+        return false;
+    }
+    SetDocumentHint(ToQ(engine_->DocumentHint()));
+    EnableExpansionChoices(!IsClassic(engine_->Table));
+    ApplyStartupChoices();
+    engine_->SetLowRes(resolution_->checkedId() == 0);
+    engine_->SetClassic(game_->checkedId() == 0);
+    UpdateComboBoxValues(false);
+    Prepare();
+    ComboBox2Change();
+    RefreshWarnings();
     return true;
+}
+
+void TForm1::ReloadAll(bool readPaths) {
+    engine_->OpenSettings(readPaths);
+    engine_->LoadLayouts();
+    engine_->LoadBackground();
+}
+
+void TForm1::EnableExpansionChoices(bool enabled) {
+    game_->button(1)->setEnabled(enabled);
+    resolution_->button(1)->setEnabled(enabled);
+}
+
+// A choice set from code behaves as the user's click when the selection changes: the
+// group's change signal runs the handler.
+void TForm1::SetChoice(QButtonGroup* group, int index) {
+    group->button(index)->setChecked(true);
+}
+
+void TForm1::ApplyStartupChoices() {
+    const bool expansion = !IsClassic(engine_->Table);
+    SetChoice(resolution_,
+              expansion && engine_->ReadSettingBool(StartupSection, "Resolution", false) ? 1 : 0);
+    SetChoice(game_, expansion && engine_->ReadSettingBool(StartupSection, "Game", false) ? 1 : 0);
+}
+
+void TForm1::SetOrbRange() {
+    QSignalBlocker block(orbLevel_);
+    orbLevel_->setMaximum(engine_->OrbGap());
+    orbLevel_->setValue(orbLevel_->maximum());
+}
+
+void TForm1::Prepare() {
+    constexpr const char* LayerKeys[4] = {"Border", "Frames", "GUI", "Grid"};
+    for (int i = 0; i < 4; ++i)
+        layers_->SetChecked(i, engine_->ReadSettingBool(StartupSection, LayerKeys[i], true));
+    engine_->SetBorderLayer(layers_->IsChecked(0));
+    engine_->SetPanelLayer(layers_->IsChecked(1));
+    engine_->SetBarLayer(layers_->IsChecked(2));
+    engine_->SetGridLayer(layers_->IsChecked(3));
+    SetOrbRange();
+    {
+        QSignalBlocker block(parts_);
+        parts_->setCurrentIndex(
+            std::clamp(engine_->ReadSettingInt(StartupSection, "SelectedPart", 1), 0, 11));
+    }
+    constexpr const char* BoxKeys[BoxCount] = {"ToolMain", "ToolEdite", "ToolZoom", "ToolOptions",
+                                               "ToolWarnings"};
+    for (int i = 0; i < BoxCount; ++i) {
+        const bool open = engine_->ReadSettingBool(StartupSection, BoxKeys[i], false);
+        viewActions_[i]->setChecked(open);
+        if (boxes_[i]->Folded() == open) boxes_[i]->Toggle();
+    }
+    StackToolboxes();
+    struct OptionKey {
+        const char* Key;
+        bool Default;
+    };
+    constexpr OptionKey OptionKeys[8] = {{"BothBorder", false},    {"HideButons", false},
+                                         {"HideItem", false},      {"HideOther", false},
+                                         {"DrawInfo", true},       {"ZoomRect", true},
+                                         {"PreventMoving", false}, {"PreventResizing", false}};
+    for (int i = 0; i < 8; ++i)
+        options_->SetChecked(
+            i, engine_->ReadSettingBool(StartupSection, OptionKeys[i].Key, OptionKeys[i].Default));
+    engine_->SetHideButtons(options_->IsChecked(OptHideButtons));
+    engine_->SetHideItemBackgrounds(options_->IsChecked(OptHideItems));
+    engine_->SetHideTabs(options_->IsChecked(OptHideTabs));
+    // Zoom reads 0..3 and the three-item choice takes 3 as its last item.
+    const int zoom = std::clamp(engine_->ReadSettingInt(StartupSection, "Zoom", 1), 0, 3);
+    QSignalBlocker block(zoomLevel_);
+    zoomLevel_->button(std::min(zoom, 2))->setChecked(true);
+}
+
+bool TForm1::ConfirmQuit() {
+    if (dialogs_.Show({PromptKind::Confirmation, "Confirmation...",
+                       "All nonsaved data will be lost.\r\n\r\nQuit anyway?", PromptButtons::YesNo,
+                       PromptButton::No}) != PromptButton::Yes)
+        return false;
+    const TSettings& settings = engine_->Settings;
+    engine_->WritePathSettings(settings.PaletteFile, settings.TxtFile, settings.WorkingDir);
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (ConfirmQuit())
+        event->accept();
+    else
+        event->ignore();
 }

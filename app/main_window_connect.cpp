@@ -1,0 +1,68 @@
+#include "app/main_window.h"
+
+#include "app/check_list.h"
+#include "app/dialog_service.h"
+#include "app/picture_decoder.h"
+#include "app/preview_widget.h"
+#include "app/text_convert.h"
+
+#include "engine/page_main.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+void TForm1::CreateEngine() {
+    engine_ = std::make_unique<TPage_Main>(dialogs_);
+    engine_->SetProgramDir(FromQ(programDir_));
+    engine_->Preview.DecodePicture = DecodePictureFile;
+    engine_->TextHook = &textHook_;
+    engine_->OnPartChanged = [this](const TablePart& part, int, int) { UpdateEdits(part); };
+}
+
+void TForm1::ConnectHandlers() {
+    const std::pair<const char*, void (TForm1::*)()> commands[] = {
+        {"New...", &TForm1::New1Click},      {"Open...", &TForm1::Open1Click},
+        {"Save...", &TForm1::Save1Click},    {"Save As...", &TForm1::SaveAs1Click},
+        {"Undo", &TForm1::Undo1Click},       {"Redo", &TForm1::Redo1Click},
+        {"Reload...", &TForm1::Reload1Click}};
+    for (const auto& [text, handler] : commands)
+        connect(FindAction(QString::fromLatin1(text)), &QAction::triggered, this, handler);
+
+    // Choices changed from code block these signals; a user's change runs the handler.
+    connect(game_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) RadioGroup2Click(true);
+    });
+    connect(resolution_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) RadioGroup2Click(false);
+    });
+    connect(panels_, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox2Change);
+    connect(parts_, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox2Change);
+    connect(layers_, &CheckList::ClickCheck, this, &TForm1::GUI);
+    connect(options_, &CheckList::ClickCheck, this, &TForm1::CheckListBox2ClickCheck);
+    connect(poisoned_, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
+    connect(unused_, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
+    connect(orbLevel_, &QSlider::valueChanged, this, &TForm1::CheckBox1Click);
+    connect(zoomLevel_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) Zoom(lastPointer_.x(), lastPointer_.y());
+    });
+    for (QLineEdit* edit : edits_)
+        edit->installEventFilter(this);
+
+    connect(preview_, &PreviewWidget::MouseDown, this, &TForm1::Image321MouseDown);
+    connect(preview_, &PreviewWidget::MouseMove, this, &TForm1::Image321MouseMove);
+    connect(preview_, &PreviewWidget::MouseUp, this, &TForm1::Image321MouseUp);
+    connect(preview_, &PreviewWidget::KeyDown, this,
+            [this](int key, Qt::KeyboardModifiers modifiers, bool) {
+                Image321KeyDown(key, modifiers);
+            });
+    warningsTimer_.setSingleShot(true);
+    connect(&warningsTimer_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(warnings_, &QTreeWidget::itemDoubleClicked, this, &TForm1::TreeView1DblClick);
+    connect(pages_, &QTabWidget::currentChanged, this, &TForm1::PageChanged);
+}

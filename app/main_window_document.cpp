@@ -1,0 +1,157 @@
+#include "app/main_window.h"
+
+#include "app/check_list.h"
+#include "app/dialog_service.h"
+#include "app/table_template.h"
+#include "app/text_convert.h"
+
+#include "engine/page_main.h"
+#include "engine/resources.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
+#include <QSlider>
+#include <QTabWidget>
+
+namespace {
+
+const DialogService::FileRequest TableFileRequest = {
+    QString(), QStringLiteral("Textual Inventory File (*.txt)|*.txt|Any File (*.*)|*.*"),
+    QStringLiteral("txt")};
+
+PromptRequest Question(const char* title, std::string text, PromptButtons buttons) {
+    return {PromptKind::Confirmation, title, std::move(text), buttons,
+            buttons == PromptButtons::YesNoCancel ? PromptButton::Cancel : PromptButton::No};
+}
+
+} // namespace
+
+// What follows every command that replaced the document: choices from [Startup], the panel
+// list, the selection, an empty history and fresh warnings.
+void TForm1::AfterDocumentChange() {
+    SetDocumentHint(ToQ(engine_->DocumentHint()));
+    EnableExpansionChoices(!IsClassic(engine_->Table));
+    ApplyStartupChoices();
+    UpdateComboBoxValues(false);
+    ComboBox2Change();
+    engine_->History.Clear();
+    RefreshWarnings();
+}
+
+void TForm1::New1Click() {
+    const PromptButton kind = dialogs_.Show(Question(
+        "New...",
+        "Make new inventory.txt file on desired location. \r\nPress 'Yes' to make Classic "
+        "version of file \r\nor 'No' for Expansion one.\r\n\r\nAll nonsaved data will be lost.",
+        PromptButtons::YesNoCancel));
+    if (kind != PromptButton::Yes && kind != PromptButton::No) return;
+    const auto folder = dialogs_.FolderName(QStringLiteral("New..."));
+    if (!folder) return;
+    const QString target = QDir(*folder).filePath(QStringLiteral("Inventory.txt"));
+    if (QFileInfo::exists(target) &&
+        dialogs_.Show(Question("File exists",
+                               "Inventory.txt exist in selected folder.\r\nDo you want to "
+                               "overwrite?",
+                               PromptButtons::YesNo)) != PromptButton::Yes)
+        return;
+    if (!WriteTableTemplate(*engine_, kind == PromptButton::Yes ? "inventoryc" : "inventorye",
+                            FromQ(target)))
+        return;
+    const std::string previous = engine_->Settings.TxtFile;
+    pages_->setCurrentIndex(0);
+    engine_->SetDocumentFile(FromQ(target));
+    engine_->LoadTable(previous);
+    AfterDocumentChange();
+}
+
+void TForm1::Open1Click() {
+    auto request = TableFileRequest;
+    request.Title = QStringLiteral("Open...");
+    const auto file = dialogs_.OpenFileName(request);
+    if (!file) return;
+    if (dialogs_.Show(Question("Confirmation...",
+                               "All nonsaved data will be lost.\r\n\r\nContinue anyway?",
+                               PromptButtons::YesNo)) != PromptButton::Yes)
+        return;
+    const std::string previous = engine_->Settings.TxtFile;
+    pages_->setCurrentIndex(0);
+    engine_->SetDocumentFile(FromQ(*file));
+    // A table that fails to load leaves the restored one open; the program goes on.
+    engine_->LoadTable(previous);
+    AfterDocumentChange();
+}
+
+void TForm1::Save1Click() {
+    const std::string& document = engine_->Settings.TxtFile;
+    if (dialogs_.Show(Question("Save...",
+                               "Loaded Inventory.txt will be overwrited with new "
+                               "values.\r\nThis action can't be undone.\r\n\r\nOverwriting:\r\n" +
+                                   document + "\r\n\r\nAre you sure?",
+                               PromptButtons::YesNo)) != PromptButton::Yes)
+        return;
+    if (!document.empty() && QFileInfo(ToQ(document)).isFile())
+        engine_->WriteTable(document);
+    else
+        engine_->WriteTable(engine_->Settings.WorkingDir + "Inventory.txt");
+}
+
+void TForm1::SaveAs1Click() {
+    auto request = TableFileRequest;
+    request.Title = QStringLiteral("Save As...");
+    const auto file = dialogs_.SaveFileName(request);
+    if (!file) return;
+    engine_->SetDocumentFile(FromQ(*file));
+    SetDocumentHint(ToQ(engine_->DocumentHint()));
+    engine_->WriteTable(engine_->Settings.TxtFile);
+}
+
+void TForm1::Reload1Click() {
+    const PromptButton answer = dialogs_.Show(
+        Question("Reload...",
+                 "All graphic will be reloaded acording to Options.ini file or internal "
+                 "values.\r\nWould you like to reload Inventory.txt too?",
+                 PromptButtons::YesNoCancel));
+    if (answer == PromptButton::Yes) {
+        SwitchConfiguration({}, true, true);
+    } else if (answer == PromptButton::No) {
+        TSettings settings;
+        settings.TxtFile = engine_->Settings.TxtFile;
+        SwitchConfiguration(settings, true, false);
+    }
+}
+
+void TForm1::SwitchConfiguration(const TSettings& settings, bool readPaths, bool reloadTable) {
+    engine_->CloseSettings();
+    const std::string previous = engine_->Settings.TxtFile;
+    engine_->SetProgramDir(FromQ(programDir_));
+    engine_->Settings.WorkingDir = settings.WorkingDir;
+    engine_->Settings.TxtFile = settings.TxtFile;
+    engine_->Settings.PaletteFile = settings.PaletteFile;
+    engine_->SetBorderMode(options_->IsChecked(OptBothBorder) ? 0 : 2);
+    ReloadAll(readPaths);
+    if (!reloadTable) engine_->SetDocumentFile(previous);
+    if (reloadTable) {
+        engine_->LoadTable(previous);
+        const bool expansion = !IsClassic(engine_->Table);
+        if (!expansion) {
+            const QSignalBlocker blockGame(game_);
+            const QSignalBlocker blockResolution(resolution_);
+            game_->button(0)->setChecked(true);
+            resolution_->button(0)->setChecked(true);
+        }
+        EnableExpansionChoices(expansion);
+    }
+    SetDocumentHint(ToQ(engine_->DocumentHint()));
+    engine_->SetLowRes(resolution_->checkedId() == 0);
+    engine_->SetClassic(game_->checkedId() == 0);
+    engine_->DrawPreview();
+    engine_->NotifyPartChanged();
+    UpdateComboBoxValues(false);
+    ComboBox2Change();
+    SetOrbRange();
+    DrawGrid();
+    engine_->History.Clear();
+    if (reloadTable) RefreshWarnings();
+}

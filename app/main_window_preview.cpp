@@ -1,0 +1,130 @@
+#include "app/main_window.h"
+
+#include "app/check_list.h"
+#include "app/preview_widget.h"
+#include "app/text_convert.h"
+#include "app/zoom_box.h"
+
+#include "engine/page_main.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace {
+
+Qt::CursorShape ShapeOf(CursorKind kind) {
+    switch (kind) {
+    case CursorKind::SizeAll:
+        return Qt::SizeAllCursor;
+    case CursorKind::SizeWE:
+        return Qt::SizeHorCursor;
+    case CursorKind::SizeNS:
+        return Qt::SizeVerCursor;
+    case CursorKind::SizeNWSE:
+        return Qt::SizeFDiagCursor;
+    case CursorKind::SizeNESW:
+        return Qt::SizeBDiagCursor;
+    case CursorKind::Arrow:
+        break;
+    }
+    return Qt::ArrowCursor;
+}
+
+// The classic key codes the engine takes: arrows 37..40, keypad 4, 8, 6, 2 as 100, 104,
+// 102, 98. Other keys pass as 0.
+int ClassicKeyCode(int key, Qt::KeyboardModifiers modifiers) {
+    switch (key) {
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    default:
+        break;
+    }
+    if (!(modifiers & Qt::KeypadModifier)) return 0;
+    switch (key) {
+    case Qt::Key_4:
+        return 100;
+    case Qt::Key_8:
+        return 104;
+    case Qt::Key_6:
+        return 102;
+    case Qt::Key_2:
+        return 98;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+PointerOptions TForm1::CurrentPointerOptions() const {
+    return {options_->IsChecked(OptPreventMoving), options_->IsChecked(OptPreventResizing),
+            options_->IsChecked(OptDrawInfo)};
+}
+
+void TForm1::Image321MouseDown(int x, int y) {
+    const bool editing = engine_->View.ShowGrid;
+    preview_->setCursor(ShapeOf(engine_->MouseDown(x, y, CurrentPointerOptions())));
+    if (editing) {
+        EnableSizeFields(engine_->SelectedPart);
+        const QSignalBlocker block(parts_);
+        parts_->setCurrentIndex(engine_->SelectedPart);
+    }
+    ShowPreviewImage();
+}
+
+void TForm1::Image321MouseMove(int x, int y) {
+    preview_->setCursor(ShapeOf(engine_->MouseMove(x, y, CurrentPointerOptions())));
+    ShowPreviewImage();
+    if (viewActions_[BoxZoom]->isChecked()) {
+        x = std::clamp(x, 0, preview_->width());
+        y = std::clamp(y, 0, preview_->height());
+        zoomX_->setText(QStringLiteral("X: %1").arg(x));
+        zoomY_->setText(QStringLiteral("Y: %1").arg(y));
+        Zoom(x, y);
+    }
+}
+
+void TForm1::Image321MouseUp(int x, int y) {
+    engine_->MouseUp(x, y);
+    ShowPreviewImage();
+    FillWarningTree();
+}
+
+void TForm1::Image321KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    EditFields shown;
+    for (int i = 0; i < 6; ++i)
+        shown[std::size_t(i)] = FromQ(edits_[i]->text());
+    if (engine_->KeyDown(ClassicKeyCode(key, modifiers), modifiers & Qt::ControlModifier, shown)) {
+        for (int i = 0; i < 6; ++i)
+            edits_[i]->setText(ToQ(shown[std::size_t(i)]));
+        // The warnings follow one second after the last of a run of key presses.
+        warningsTimer_.stop();
+        warningsTimer_.setInterval(1000);
+        warningsTimer_.start();
+    }
+    ShowPreviewImage();
+    if (viewActions_[BoxZoom]->isChecked()) Zoom(lastPointer_.x(), lastPointer_.y());
+}
+
+void TForm1::Timer1Timer() {
+    warningsTimer_.stop();
+    RefreshWarnings();
+}
+
+void TForm1::Zoom(int x, int y) {
+    lastPointer_ = {x, y};
+    engine_->Zoom(x, y, std::max(zoomLevel_->checkedId(), 0), options_->IsChecked(OptZoomRect));
+    const Bitmap32& box = engine_->ZoomBox;
+    zoomBox_->SetImage(QImage(reinterpret_cast<const uchar*>(box.Bits()), box.Width(), box.Height(),
+                              box.Width() * 4, QImage::Format_RGB32));
+}

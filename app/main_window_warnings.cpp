@@ -1,0 +1,120 @@
+#include "app/main_window.h"
+
+#include "app/dialog_service.h"
+#include "app/table_view.h"
+#include "app/text_convert.h"
+#include "app/toolbox.h"
+
+#include "engine/layout_check.h"
+#include "engine/page_main.h"
+#include "engine/selection.h"
+#include "engine/warning_tree.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int RowByteRole = Qt::UserRole;
+constexpr int PartByteRole = Qt::UserRole + 1;
+
+QTreeWidgetItem* MakeItem(const WarningNode& node) {
+    auto* item = new QTreeWidgetItem({ToQ(node.Text)});
+    item->setData(0, RowByteRole, int(node.RowByte));
+    item->setData(0, PartByteRole, int(node.PartByte));
+    for (const WarningNode& child : node.Children)
+        item->addChild(MakeItem(child));
+    return item;
+}
+
+} // namespace
+
+void TForm1::RefreshWarnings() {
+    ShowWarningTree(engine_->RefreshWarnings());
+}
+
+// The tree of the last layout check, without checking again.
+void TForm1::FillWarningTree() {
+    ShowWarningTree(::FillWarningTree(engine_->Table));
+}
+
+void TForm1::ShowWarningTree(const WarningTree& tree) {
+    const QTreeWidgetItem* selected = warnings_->currentItem();
+    const int remembered = selected ? selected->data(0, RowByteRole).toInt() : NoSelectedRowByte;
+    const int scroll = warnings_->verticalScrollBar()->value();
+    warnings_->setUpdatesEnabled(false);
+    warnings_->clear();
+    for (const WarningNode& node : tree.Nodes)
+        warnings_->addTopLevelItem(MakeItem(node));
+    boxes_[BoxWarnings]->setTitle(ToQ(tree.Caption));
+    if (const auto path = FindNodeToReselect(tree, remembered)) {
+        QTreeWidgetItem* item = warnings_->topLevelItem((*path)[0]);
+        for (std::size_t i = 1; i < path->size(); ++i)
+            item = item->child((*path)[i]);
+        warnings_->setCurrentItem(item);
+        item->setExpanded(true);
+        warnings_->verticalScrollBar()->setValue(scroll);
+        warnings_->scrollToItem(item);
+    }
+    warnings_->setUpdatesEnabled(true);
+}
+
+void TForm1::TreeView1DblClick() {
+    const QTreeWidgetItem* item = warnings_->currentItem();
+    if (!item) return;
+    const auto target = WarningTarget(item->data(0, RowByteRole).toInt(),
+                                      item->data(0, PartByteRole).toInt(), State());
+    if (!target) return;
+    {
+        const QSignalBlocker blockPanels(panels_);
+        const QSignalBlocker blockParts(parts_);
+        const QSignalBlocker blockGame(game_);
+        const QSignalBlocker blockResolution(resolution_);
+        resolution_->button(target->Resolution)->setChecked(true);
+        game_->button(target->Game)->setChecked(true);
+        // The panel list of the new resolution and game before the index is set.
+        UpdateComboBoxValues(false);
+        panels_->setCurrentIndex(target->Panel);
+        parts_->setCurrentIndex(target->Part);
+    }
+    ComboBox2Change();
+    UpdateComboBoxValues(false);
+    engine_->SelectRow(StateToId(State()));
+    engine_->SelectedPart = parts_->currentIndex();
+    BringPagesToChoosers();
+    EnableSizeFields(engine_->SelectedPart);
+    engine_->DrawOverlay(engine_->SelectedPart);
+    engine_->DrawPreview();
+    engine_->NotifyPartChanged();
+    ShowPreviewImage();
+}
+
+void TForm1::Undo1Click() {
+    if (!engine_->Undo()) dialogs_.Beep();
+    ShowPreviewImage();
+    FillWarningTree();
+}
+
+void TForm1::Redo1Click() {
+    if (!engine_->Redo()) dialogs_.Beep();
+    ShowPreviewImage();
+    FillWarningTree();
+}
+
+void TForm1::DrawGrid() {
+    grid_->Model().Fill(engine_->Table);
+    grid_->Model().SetSelection(StateToId(State()), parts_->currentIndex());
+}
+
+void TForm1::PageChanged(int index) {
+    if (index == 1) {
+        DrawGrid();
+    } else {
+        grid_->Model().ClearCells();
+        ShowPreviewImage();
+    }
+}

@@ -1,0 +1,26 @@
+#include "app/qt_text_hook.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+QtTextHook::QtTextHook() : font_(QStringLiteral("Terminal")) {
+    // "Terminal" is a small fixed-pitch screen font; elsewhere the nearest monospace stands in.
+    font_.setStyleHint(QFont::TypeWriter, QFont::NoAntialias);
+    font_.setPixelSize(10);
+}
+
+void QtTextHook::DrawText(Bitmap32& surface, int x, int y, std::string_view text, uint32_t color) {
+    if (surface.Empty()) return;
+    // Wraps the engine's buffer: no copy, the painter writes the pixels in place.
+    QImage image(reinterpret_cast<uchar*>(surface.Bits()), surface.Width(), surface.Height(),
+                 surface.Width() * 4, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painter.setFont(font_);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setPen(QColor::fromRgba(color));
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QFontMetrics metrics(font_);
+    painter.drawText(x, y + metrics.ascent(),
+                     QString::fromLatin1(text.data(), qsizetype(text.size())));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/text_hook.h"
+
+#include <QFont>
+
+// Draws the engine's texts with QPainter straight into the engine's pixels.
+class QtTextHook : public ITextHook {
+public:
+    QtTextHook();
+    void DrawText(Bitmap32& surface, int x, int y, std::string_view text, uint32_t color) override;
+
+private:
+    QFont font_;
+};

@@ -1,0 +1,416 @@
+#include <gtest/gtest.h>
+
+#include "editing_tables.h"
+#include "engine/info_box.h"
+#include "engine/overlay_draw.h"
+#include "engine/page_main.h"
+#include "engine/zoom_box.h"
+#include "scripted_prompt.h"
+
+namespace {
+
+constexpr int Amazon2 = 16;
+constexpr int Grid = int(PartKind::grid), Torso = int(PartKind::torso);
+constexpr int Gloves = int(PartKind::gloves);
+
+class EditingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        engine_.Table = BuiltInTable(false);
+        engine_.View.ShowGrid = true;
+        engine_.SelectRow(Amazon2);
+        engine_.SelectedPart = Grid;
+    }
+    TablePart& Selected() {
+        return engine_.Table.Rows[engine_.SelectedRow].Parts[engine_.SelectedPart];
+    }
+    void Select(int part, int left, int right, int top, int bottom) {
+        engine_.SelectedPart = part;
+        SetEdges(Selected(), left, right, top, bottom);
+    }
+    EditFields Commit(EditField field, std::string_view text) {
+        return engine_.CommitField(field, text);
+    }
+
+    ScriptedPrompt prompt_;
+    TPage_Main engine_{prompt_};
+    PointerOptions options_;
+};
+
+TEST_F(EditingTest, SizeFieldsParseLenientlyPerPart) {
+    engine_.SelectedPart = int(PartKind::main);
+    EXPECT_EQ(Commit(EditField::Width, "abc")[4], "10");
+    EXPECT_EQ(Commit(EditField::Height, "99")[5], "16");
+    engine_.SelectedPart = Grid;
+    EXPECT_EQ(Commit(EditField::Width, "abc")[4], "29");
+    EXPECT_EQ(Commit(EditField::Width, "0")[4], "1");
+    EXPECT_EQ(Selected().Width, 1);
+}
+
+TEST_F(EditingTest, LeftPastRightPushesRightAndDerivesWidth) {
+    Select(Torso, 300, 400, 100, 200);
+    Selected().Width = 100;
+    uint16_t before = engine_.History.Count();
+    EditFields shown = Commit(EditField::Left, "500");
+    EXPECT_EQ(shown[0], "500");
+    EXPECT_EQ(shown[1], "500");
+    EXPECT_EQ(shown[4], "0");
+    EXPECT_EQ(Selected().Right, 500);
+    EXPECT_EQ(Selected().Width, 0);
+    EXPECT_EQ(engine_.History.Count(), before + 3); // Left, Right and Width each one step
+}
+
+TEST_F(EditingTest, RightIsNeverBelowLeft) {
+    struct Case {
+        int left;
+        const char* typed;
+        int stored;
+    } cases[] = {{-1, "-5", -1}, {-3, "-5", -1}, {10, "-5", 10}, {10, "2000", 1600}};
+    for (const auto& c : cases) {
+        Select(Torso, c.left, 400, 100, 200);
+        Commit(EditField::Right, c.typed);
+        EXPECT_EQ(Selected().Right, c.stored) << c.left << " " << c.typed;
+    }
+}
+
+TEST_F(EditingTest, CommittingWhatIsShownRecordsNothing) {
+    Select(Torso, 300, 340, 100, 160);
+    Selected().Width = 40;
+    Selected().Height = 60;
+    EditFields shown = engine_.PartFields();
+    uint16_t before = engine_.History.Count();
+    for (int f = 0; f < 6; ++f)
+        EXPECT_EQ(Commit(EditField(f), shown[f]), shown);
+    EXPECT_EQ(engine_.History.Count(), before);
+}
+
+TEST_F(EditingTest, WideSlotSizeIsClampedToAByte) {
+    Select(Torso, 0, 0, 100, 160);
+    Commit(EditField::Left, "-800");
+    Commit(EditField::Right, "800");
+    EXPECT_EQ(Selected().Right - Selected().Left, 1600);
+    EXPECT_EQ(Selected().Width, 255);
+}
+
+TEST_F(EditingTest, OverlayIsEmptyWithTheGridLayerOff) {
+    engine_.View.ShowGrid = false;
+    engine_.DrawOverlay(Grid);
+    const Bitmap32& overlay = engine_.Preview.Overlay;
+    for (int y = 0; y < overlay.Height(); ++y)
+        for (int x = 0; x < overlay.Width(); ++x)
+            ASSERT_EQ(overlay.Pixel(x, y), 0u);
+}
+
+int VerticalLinesOf(const Bitmap32& overlay, const TablePart& g, int y) {
+    int lines = 0;
+    for (int x = g.Left; x < g.Right; ++x)
+        lines += overlay.Pixel(x, y) == OverlayPartColor;
+    return lines;
+}
+
+TEST_F(EditingTest, GridLinesStopAtTheGridOrTheLastCell) {
+    engine_.SelectedPart = int(PartKind::head);
+    TableRow& row = engine_.Table.Rows[Amazon2];
+    TablePart& g = row.Part(PartKind::grid);
+    SetEdges(g, 100, 387, 100, 216);
+    g.Width = g.Height = 29;
+    row.Part(PartKind::main).Height = 4;
+    int y = 110; // inside the first row of cells
+    for (auto [columns, expected] : {std::pair{10, 9}, {8, 8}}) {
+        row.Part(PartKind::main).Width = uint8_t(columns);
+        engine_.DrawOverlay(engine_.SelectedPart);
+        EXPECT_EQ(VerticalLinesOf(engine_.Preview.Overlay, g, y), expected) << columns;
+    }
+    EXPECT_EQ(engine_.Preview.Overlay.Pixel(100 + 8 * 29, y), OverlayPartColor);
+    EXPECT_EQ(engine_.Preview.Overlay.Pixel(100 + 8 * 29 + 1, y), 0u);
+
+    g.Width = 0;
+    g.Height = 0;
+    engine_.DrawOverlay(engine_.SelectedPart);
+    EXPECT_EQ(VerticalLinesOf(engine_.Preview.Overlay, g, y), 0);
+}
+
+TEST_F(EditingTest, SelectedPartIsGreenAndCyanWhileDragged) {
+    Select(Gloves, 700, 740, 500, 540);
+    engine_.DrawOverlay(Gloves);
+    const Bitmap32& overlay = engine_.Preview.Overlay;
+    EXPECT_EQ(overlay.Pixel(699, 520), OverlaySelectedFrame);
+    EXPECT_EQ(overlay.Pixel(740, 520), OverlaySelectedFrame);
+    EXPECT_EQ(overlay.Pixel(720, 499), OverlaySelectedFrame);
+    EXPECT_EQ(overlay.Pixel(720, 520), OverlaySelectedFill);
+    EXPECT_EQ(overlay.Pixel(741, 520), 0u);
+
+    engine_.MouseDown(720, 520, options_);
+    EXPECT_EQ(overlay.Pixel(699, 520), OverlayDragFrame);
+    EXPECT_EQ(overlay.Pixel(720, 520), OverlayDragFill);
+    engine_.MouseUp(720, 520);
+    EXPECT_EQ(overlay.Pixel(699, 520), OverlaySelectedFrame);
+}
+
+TEST_F(EditingTest, GrabBandsAroundTheSelectedPart) {
+    Select(Torso, 100, 200, 100, 200);
+    struct Case {
+        int x, y;
+        TDragMode zone;
+    } cases[] = {
+        {97, 150, TDragMode::LeftEdge},    {96, 150, TDragMode::None},
+        {100, 150, TDragMode::LeftEdge},   {200, 150, TDragMode::RightEdge},
+        {203, 150, TDragMode::RightEdge},  {199, 150, TDragMode::None},
+        {204, 150, TDragMode::None},       {150, 96, TDragMode::TopEdge},
+        {150, 100, TDragMode::None},       {150, 199, TDragMode::BottomEdge},
+        {150, 202, TDragMode::BottomEdge}, {150, 203, TDragMode::None},
+        {98, 98, TDragMode::TopLeft},      {201, 199, TDragMode::BottomRight},
+        {150, 150, TDragMode::Move},
+    };
+    for (const auto& c : cases) {
+        engine_.HitTest(c.x, c.y, false, false, false);
+        EXPECT_EQ(engine_.DragMode, c.zone) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(engine_.HitTest(150, 150, true, false, false), CursorKind::SizeAll);
+    EXPECT_EQ(engine_.HitTest(97, 150, true, false, false), CursorKind::SizeWE);
+    EXPECT_EQ(engine_.HitTest(201, 96, true, false, false), CursorKind::SizeNESW);
+}
+
+TEST_F(EditingTest, PreventOptions) {
+    Select(Torso, 100, 200, 100, 200);
+    EXPECT_EQ(engine_.HitTest(150, 150, false, true, false), CursorKind::Arrow);
+    EXPECT_EQ(engine_.DragMode, TDragMode::Blocked);
+    EXPECT_EQ(engine_.HitTest(97, 150, false, true, false), CursorKind::SizeWE);
+    EXPECT_EQ(engine_.DragMode, TDragMode::LeftEdge);
+    EXPECT_EQ(engine_.HitTest(97, 150, false, false, true), CursorKind::Arrow);
+    EXPECT_EQ(engine_.DragMode, TDragMode::Blocked);
+    EXPECT_EQ(engine_.HitTest(150, 150, false, false, true), CursorKind::SizeAll);
+    EXPECT_EQ(engine_.DragMode, TDragMode::Move);
+    engine_.HitTest(10, 10, false, false, true);
+    EXPECT_EQ(engine_.DragMode, TDragMode::Blocked);
+
+    options_.PreventMoving = true;
+    engine_.MouseDown(150, 150, options_);
+    engine_.MouseMove(170, 170, options_);
+    engine_.MouseUp(170, 170);
+    EXPECT_EQ(Selected().Left, 100);
+    EXPECT_EQ(Selected().Top, 100);
+}
+
+TEST_F(EditingTest, ClickInsidePanelSelectsTopmostPart) {
+    TableRow& row = engine_.Table.Rows[Amazon2];
+    engine_.SelectedPart = int(PartKind::main);
+    SetEdges(row.Part(PartKind::main), 400, 720, 60, 500);
+    SetEdges(row.Part(PartKind::head), 500, 560, 100, 160);
+    SetEdges(row.Part(PartKind::neck), 540, 580, 150, 190); // overlaps head, later in order
+    engine_.SelectPartAt(545, 155);
+    EXPECT_EQ(engine_.SelectedPart, int(PartKind::neck));
+
+    engine_.SelectedPart = int(PartKind::main);
+    engine_.SelectPartAt(402, 300); // in the band along the panel's edge
+    EXPECT_EQ(engine_.SelectedPart, int(PartKind::main));
+    engine_.SelectPartAt(700, 480); // inside, over no other part
+    EXPECT_EQ(engine_.SelectedPart, int(PartKind::main));
+
+    engine_.SelectedPart = int(PartKind::head);
+    engine_.SelectPartAt(562, 158); // within the head's grab band: kept
+    EXPECT_EQ(engine_.SelectedPart, int(PartKind::head));
+}
+
+TEST_F(EditingTest, DragScriptOfTheGridsCorner) {
+    engine_.CommitField(EditField::Left, engine_.PartFields()[0]);
+    ASSERT_TRUE(engine_.Table.Rows[Amazon2].Warnings & 16);
+    TablePart before = Selected();
+    const TablePart& m = engine_.Table.Rows[Amazon2].Part(PartKind::main);
+    // Where the grid fits its cells.
+    int right = before.Left + m.Width * before.Width - 1;
+    int bottom = before.Top + m.Height * before.Height - 1;
+    uint16_t steps = engine_.History.Count();
+    EXPECT_EQ(engine_.MouseDown(before.Right, before.Bottom, options_), CursorKind::SizeNWSE);
+    EXPECT_TRUE(engine_.Preview.InfoVisible);
+    engine_.MouseMove(before.Right + 30, before.Bottom + 3, options_);
+    EXPECT_EQ(Selected().Right, before.Right + 30);
+    EXPECT_EQ(Selected().Bottom, before.Bottom + 3);
+    engine_.MouseMove(right, bottom, options_);
+    engine_.MouseUp(right, bottom);
+    EXPECT_FALSE(engine_.Preview.InfoVisible);
+    EXPECT_FALSE(engine_.Dragging);
+    EXPECT_EQ(engine_.DragMode, TDragMode::None);
+    EXPECT_EQ(engine_.History.Count(), steps + 1);
+    EXPECT_EQ(Selected().Right, right);
+    EXPECT_EQ(Selected().Bottom, bottom);
+    EXPECT_EQ(Selected().Left, before.Left);
+    EXPECT_EQ(Selected().Width, before.Width);
+    EXPECT_FALSE(engine_.Table.Rows[Amazon2].Warnings & 16); // the release rechecked
+
+    EXPECT_TRUE(engine_.Undo());
+    EXPECT_EQ(Selected(), before);
+    EXPECT_TRUE(engine_.Table.Rows[Amazon2].Warnings & 16);
+    EXPECT_TRUE(engine_.Redo());
+    EXPECT_EQ(Selected().Right, right);
+}
+
+TEST_F(EditingTest, ClickOrReturnToPressPointLeavesNoStep) {
+    TablePart before = Selected();
+    int y = (before.Top + before.Bottom) / 2;
+    uint16_t steps = engine_.History.Count();
+    engine_.MouseDown(before.Right, y, options_);
+    engine_.MouseUp(before.Right, y);
+    EXPECT_EQ(engine_.History.Count(), steps);
+
+    engine_.MouseDown(before.Right, y, options_);
+    engine_.MouseMove(before.Right + 40, y, options_);
+    engine_.MouseMove(before.Right, y, options_);
+    engine_.MouseUp(before.Right, y);
+    EXPECT_EQ(engine_.History.Count(), steps);
+    EXPECT_EQ(Selected(), before);
+}
+
+TEST_F(EditingTest, SlotEdgesStopAtTheOppositeEdgeAndAByte) {
+    struct Case {
+        int part, moveBy, left, width;
+    } cases[] = {
+        {Torso, 150, 400, 0},    // past the right edge
+        {Torso, -300, 145, 255}, // 300 to the left stops at Right - 255
+        {Grid, -300, 100, 0},    // the grid is not limited
+    };
+    for (const auto& c : cases) {
+        Select(c.part, 400, 400, 100, 200);
+        Selected().Width = 29;
+        Selected().Left = 300;
+        engine_.MouseDown(300, 150, options_);
+        ASSERT_EQ(engine_.DragMode, TDragMode::LeftEdge);
+        engine_.MouseMove(300 + c.moveBy, 150, options_);
+        engine_.MouseUp(300 + c.moveBy, 150);
+        EXPECT_EQ(Selected().Left, c.part == Grid ? 0 : c.left) << c.moveBy;
+        EXPECT_EQ(Selected().Width, c.part == Grid ? 29 : c.width) << c.moveBy;
+    }
+}
+
+TEST_F(EditingTest, ArrowKeysMoveAndResize) {
+    Select(Torso, 300, 300, 100, 160);
+    Selected().Width = 0;
+    EditFields shown = engine_.PartFields();
+    uint16_t steps = engine_.History.Count();
+    EXPECT_TRUE(engine_.KeyDown(37, true, shown)); // Ctrl+Left on width 0
+    EXPECT_EQ(Selected().Left, 300);
+    EXPECT_EQ(Selected().Right, 300);
+    EXPECT_EQ(engine_.History.Count(), steps);
+
+    EXPECT_TRUE(engine_.KeyDown(37, false, shown)); // Left: both edges move
+    EXPECT_EQ(Selected().Left, 299);
+    EXPECT_EQ(Selected().Right, 299);
+    EXPECT_EQ(shown[0], "299");
+    EXPECT_EQ(engine_.History.Count(), steps + 2);
+
+    EXPECT_TRUE(engine_.KeyDown(39, true, shown)); // Ctrl+Right widens
+    EXPECT_EQ(Selected().Right, 300);
+    EXPECT_EQ(Selected().Width, 1);
+    EXPECT_EQ(shown[4], "1");
+
+    EXPECT_TRUE(engine_.KeyDown(98, false, shown)); // keypad 2 moves down
+    EXPECT_EQ(Selected().Top, 101);
+    EXPECT_EQ(Selected().Bottom, 161);
+    EXPECT_EQ(shown[5], "60");
+
+    EXPECT_FALSE(engine_.KeyDown(65, false, shown));
+    engine_.View.ShowGrid = false;
+    EXPECT_FALSE(engine_.KeyDown(37, false, shown));
+    EXPECT_EQ(Selected().Left, 299);
+}
+
+TEST_F(EditingTest, KeyEndsADrag) {
+    TablePart before = Selected();
+    engine_.MouseDown(before.Right, (before.Top + before.Bottom) / 2, options_);
+    EditFields shown = engine_.PartFields();
+    engine_.KeyDown(16, false, shown);
+    EXPECT_FALSE(engine_.Dragging);
+    EXPECT_EQ(engine_.DragMode, TDragMode::None);
+    EXPECT_FALSE(engine_.Preview.InfoVisible);
+}
+
+TEST_F(EditingTest, UndoRestoresAnotherPanelWithoutSwitching) {
+    engine_.SetPartValue(3, Torso, 0, 1);
+    engine_.SelectRow(Amazon2);
+    engine_.Undo();
+    EXPECT_EQ(engine_.SelectedRow, Amazon2);
+    EXPECT_EQ(engine_.Table.Rows[3].Parts[Torso], BuiltInTable(false).Rows[3].Parts[Torso]);
+    EXPECT_FALSE(engine_.Undo());
+}
+
+TEST_F(EditingTest, NotifyHandsTheSelectedPart) {
+    int calls = 0;
+    engine_.OnPartChanged = [&](const TablePart& part, int row, int p) {
+        ++calls;
+        EXPECT_EQ(part, Selected());
+        EXPECT_EQ(row, Amazon2);
+        EXPECT_EQ(p, Grid);
+    };
+    engine_.NotifyPartChanged();
+    SizeFields fields = engine_.ApplySelection({1, 1, 0, Grid}, false);
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(fields.Enabled);
+    EXPECT_TRUE(engine_.IsCharacterPanel);
+    engine_.SelectRow(21);
+    EXPECT_TRUE(engine_.IsOtherPanel);
+    EXPECT_FALSE(engine_.IsCharacterPanel);
+}
+
+// Records the texts drawn, so the info box's lines and outline can be checked.
+struct RecordingHook : ITextHook {
+    std::vector<std::tuple<int, int, std::string, uint32_t>> Calls;
+    void DrawText(Bitmap32& surface, int x, int y, std::string_view text, uint32_t color) override {
+        Calls.emplace_back(x, y, std::string(text), color);
+        surface.SetPixel(x + 1, y + 1, color);
+    }
+};
+
+TEST_F(EditingTest, InfoBoxTextAndPlace) {
+    RecordingHook hook;
+    engine_.TextHook = &hook;
+    Select(Torso, 300, 340, 100, 160);
+    Selected().Width = 40;
+    Selected().Height = 61;
+    engine_.DrawInfoBox(790, 300);
+    EXPECT_EQ(engine_.Preview.InfoLeft, 760);
+    EXPECT_EQ(engine_.Preview.InfoTop, 270);
+    ASSERT_EQ(hook.Calls.size(), 40u);
+    EXPECT_EQ(hook.Calls[9], std::make_tuple(0, 1, std::string("X:300"), InfoTextColor));
+    EXPECT_EQ(hook.Calls[0], std::make_tuple(-1, 0, std::string("X:300"), InfoOutlineColor));
+    EXPECT_EQ(std::get<2>(hook.Calls[39]), "H:61");
+    EXPECT_EQ(std::get<1>(hook.Calls[39]), 50);
+
+    hook.Calls.clear();
+    engine_.SelectedPart = Grid;
+    const TablePart& g = Selected();
+    engine_.DrawInfoBox(5, 590);
+    EXPECT_EQ(std::get<2>(hook.Calls[29]), "W:" + std::to_string(g.Right - g.Left));
+    EXPECT_EQ(engine_.Preview.InfoLeft, 5);
+    EXPECT_EQ(engine_.Preview.InfoTop, 540);
+    engine_.View.ViewLowRes = true;
+    engine_.DrawInfoBox(-20, 10);
+    EXPECT_EQ(engine_.Preview.InfoLeft, 0);
+    EXPECT_EQ(engine_.Preview.InfoTop, 0);
+    engine_.DrawInfoBox(630, 470);
+    EXPECT_EQ(engine_.Preview.InfoLeft, 600);
+    EXPECT_EQ(engine_.Preview.InfoTop, 420);
+}
+
+TEST(ZoomBox, EnlargesAroundThePointWithAFrame) {
+    Bitmap32 shown(100, 100, 0xFF101010);
+    shown.SetPixel(50, 50, 0xFFABCDEF);
+    Bitmap32 box;
+    for (int level : {0, 1, 2}) {
+        int scale = 2 << level;
+        DrawZoomBox(shown, 50, 50, level, false, box);
+        EXPECT_EQ(box.Pixel(64, 64), 0xFFABCDEFu);
+        EXPECT_EQ(box.Pixel(64 + scale - 1, 64 + scale - 1), 0xFFABCDEFu);
+        EXPECT_EQ(box.Pixel(64 + scale, 64), 0xFF101010u);
+        EXPECT_EQ(box.Pixel(63, 64), 0xFF101010u);
+        DrawZoomBox(shown, 50, 50, level, true, box);
+        EXPECT_EQ(box.Pixel(63, 63), ZoomFrameColor);
+        EXPECT_EQ(box.Pixel(64 + scale, 64 + scale), ZoomFrameColor);
+        EXPECT_EQ(box.Pixel(64 + scale + 1, 64), 0xFF101010u);
+        EXPECT_EQ(box.Pixel(64, 64), 0xFFABCDEFu);
+    }
+    DrawZoomBox(shown, 0, 0, 0, false, box); // outside the image is black
+    EXPECT_EQ(box.Pixel(0, 0), 0xFF000000u);
+    EXPECT_EQ(box.Pixel(127, 127), 0xFF101010u);
+}
+
+} // namespace

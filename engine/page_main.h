@@ -7,14 +7,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/drag.h"
 #include "engine/edit_fields.h"
+#include "engine/ini_disk_file.h"
+#include "engine/ini_file.h"
 #include "engine/inventory_table.h"
 #include "engine/page_history.h"
 #include "engine/preview_state.h"
 #include "engine/prompt.h"
+#include "engine/settings.h"
 #include "engine/text_hook.h"
 #include "engine/warning_tree.h"
 #include "graphics/point.h"
@@ -29,6 +35,40 @@ public:
     IPrompt& Prompt() { return prompt_; }
 
     // --- Settings and resources -------------------------------------------------------
+    // Implemented in page_main_settings.cpp. Paths in Settings are absolute: relative
+    // settings paths are resolved against ProgramDir, never the current directory.
+
+    TSettings Settings;
+    // The [Settings] Background picture when it names an existing file, else empty.
+    std::string BackgroundFile;
+
+    // Makes a fresh record for the program directory (ProgramDir with a trailing "/",
+    // IniExists) and puts it in Settings. The app passes --home, ORNIVALE_HOME or the
+    // executable's directory.
+    void SetProgramDir(const std::string& dir);
+    // Opens both stores; with readPaths the working directory and the table come from
+    // Working_DIR and Working_TXT, otherwise those already in Settings are resolved.
+    void OpenSettings(bool readPaths);
+    void CloseSettings();
+    // From Options.ini beside the program when its section lists the key (even empty),
+    // else from the compiled-in copy; fallback when the chosen store has no usable value.
+    std::string ReadSettingString(std::string_view section, std::string_view key,
+                                  std::string_view fallback) const;
+    int32_t ReadSettingInt(std::string_view section, std::string_view key, int32_t fallback) const;
+    bool ReadSettingBool(std::string_view section, std::string_view key, bool fallback) const;
+    bool HasNoExternalFile() const { return !externalStore_; }
+    // Options.ini beside the program (its letter case as found), written or not.
+    std::string OptionsFile() const;
+    // Writes keys to OptionsFile() in order through a fresh handle, creating the file and
+    // leaving every other line as it was. False when the file could not be written.
+    bool WriteExternalSettings(const std::vector<IniAssignment>& assignments) const;
+    // [Settings] Working_PLT, Working_TXT, Working_DIR in this order; paths inside the
+    // program directory are written relative to it, so a portable folder stays portable.
+    bool WritePathSettings(const std::string& paletteFile, const std::string& txtFile,
+                           const std::string& workingDir) const;
+    // The existing file a settings path names (backslashes, letter case and relative
+    // paths resolved against ProgramDir), or nothing.
+    std::optional<std::string> FindProgramFile(std::string_view settingsText) const;
 
     // --- Document ---------------------------------------------------------------------
 
@@ -163,4 +203,10 @@ public:
 
 private:
     IPrompt& prompt_;
+    // Settings stores: the compiled-in copy and, while open, Options.ini beside the program.
+    std::optional<IniFile> internalStore_;
+    std::optional<IniDiskFile> externalStore_;
+    std::optional<std::string> SettingValue(std::string_view section, std::string_view key) const;
+    void ResolveWorkingDir();
+    void ResolveTxtFile();
 };

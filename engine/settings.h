@@ -13,3 +13,10 @@ struct TSettings {
     bool TxtExists = false;
     std::string PaletteFile;
 };
+
+// A fresh record for the program directory: ProgramDir made absolute with a trailing "/",
+// IniExists from ProgramDir + "Options.ini" (letter case resolved); the paths empty.
+TSettings MakeSettings(const std::string& programDir);
+
+// Options.ini in programDir with its letter case as found on disk, or "Options.ini" there.
+std::string OptionsFileIn(const std::string& programDir);

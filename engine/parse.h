@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Lenient number parsing for typed fields and settings.
+
+// The strict conversion: optional leading spaces, an optional "+" or "-", then decimal
+// digits, or hexadecimal digits introduced by "$", "x", "X", "0x" or "0X". Nothing may
+// follow the digits. Decimal values must fit a signed 32-bit integer; hexadecimal ones may
+// use all 32 bits ("$FFFFFFFF" is -1), as the game's own tools write them.
+std::optional<int32_t> StrictToInt(std::string_view text);
+
+// The value of text by the strict conversion, or fallback when it does not convert.
+int32_t ParseIntOr(std::string_view text, int32_t fallback);
+
+// The value clamped to low .. high, or fallback (unclamped) when it does not convert.
+int32_t ParseClamped(std::string_view text, int32_t low, int32_t high, int32_t fallback);
+
+// The integer rule of settings values: a text beginning "0x" or "0X" and longer than two
+// characters is hexadecimal, any other text decimal (leading spaces and a sign allowed);
+// a text that does not convert gives fallback.
+int32_t IniInteger(std::string_view text, int32_t fallback);
+
+// Writes the detailed (OPTIONSEXPORTL) or short (OPTIONSEXPORTS) Options.ini template to
+// path, replacing the file. A failure is ignored: the user simply finds no file.
+void ExportOptionsTemplate(bool detailed, const std::string& path);

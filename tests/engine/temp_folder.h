@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+#include <stdlib.h>
+
+// A fresh folder under the system's temporary directory, removed with everything in it
+// when the object goes away. Path() ends in "/".
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ornivale-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
+        root_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(root_, error);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    std::string Path() const { return root_.string() + "/"; }
+    std::string Path(const std::string& relative) const { return Path() + relative; }
+
+    // Writes bytes to relative, creating the folders on the way.
+    std::string Write(const std::string& relative, const std::string& bytes) const {
+        std::filesystem::path file = root_ / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file.string();
+    }
+    std::string MakeFolder(const std::string& relative) const {
+        std::filesystem::create_directories(root_ / relative);
+        return Path(relative) + "/";
+    }
+    std::string Read(const std::string& relative) const {
+        std::ifstream in(root_ / relative, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+private:
+    std::filesystem::path root_;
+};

@@ -4,13 +4,18 @@
 
 namespace {
 
+// One channel of over at alpha a on below, rounded: (a*o + (255-a)*b) / 255.
+inline uint32_t Mix(uint32_t over, uint32_t below, uint32_t a) {
+    uint32_t x = over * a + below * (255 - a) + 128;
+    return (x + (x >> 8)) >> 8;
+}
+
 inline uint32_t Blend(uint32_t below, uint32_t over) {
     uint32_t a = over >> 24;
     if (a == 0) return below;
     if (a == 255) return over;
-    uint32_t rb = ((over & 0xFF00FF) * a + (below & 0xFF00FF) * (255 - a)) >> 8;
-    uint32_t g = ((over & 0x00FF00) * a + (below & 0x00FF00) * (255 - a)) >> 8;
-    return 0xFF000000u | (rb & 0xFF00FF) | (g & 0x00FF00);
+    return 0xFF000000u | Mix((over >> 16) & 0xFF, (below >> 16) & 0xFF, a) << 16 |
+           Mix((over >> 8) & 0xFF, (below >> 8) & 0xFF, a) << 8 | Mix(over & 0xFF, below & 0xFF, a);
 }
 
 // Background opaque, panel surface with its key colour, overlay blended by alpha.

@@ -1,0 +1,147 @@
+#include "engine/bmp_reader.h"
+#include "engine/resources.h"
+#include "engine/sprite_loader.h"
+
+#include "preview_fixture.h"
+
+namespace {
+
+class PreviewCompose : public PreviewFixture {};
+
+TEST_F(PreviewCompose, OnlyGridLeavesTheSurfaceAtTheKeyColour) {
+    InventorySprites();
+    Start();
+    View(false, false, 16);
+    Main->SetGridLayer(true);
+    Main->DrawPreview();
+    EXPECT_EQ(Extent(PanelKeyColor), (PixelBox{0, 0, 799, 599}));
+}
+
+TEST_F(PreviewCompose, LayersStackWithKeyAndAlpha) {
+    InventorySprites();
+    Start();
+    View(false, false, 16);
+    Main->Preview.Background.Clear(0xFF112233);
+    Main->SetPanelLayer(true);
+    Main->DrawPreview();
+    Main->Preview.Overlay.SetPixel(5, 5, 0x80FFFFFF);
+    Main->Preview.Overlay.SetPixel(401, 314, 0xFF00FF00);
+    const Bitmap32& shown = Main->ComposePreview();
+    ASSERT_EQ(shown.Width(), 800);
+    ASSERT_EQ(shown.Height(), 600);
+    EXPECT_EQ(shown.Pixel(0, 0), 0xFF112233u);
+    // A palette colour (alpha 0) shows opaque.
+    EXPECT_EQ(shown.Pixel(400, 313), 0xFF000000u | Color("invchar6.dc6", 4));
+    EXPECT_EQ(shown.Pixel(401, 314), 0xFF00FF00u);
+    // White at alpha 128 over 11 22 33: each channel (128 * 255 + 127 * c) / 255, rounded.
+    EXPECT_EQ(shown.Pixel(5, 5), 0xFF889199u);
+}
+
+TEST_F(PreviewCompose, LowResShowsTheCentreOfTheBackground) {
+    InventorySprites();
+    Start();
+    View(true, false, 0);
+    Main->Preview.Background.Clear(0xFF000001);
+    Main->Preview.Background.SetPixel(80, 60, 0xFFABCDEF);
+    const Bitmap32& shown = Main->ComposePreview();
+    ASSERT_EQ(shown.Width(), 640);
+    ASSERT_EQ(shown.Height(), 480);
+    EXPECT_EQ(shown.Pixel(0, 0), 0xFFABCDEFu);
+}
+
+TEST_F(PreviewCompose, InfoBoxIsScaledIntoItsRectangleWithKeyZero) {
+    InventorySprites();
+    Start();
+    View(false, false, 16);
+    Main->Preview.Background.Clear(0xFF000001);
+    Main->Preview.Info.Clear(0);
+    Main->Preview.Info.SetPixel(39, 0, 0xFFFF0000);
+    Main->Preview.InfoLeft = 100;
+    Main->Preview.InfoTop = 200;
+    Main->Preview.InfoVisible = true;
+    const Bitmap32& shown = Main->ComposePreview();
+    // Column 39 of 40 spans the last columns of the 50-pixel rectangle.
+    EXPECT_EQ(shown.Pixel(149, 200), 0xFFFF0000u);
+    EXPECT_EQ(shown.Pixel(100, 200), 0xFF000001u);
+    Main->Preview.InfoVisible = false;
+    EXPECT_EQ(Main->ComposePreview().Pixel(149, 200), 0xFF000001u);
+}
+
+TEST_F(PreviewCompose, BackgroundPictureIsScaledTo800x600) {
+    Home.Write("back.bmp", "stand-in");
+    InventorySprites();
+    Start("Background=back.bmp\r\n");
+    Main->Preview.DecodePicture = [](const std::string& path, Bitmap32& pixels) {
+        if (path.find("back.bmp") == std::string::npos) return false;
+        // Blue left of column 512, red from it on.
+        pixels.SetSize(1024, 768, 0xFF0000FF);
+        for (int y = 0; y < 768; ++y)
+            for (int x = 512; x < 1024; ++x)
+                pixels.SetPixel(x, y, 0xFFFF0000);
+        return true;
+    };
+    Main->LoadBackground();
+    EXPECT_EQ(Main->Preview.Background.Pixel(399, 599), 0xFF0000FFu);
+    EXPECT_EQ(Main->Preview.Background.Pixel(400, 0), 0xFFFF0000u);
+    EXPECT_EQ(Main->Preview.Background.Pixel(799, 599), 0xFFFF0000u);
+}
+
+TEST_F(PreviewCompose, BorderModeFollowsResolutionAndRow) {
+    InventorySprites();
+    Start();
+    struct Case {
+        bool LowRes;
+        int Kind, Row, Mode;
+    };
+    const Case cases[] = {{true, 0, 21, 1},  {true, 2, 16, 1},  {false, 0, 21, 0},
+                          {false, 2, 21, 2}, {false, 2, 29, 2}, {false, 2, 20, 3},
+                          {false, 2, 30, 3}, {false, 2, 5, 3}};
+    for (const Case& c : cases) {
+        View(c.LowRes, false, c.Row);
+        Main->SetBorderMode(c.Kind);
+        EXPECT_EQ(Main->View.BorderMode, c.Mode) << c.Row << " kind " << c.Kind;
+    }
+}
+
+TEST_F(PreviewCompose, SourceIsFileKeyThenWorkingFolderThenBuiltIn) {
+    InventorySprites();
+    Home.Write("mine/own.dc6", SolidDC6({{2, 2}}, 200));
+    Home.Write("text.dc6", "not a sprite");
+    Start("[Inventory]\r\nPanelC=mine\\OWN.dc6\r\nPanelE=missing.dc6\r\n"
+          "Imgs_File_Belt=text.dc6\r\n");
+    EXPECT_NE(ChooseSpriteSource(*Main, "Inventory", "PanelC", "invchar.dc6", "x")
+                  .Path.find("mine/own.dc6"),
+              std::string::npos);
+    EXPECT_NE(ChooseSpriteSource(*Main, "Inventory", "PanelE", "invchar6.dc6", "x")
+                  .Path.find("gfx/invchar6.dc6"),
+              std::string::npos);
+    SpriteSource builtIn =
+        ChooseSpriteSource(*Main, "Inventory", "PanelE", "nothing.dc6", "Options.ini");
+    EXPECT_TRUE(builtIn.Path.empty());
+    EXPECT_EQ(builtIn.Bytes.size(), FindResource("Options.ini")->size());
+    // An existing file that is no DC6 gives empty sprites, with no fall-back.
+    View(false, true, 16);
+    SetPart(16, PartKind::belt, 500, 400, 556, 428);
+    Main->SetPanelLayer(true);
+    Main->DrawPreview();
+    EXPECT_EQ(Extent(Color("inv_belt.dc6", 0)), PixelBox{});
+}
+
+TEST(BmpReader, ReadsBottomUp24BitAndRefusesShortFiles) {
+    // 2x2, rows padded to 8 bytes; bottom row first.
+    std::vector<uint8_t> bmp = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0,  0, 0, 40, 0, 0,
+                                0,   2,   0,  0, 0, 2, 0, 0, 0, 1, 0,  24, 0, 0, 0,  0, 0};
+    bmp.resize(54, 0);
+    for (uint8_t b : {1, 2, 3, 4, 5, 6, 0, 0, 7, 8, 9, 10, 11, 12, 0, 0})
+        bmp.push_back(b);
+    Bitmap32 pixels;
+    ASSERT_TRUE(ReadBmp(bmp, pixels));
+    EXPECT_EQ(pixels.Pixel(0, 1), 0xFF030201u);
+    EXPECT_EQ(pixels.Pixel(1, 0), 0xFF0C0B0Au);
+    bmp.resize(bmp.size() - 1);
+    Bitmap32 untouched;
+    EXPECT_FALSE(ReadBmp(bmp, untouched));
+    EXPECT_TRUE(untouched.Empty());
+}
+
+} // namespace

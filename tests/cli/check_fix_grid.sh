@@ -1,0 +1,101 @@
+#!/bin/bash
+# ornivale-cli check and table fix-grid on the built-in tables and small edits of them.
+set -u
+CLI=$1
+DATA=$2
+TABLES=$DATA/../../resources/data
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Runs check with its arguments; sets rc and out.
+check() {
+    out=$("$CLI" check "$@" 2>/dev/null)
+    rc=$?
+}
+
+# Prints column $2 (1-based) of the line whose first cell is $1 in file $3.
+cell() {
+    awk -F'\t' -v name="$1" -v col="$2" '$1 == name { sub(/\r$/, "", $col); print $col }' "$3"
+}
+
+# The game's own tables: only "Grid not covered." on every row with a grid.
+check "$TABLES/INVENTORYE.TXT"
+[ "$rc" -eq 1 ] || fail "expansion check: exit $rc"
+[ "$(echo "$out" | head -n 1)" = "Warnings (30)" ] || fail "expansion caption: $(echo "$out" | head -n 1)"
+[ "$(echo "$out" | grep -c '^    Grid not covered\.$')" -eq 30 ] || fail "expansion lines"
+echo "$out" | grep -q Hireling && fail "hireling listed"
+
+check "$TABLES/INVENTORYC.TXT" --json
+[ "$rc" -eq 1 ] || fail "classic check: exit $rc"
+[[ $out == '{"classic": true, "count": 12, "rows": [{"row": 0, "name": "Amazon", "warnings": ["Grid not covered."], "overlaps": []}, '* ]] ||
+    fail "classic json: $out"
+[[ $out == *'{"row": 8, "name": "Bank Page 1", "warnings": ["Grid not covered."], "overlaps": []}'* ]] ||
+    fail "classic bank page json"
+
+# Cover every grid: the expansion table is then clean; Amazon's grid as the tool fits it.
+"$CLI" table fix-grid "$TABLES/INVENTORYE.TXT" -o "$WORK/covered.txt" --cover >"$WORK/log" ||
+    fail "fix-grid --cover failed"
+[ "$(grep -c '^covered: ' "$WORK/log")" -eq 30 ] || fail "covered rows: $(cat "$WORK/log")"
+check "$WORK/covered.txt" --json
+[ "$rc" -eq 0 ] || fail "covered table still warned: $out"
+[ "$out" = '{"classic": false, "count": 0, "rows": []}' ] || fail "clean json: $out"
+[ "$(cell Amazon 9 "$WORK/covered.txt")" = 628 ] || fail "Amazon gridRight"
+[ "$(cell Amazon 11 "$WORK/covered.txt")" = 370 ] || fail "Amazon gridBottom"
+
+# The classic bank page is fitted by the rule it is checked with.
+"$CLI" table fix-grid "$TABLES/INVENTORYC.TXT" -o "$WORK/covered_c.txt" --cover >/dev/null
+check "$WORK/covered_c.txt"
+[ "$rc" -eq 0 ] || fail "classic covered table: $out"
+
+# A new class grid size: the counts change at both resolutions, the rectangles only with
+# --cover.
+"$CLI" table fix-grid "$TABLES/INVENTORYE.TXT" -o "$WORK/sized.txt" --size 8x5 >/dev/null ||
+    fail "fix-grid --size failed"
+for name in Amazon Amazon2 Druid Assassin2; do
+    [ "$(cell "$name" 6 "$WORK/sized.txt")/$(cell "$name" 7 "$WORK/sized.txt")" = 8/5 ] ||
+        fail "$name size"
+done
+[ "$(cell Monster 6 "$WORK/sized.txt")" = "$(cell Monster 6 "$TABLES/INVENTORYE.TXT")" ] ||
+    fail "merchant size changed"
+[ "$(cell Amazon 9 "$WORK/sized.txt")" = "$(cell Amazon 9 "$TABLES/INVENTORYE.TXT")" ] ||
+    fail "grid rectangle changed by --size"
+"$CLI" table fix-grid "$TABLES/INVENTORYE.TXT" -o "$WORK/both.txt" --size 8x5 --cover >/dev/null
+check "$WORK/both.txt"
+[ "$rc" -eq 0 ] || fail "sized and covered table: $out"
+[ "$(cell Amazon 9 "$WORK/both.txt")" = $((339 + 8 * 29 - 1)) ] || fail "sized Amazon gridRight"
+
+# Different grids of one class, and overlapping slots.
+awk -F'\t' -v OFS='\t' '$1 == "Amazon2" { $7 = "5" }
+    $1 == "Druid" { $68 = $20; $69 = $21; $70 = $22; $71 = $23 } { print }' ORS='\n' \
+    "$WORK/covered.txt" >"$WORK/warned.txt"
+check "$WORK/warned.txt" --json
+[ "$rc" -eq 1 ] || fail "warned table: exit $rc"
+[[ $out == *'{"row": 16, "name": "Amazon2", "warnings": ["Invalid grid size (10x5). Must be 10x4.", "Grid not covered."], "overlaps": []}'* ]] ||
+    fail "grid size json: $out"
+[[ $out == *'{"row": 14, "name": "Druid", "warnings": ["Overlaps."], "overlaps": ["Torso", "Gloves"]}'* ]] ||
+    fail "overlap json: $out"
+[[ $out == *'"count": 4,'* ]] || fail "count: $out"
+
+# Tables the reader rejects, too few cells, bad arguments.
+printf 'header\r\nAmazon\t1\t2\tx\r\n' >"$WORK/bad.txt"
+check "$WORK/bad.txt"
+[ "$rc" -eq 2 ] || fail "rejected table: exit $rc"
+head -n 4 "$TABLES/INVENTORYC.TXT" >"$WORK/short.txt"
+check "$WORK/short.txt"
+[ "$rc" -eq 3 ] || fail "short table: exit $rc"
+check "$WORK/none.txt"
+[ "$rc" -eq 2 ] || fail "missing file: exit $rc"
+echo keep >"$WORK/out.txt"
+"$CLI" table fix-grid "$TABLES/INVENTORYE.TXT" -o "$WORK/out.txt" --size 17x4 2>/dev/null &&
+    fail "size beyond 16 accepted"
+"$CLI" table fix-grid "$WORK/bad.txt" -o "$WORK/out.txt" --cover 2>/dev/null
+[ $? -eq 2 ] || fail "fix-grid on a rejected table"
+[ "$(cat "$WORK/out.txt")" = keep ] || fail "a failed fix-grid touched OUT"
+
+exit $((failures > 0))

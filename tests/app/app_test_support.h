@@ -1,0 +1,110 @@
+#pragma once
+
+// Shared pieces of the widget tests: a dialog service with scripted answers and a
+// temporary program folder.
+
+#include "app/dialog_service.h"
+#include "app/main_window.h"
+#include "engine/resources.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Answers every box and chooser from queues and records what was asked. An unexpected
+// box answers None, which every command treats as "give up".
+class ScriptedDialogs : public DialogService {
+public:
+    std::deque<PromptButton> Answers;
+    std::deque<std::optional<QString>> Files;
+    std::deque<std::optional<QString>> Folders;
+    std::vector<PromptRequest> Asked;
+    std::vector<QString> OpenedDocuments;
+    int Beeps = 0;
+
+    PromptButton Show(const PromptRequest& request) override {
+        Asked.push_back(request);
+        if (Answers.empty()) return PromptButton::None;
+        PromptButton answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+    std::optional<QString> OpenFileName(const FileRequest&) override { return Next(Files); }
+    std::optional<QString> SaveFileName(const FileRequest&) override { return Next(Files); }
+    std::optional<QString> FolderName(const QString&) override { return Next(Folders); }
+    bool OpenDocument(const QString& path) override {
+        OpenedDocuments.push_back(path);
+        return true;
+    }
+    void Beep() override { ++Beeps; }
+
+    bool WasAsked(const std::string& title) const {
+        for (const PromptRequest& request : Asked)
+            if (request.Title == title) return true;
+        return false;
+    }
+
+private:
+    static std::optional<QString> Next(std::deque<std::optional<QString>>& queue) {
+        if (queue.empty()) return std::nullopt;
+        auto next = queue.front();
+        queue.pop_front();
+        return next;
+    }
+};
+
+// A temporary program folder with an optional Options.ini.
+class TestHome {
+public:
+    QString Path() const { return dir_.path() + QLatin1Char('/'); }
+    QString File(const QString& name) const { return dir_.filePath(name); }
+
+    void WriteOptions(const QByteArray& text) const {
+        WriteFile(QStringLiteral("Options.ini"), text);
+    }
+    void WriteFile(const QString& name, const QByteArray& bytes) const {
+        QFile file(File(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray ReadFile(const QString& name) const {
+        QFile file(File(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The bytes of a compiled-in table ("inventoryc" or "inventorye").
+inline QByteArray TemplateBytes(const char* name) {
+    std::vector<uint8_t> bytes;
+    LoadTxtResource(name, bytes);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+// Start-up keys that keep the tests quick: no splash, every toolbox open.
+inline QByteArray QuietOptions(const QByteArray& more = {}) {
+    return "[Startup]\r\nSplashScreen=0\r\nToolMain=1\r\nToolEdite=1\r\nToolZoom=1\r\n"
+           "ToolOptions=1\r\nToolWarnings=1\r\n" +
+           more;
+}
+
+// A started main window on a temporary program folder.
+struct StartedWindow {
+    ScriptedDialogs Dialogs;
+    std::unique_ptr<TForm1> Window;
+    bool Started = false;
+
+    explicit StartedWindow(const TestHome& home) {
+        Window = std::make_unique<TForm1>(Dialogs, home.Path());
+        Started = Window->Startup();
+        if (Started) Window->show();
+    }
+    TPage_Main& Engine() { return Window->Engine(); }
+};

@@ -1,0 +1,160 @@
+// Start-up of the main window: with and without Options.ini, a classic table, a table
+// that cannot be read, and the quit question.
+
+#include "app_test_support.h"
+
+#include "app/about_window.h"
+#include "app/check_list.h"
+#include "app/preview_widget.h"
+#include "app/toolbox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void withoutOptionsShowsSplashAndUsesDefaults();
+    void withOptionsAppliesStartupKeys();
+    void classicTableOffersOnlyClassicChoices();
+    void invalidTableEndsBeforeTheWindowShows();
+    void quitAnsweredNoWritesNothing();
+    void quitAnsweredYesWritesThePaths();
+    void manualMissingShowsFileNotFound();
+};
+
+void StartupTest::withoutOptionsShowsSplashAndUsesDefaults() {
+    TestHome home;
+    bool splashSeen = false;
+    // The splash is modal inside the start-up; close it as a user would, with Escape.
+    QTimer::singleShot(300, [&splashSeen] {
+        if (auto* splash = qobject_cast<TForm2*>(QApplication::activeModalWidget())) {
+            splashSeen = splash->SplashRunning();
+            QTest::keyClick(splash, Qt::Key_Escape);
+        }
+    });
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    QVERIFY(splashSeen);
+    TForm1& window = *started.Window;
+    QVERIFY(window.DocumentHintText().endsWith(QStringLiteral("Internal.")));
+    QCOMPARE(window.GameChooser()->checkedId(), 0);
+    QCOMPARE(window.ResolutionChooser()->checkedId(), 0);
+    QCOMPARE(window.PartChooser()->currentIndex(), 1);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(window.Layers()->IsChecked(i));
+    QVERIFY(window.Options()->IsChecked(OptDrawInfo));
+    QVERIFY(!window.Options()->IsChecked(OptBothBorder));
+    for (int i = 0; i < BoxCount; ++i) {
+        QVERIFY(window.Box(ToolboxIndex(i))->Folded());
+        QVERIFY(!window.ViewAction(ToolboxIndex(i))->isChecked());
+    }
+    // Expansion table at 640x480 Classic: the twelve classic panels, Amazon's grid selected.
+    QCOMPARE(window.PanelChooser()->count(), 12);
+    QCOMPARE(started.Engine().SelectedRow, 0);
+    QCOMPARE(window.Edit(0)->text(), QString::number(started.Engine().Table.Rows[0].Parts[1].Left));
+}
+
+void StartupTest::withOptionsAppliesStartupKeys() {
+    TestHome home;
+    home.WriteOptions("[Startup]\r\nSplashScreen=0\r\nResolution=1\r\nGame=1\r\nSelectedPart=3\r\n"
+                      "ToolEdite=1\r\nZoom=7\r\nFrames=0\r\nHideItem=1\r\n");
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TForm1& window = *started.Window;
+    QCOMPARE(window.ResolutionChooser()->checkedId(), 1);
+    QCOMPARE(window.GameChooser()->checkedId(), 1);
+    QCOMPARE(window.Preview()->geometry(), QRect(5, 10, 800, 600));
+    QCOMPARE(window.PanelChooser()->count(), 15);
+    QCOMPARE(window.PartChooser()->currentIndex(), 3);
+    QCOMPARE(started.Engine().SelectedRow, 16);
+    QVERIFY(!window.Box(BoxEdits)->Folded());
+    QVERIFY(window.ViewAction(BoxEdits)->isChecked());
+    QVERIFY(window.Box(BoxMain)->Folded());
+    QVERIFY(!window.Layers()->IsChecked(1));
+    QVERIFY(!started.Engine().View.ShowPanel);
+    QVERIFY(started.Engine().View.HideItemBackgrounds);
+    // A slot is selected: its size fields are derived and cannot be typed in.
+    QVERIFY(!window.Edit(4)->isEnabled());
+}
+
+void StartupTest::classicTableOffersOnlyClassicChoices() {
+    TestHome home;
+    home.WriteFile(QStringLiteral("Classic.txt"), TemplateBytes("inventoryc"));
+    home.WriteOptions(QuietOptions("Resolution=1\r\nGame=1\r\n[Settings]\r\nWorking_TXT=" +
+                                   home.File(QStringLiteral("Classic.txt")).toUtf8() + "\r\n"));
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TForm1& window = *started.Window;
+    QCOMPARE(window.GameChooser()->checkedId(), 0);
+    QCOMPARE(window.ResolutionChooser()->checkedId(), 0);
+    QVERIFY(!window.GameChooser()->button(1)->isEnabled());
+    QVERIFY(!window.ResolutionChooser()->button(1)->isEnabled());
+    QCOMPARE(window.PartChooser()->currentIndex(), 1);
+    window.PartChooser()->setCurrentIndex(0);
+    QCOMPARE(window.EditLabel(4)->text(), QStringLiteral("gridRows"));
+    QCOMPARE(window.EditLabel(5)->text(), QStringLiteral("gridCols"));
+}
+
+void StartupTest::invalidTableEndsBeforeTheWindowShows() {
+    TestHome home;
+    home.WriteFile(QStringLiteral("Broken.txt"), "not a table\r\n");
+    home.WriteOptions(QuietOptions(
+        "[Settings]\r\nWorking_TXT=" + home.File(QStringLiteral("Broken.txt")).toUtf8() + "\r\n"));
+    StartedWindow started(home);
+    QVERIFY(!started.Started);
+    QVERIFY(!started.Window->isVisible());
+    QCOMPARE(started.Dialogs.Asked.size(), std::size_t(1));
+    // Too few numeric cells: the format error ends the program.
+    QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Error"));
+    QCOMPARE(started.Dialogs.Asked[0].Text,
+             std::string("Ornivale can't open valide Inventory.txt.\r\nPlease check file and "
+                         "try again."));
+}
+
+void StartupTest::quitAnsweredNoWritesNothing() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    const QByteArray before = home.ReadFile(QStringLiteral("Options.ini"));
+    StartedWindow started(home);
+    started.Dialogs.Answers = {PromptButton::No};
+    QVERIFY(!started.Window->close());
+    QVERIFY(started.Window->isVisible());
+    QCOMPARE(started.Dialogs.Asked.back().Title, std::string("Confirmation..."));
+    QCOMPARE(home.ReadFile(QStringLiteral("Options.ini")), before);
+}
+
+void StartupTest::quitAnsweredYesWritesThePaths() {
+    TestHome home;
+    StartedWindow started(home);
+    started.Dialogs.Answers = {PromptButton::Yes};
+    // Escape, on its release, closes the window after the question.
+    QTest::keyRelease(started.Window.get(), Qt::Key_Escape);
+    QVERIFY(!started.Window->isVisible());
+    const QByteArray written = home.ReadFile(QStringLiteral("Options.ini"));
+    QVERIFY(written.contains("Working_PLT="));
+    QVERIFY(written.contains("Working_TXT="));
+    QVERIFY(written.contains("Working_DIR="));
+}
+
+void StartupTest::manualMissingShowsFileNotFound() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    started.Window->FindAction(QStringLiteral("Manual"))->trigger();
+    QCOMPARE(started.Dialogs.Asked.size(), std::size_t(1));
+    QCOMPARE(started.Dialogs.Asked[0].Title, std::string("File not found"));
+    QVERIFY(started.Dialogs.OpenedDocuments.empty());
+    home.WriteFile(QStringLiteral("User's Manual.pdf"), "%PDF");
+    started.Window->FindAction(QStringLiteral("Manual"))->trigger();
+    QCOMPARE(started.Dialogs.OpenedDocuments.size(), std::size_t(1));
+}
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

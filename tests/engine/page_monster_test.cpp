@@ -1,0 +1,187 @@
+#include "engine/page_monster.h"
+
+#include "preview_fixture.h"
+
+namespace {
+
+constexpr int Merchant640 = 5;
+constexpr int Merchant800 = 21;
+
+class MerchantPage : public PreviewFixture {
+protected:
+    TPage_Monster& Page() { return *static_cast<TPage_Monster*>(Main->Page(PageId::Monster)); }
+
+    void Sprites(int panelSize = 4, int buttonSize = 4) {
+        Sprite("buysell.dc6", Frames(4, panelSize, panelSize));
+        Sprite("buyselltabs.dc6", Frames(8));
+        Sprite("buysellbtn.dc6", Frames(20, buttonSize, buttonSize));
+    }
+
+    void Draw() {
+        Main->SetPanelLayer(true);
+        Main->DrawPreview();
+    }
+
+    uint32_t Tab(int frame) const { return Color("buyselltabs.dc6", frame); }
+    uint32_t Button(int frame) const { return Color("buysellbtn.dc6", frame); }
+};
+
+TEST_F(MerchantPage, EachLayoutModeUsesItsOwnPoints) {
+    Sprites();
+    Start();
+    struct Case {
+        bool LowRes, Classic;
+        int Row;
+        PixelBox Piece0, Buy, Tab0;
+    };
+    // Shipped values, origin 2: the point names the line below the bottom-left pixel.
+    const PixelBox piece640{0, 253, 3, 256}, buy640{115, 414, 118, 417}, tab640{0, 28, 3, 31};
+    const PixelBox piece800{80, 313, 83, 316}, buy800{195, 474, 198, 477}, tab800{80, 88, 83, 91};
+    const Case cases[] = {
+        {true, true, Merchant640, piece640, buy640, tab640},
+        {true, false, Merchant640, piece640, buy640, tab640},
+        {false, true, Merchant800, piece800, buy800, tab800},
+        {false, false, Merchant800, piece800, buy800, tab800},
+    };
+    for (const Case& c : cases) {
+        View(c.LowRes, c.Classic, c.Row);
+        Draw();
+        EXPECT_EQ(Extent(Color("buysell.dc6", 0)), c.Piece0) << c.LowRes << c.Classic;
+        EXPECT_EQ(Extent(Button(2)), c.Buy) << c.LowRes << c.Classic;
+        EXPECT_EQ(Extent(Tab(0)), c.Tab0) << c.LowRes << c.Classic;
+    }
+}
+
+TEST_F(MerchantPage, SelectedTabUsesItsOwnFrameAndTheOthersTheLaterFrames) {
+    Sprites();
+    Start("[Buysell]\r\nTabSelected=2\r\n");
+    View(true, false, Merchant640);
+    Draw();
+    EXPECT_EQ(Extent(Tab(4)), (PixelBox{0, 28, 3, 31}));
+    EXPECT_EQ(Extent(Tab(5)), (PixelBox{80, 28, 83, 31}));
+    EXPECT_EQ(Extent(Tab(2)), (PixelBox{160, 28, 163, 31}));
+    EXPECT_EQ(Extent(Tab(7)), (PixelBox{240, 28, 243, 31}));
+    for (int frame : {0, 1, 3, 6})
+        EXPECT_EQ(Extent(Tab(frame)), PixelBox{}) << frame;
+}
+
+TEST_F(MerchantPage, StartTabIsClamped) {
+    struct Case {
+        const char* Text;
+        int Tab;
+    };
+    for (Case c : {Case{"9", 3}, Case{"-1", 0}, Case{"1", 1}, Case{"x", 0}}) {
+        Sprites();
+        Start(std::string("[Buysell]\r\nTabSelected=") + c.Text + "\r\n");
+        EXPECT_EQ(Page().SelectedTab, c.Tab) << c.Text;
+    }
+}
+
+TEST_F(MerchantPage, PaintOrderIsPanelButtonsTabs) {
+    Sprites(300, 10);
+    // The buy button and tab 0 both at (200, 200) in 800e.
+    Start("[Buysell]\r\nBtn_Buy_Offset=0,0,0,0,0,0,200,200\r\nTabPos_0=0,0,0,0,0,0,200,200\r\n");
+    View(false, false, Merchant800);
+    Draw();
+    EXPECT_EQ(At(300, 100), Color("buysell.dc6", 0));
+    EXPECT_EQ(At(201, 198), Tab(0));    // the tab on the button
+    EXPECT_EQ(At(208, 192), Button(2)); // the button on the panel
+}
+
+TEST_F(MerchantPage, ButtonClicksToggleTheirOwnPicture) {
+    Sprites();
+    Start();
+    View(false, false, Merchant800);
+    struct Case {
+        int X, Y, UpFrame;
+        bool TPage_Monster::*Pressed;
+    };
+    const Case cases[] = {
+        {195, 446, 2, &TPage_Monster::BuyPressed},
+        {248 + 31, 446 + 31, 4, &TPage_Monster::SellPressed},
+        {300, 460, 6, &TPage_Monster::RepairPressed},
+        {352, 446, 18, &TPage_Monster::RepairAllPressed},
+    };
+    for (const Case& c : cases) {
+        Main->ClickPreview(c.X, c.Y);
+        EXPECT_TRUE(Page().*c.Pressed) << c.UpFrame;
+        Draw();
+        EXPECT_EQ(Extent(Button(c.UpFrame)), PixelBox{}) << c.UpFrame;
+        EXPECT_NE(Extent(Button(c.UpFrame + 1)), PixelBox{}) << c.UpFrame;
+        Main->ClickPreview(c.X, c.Y);
+        Draw();
+        EXPECT_FALSE(Page().*c.Pressed) << c.UpFrame;
+        EXPECT_NE(Extent(Button(c.UpFrame)), PixelBox{}) << c.UpFrame;
+        EXPECT_EQ(Extent(Button(c.UpFrame + 1)), PixelBox{}) << c.UpFrame;
+    }
+}
+
+TEST_F(MerchantPage, ClickAreasFollowTheResolution) {
+    Sprites();
+    Start();
+    View(false, false, Merchant800);
+    Main->ClickPreview(115, 386);      // only in the 640x480 buy area
+    Main->ClickPreview(195 + 32, 446); // just right of the 800x600 area
+    Main->ClickPreview(195, 446 + 32); // just below it
+    EXPECT_FALSE(Page().BuyPressed);
+    View(true, true, Merchant640);
+    Main->ClickPreview(115, 386);
+    EXPECT_TRUE(Page().BuyPressed);
+}
+
+TEST_F(MerchantPage, TabClicksSelectAndOverlapsGoToTheHighestTab) {
+    Sprites();
+    Start("[Buysell]\r\nTabHit_3=000,001,80,32,080,061,80,32\r\n");
+    View(false, true, Merchant800);
+    Main->ClickPreview(170, 70); // tab 1 at 800x600
+    EXPECT_EQ(Page().SelectedTab, 1);
+    Main->ClickPreview(250, 10); // tab 2's 640x480 area only
+    EXPECT_EQ(Page().SelectedTab, 1);
+    Main->ClickPreview(90, 70); // tabs 0 and 3 overlap here
+    EXPECT_EQ(Page().SelectedTab, 3);
+    Draw();
+    EXPECT_EQ(Extent(Tab(3)), (PixelBox{320, 88, 323, 91}));
+}
+
+TEST_F(MerchantPage, HiddenTabsAreNotPaintedNorClickedWhileButtonsStillWork) {
+    Sprites();
+    Start();
+    View(false, false, Merchant800);
+    Main->SetHideTabs(true);
+    Draw();
+    for (int frame = 0; frame < 8; ++frame)
+        EXPECT_EQ(Extent(Tab(frame)), PixelBox{}) << frame;
+    Main->ClickPreview(170, 70);
+    EXPECT_EQ(Page().SelectedTab, 0);
+    Main->ClickPreview(195, 446);
+    EXPECT_TRUE(Page().BuyPressed);
+}
+
+TEST_F(MerchantPage, HiddenButtonsAreNotPaintedAndNoClickActs) {
+    Sprites();
+    Start();
+    View(false, false, Merchant800);
+    Main->ClickPreview(250, 70); // select tab 2 first
+    Main->SetHideButtons(true);
+    Draw();
+    for (int frame : {2, 3, 4, 5, 6, 7, 18, 19})
+        EXPECT_EQ(Extent(Button(frame)), PixelBox{}) << frame;
+    EXPECT_FALSE(Main->ClickPreview(195, 446));
+    EXPECT_FALSE(Main->ClickPreview(90, 70));
+    EXPECT_FALSE(Page().BuyPressed);
+    EXPECT_EQ(Page().SelectedTab, 2);
+    EXPECT_EQ(Extent(Tab(2)), (PixelBox{240, 88, 243, 91})); // tabs still painted
+}
+
+TEST_F(MerchantPage, ReloadResetsTheTabButKeepsPressedButtons) {
+    Sprites();
+    Start();
+    View(false, false, Merchant800);
+    Main->ClickPreview(250, 70);
+    Main->ClickPreview(195, 446);
+    Main->LoadLayouts();
+    EXPECT_EQ(Page().SelectedTab, 0);
+    EXPECT_TRUE(Page().BuyPressed);
+}
+
+} // namespace

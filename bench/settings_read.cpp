@@ -1,0 +1,74 @@
+// Cost of the settings reads of a full reload: opening the stores, then reading every
+// layout key of the compiled-in copy, with and without an Options.ini beside the program.
+#include "engine/ini_file.h"
+#include "engine/page_main.h"
+#include "engine/resources.h"
+#include "graphics/file_bytes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class NoPrompt : public IPrompt {
+public:
+    PromptButton Show(const PromptRequest&) override { return PromptButton::Cancel; }
+};
+
+std::string Bytes(const char* resource) {
+    std::vector<uint8_t> bytes;
+    LoadResourceStream(resource, bytes);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Every (section, key) of the compiled-in layout sections.
+std::vector<std::pair<std::string, std::string>> LayoutKeys() {
+    IniFile internal = IniFile::Parse(Bytes("Options.ini"));
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (const char* section : {"Inventory", "Buysell", "Trade", "Transmogrif", "Stash", "Vault",
+                                "Trophy", "Hiraling", "Bar", "Border"})
+        for (const auto& key : internal.SectionKeys(section))
+            keys.emplace_back(section, key);
+    return keys;
+}
+
+void ReloadSettings(benchmark::State& state, bool withOptionsIni) {
+    auto home = std::filesystem::temp_directory_path() / "ornivale-bench-settings";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    if (withOptionsIni) {
+        std::string detailed = Bytes("OptionsExportL.ini");
+        WriteFileAtomic(
+            (home / "Options.ini").string(),
+            std::span(reinterpret_cast<const uint8_t*>(detailed.data()), detailed.size()));
+    }
+    NoPrompt prompt;
+    TPage_Main main(prompt);
+    main.SetProgramDir(home.string());
+    auto keys = LayoutKeys();
+    for (auto _ : state) {
+        main.CloseSettings();
+        main.OpenSettings(true);
+        for (const auto& [section, key] : keys)
+            benchmark::DoNotOptimize(main.ReadSettingString(section, key, ""));
+    }
+    state.counters["keys"] = double(keys.size());
+    std::filesystem::remove_all(home);
+}
+
+void BM_ReloadSettingsCompiledInOnly(benchmark::State& state) {
+    ReloadSettings(state, false);
+}
+void BM_ReloadSettingsWithOptionsIni(benchmark::State& state) {
+    ReloadSettings(state, true);
+}
+
+BENCHMARK(BM_ReloadSettingsCompiledInOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReloadSettingsWithOptionsIni)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -35,8 +35,9 @@ public:
                 ++at_;
             }
         }
-        // A last line without a line end still counts.
-        if (position_ >= 0 || !text_.empty()) EndLine();
+        // A last line without a line end still counts; stray bytes without a TAB after
+        // the last line end are no line and stay ignored.
+        if (position_ >= 0) EndLine();
         Classify();
         SetUsedFlagsAfterRead(table_);
     }
@@ -72,6 +73,8 @@ private:
 
     void EndLine() {
         bool separator = IsSeparator();
+        // A line that already gave its 72 values adds nothing at its end, so surplus cells
+        // never make a row count for more than one.
         if (!separator && !ignoring_) {
             // The line's last cell may only be a size: an edge there means the line was cut.
             if (position_ < 0 || position_ % ValuesPerPart < 4) Fail("the line ends too early");
@@ -87,7 +90,7 @@ private:
     void StoreCell(int position) {
         if (row_ >= RowCount) Fail("more than 32 row lines");
         auto value = StrictToInt(text_);
-        if (!value) Fail("'" + text_ + "' is not an integer");
+        if (!value) Fail("'" + Excerpt(text_) + "' is not an integer");
         TablePart& part = table_.Rows[row_].Parts[position / ValuesPerPart];
         switch (position % ValuesPerPart) {
         case 0:
@@ -109,6 +112,12 @@ private:
             part.Height = ClampToByte(*value);
             break;
         }
+    }
+
+    // Keeps messages one short line whatever the cell holds.
+    static std::string Excerpt(const std::string& text) {
+        constexpr size_t shown = 24;
+        return text.size() <= shown ? text : text.substr(0, shown) + "...";
     }
 
     static uint8_t ClampToByte(int32_t value) { return uint8_t(std::clamp(value, 0, 255)); }

@@ -199,6 +199,7 @@ TEST(TableReader, AcceptsLfAndCrLineEndsAndAnUnendedLastLine) {
     EXPECT_EQ(ReadText(standard.substr(0, standard.size() - 2)), expected);
     // Surplus cells on an unended last line.
     EXPECT_EQ(ReadText(standard.substr(0, standard.size() - 2) + "\t\t"), expected);
+    EXPECT_EQ(ReadText(standard + " \x1a"), expected);
 }
 
 TEST(TableReader, SeparatorLineIsSkippedWhateverFollowsItsName) {

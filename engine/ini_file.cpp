@@ -8,6 +8,7 @@
 namespace {
 
 constexpr size_t npos = std::string::npos;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -56,9 +57,12 @@ IniFile::Line IniFile::Classify(std::string text, std::string end) {
 }
 
 IniFile IniFile::Parse(std::string_view bytes) {
-    // Editors on Windows may put a UTF-8 mark before the first section.
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     IniFile file;
+    // Editors on Windows may put a UTF-8 mark before the first section; it is kept on writing.
+    if (bytes.starts_with(ByteOrderMark)) {
+        file.byteOrderMark_ = true;
+        bytes.remove_prefix(ByteOrderMark.size());
+    }
     size_t start = 0;
     while (start < bytes.size()) {
         size_t stop = bytes.find_first_of("\r\n", start);
@@ -163,7 +167,7 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
 }
 
 std::string IniFile::Bytes() const {
-    std::string bytes;
+    std::string bytes(byteOrderMark_ ? ByteOrderMark : "");
     for (const auto& line : lines_)
         bytes += line.Text + line.End;
     return bytes;

@@ -59,4 +59,5 @@ private:
     std::string LineEnd() const;
 
     std::vector<Line> lines_;
+    bool byteOrderMark_ = false;
 };

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     IniFile ini = IniFile::Parse(bytes);
-    if (ini.Bytes() != bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0)) std::abort();
+    if (ini.Bytes() != bytes) std::abort();
 
     const char* section = "Settings";
     std::vector<std::string> keys = ini.SectionKeys(section);

@@ -58,9 +58,11 @@ TEST(IniFile, FirstSectionAndFirstKeyWin) {
     EXPECT_EQ(ini.SectionKeys("S"), (std::vector<std::string>{"K", "k"}));
 }
 
-TEST(IniFile, SectionNamesAreTrimmedAndAByteOrderMarkIsSkipped) {
+TEST(IniFile, SectionNamesAreTrimmedAndAByteOrderMarkSurvivesWriting) {
     IniFile ini = IniFile::Parse("\xEF\xBB\xBF[ Startup ]\r\nZoom=2\r\n");
     EXPECT_EQ(ini.ReadInteger("startup", "zoom", 1), 2);
+    ini.Write("Startup", "Zoom", "1");
+    EXPECT_EQ(ini.Bytes(), "\xEF\xBB\xBF[ Startup ]\r\nZoom=1\r\n");
 }
 
 TEST(IniFile, ReadersApplyTheValueRules) {

@@ -134,6 +134,29 @@ TEST_F(BarPage, RunButtonCyclesThroughItsFourPictures) {
     EXPECT_FALSE(Main->ClickPreview(271, 590));
 }
 
+TEST_F(BarPage, EachRunPictureTakesTheOriginCodeAtItsFrameNumber) {
+    // The belt rows and the level buttons use the first code of their lists only.
+    Start("[Bar]\r\nOriginR=0,1,2,3\r\nOriginB=0,3,3\r\nOriginL_0=1,3\r\n");
+    Select(false, false, Amazon800);
+    // Run button at (255, 591) in 800x600: the named corner per code.
+    const PixelBox runBoxes[] = {
+        {255, 591, 258, 594}, {251, 591, 254, 594}, {255, 587, 258, 590}, {251, 587, 254, 590}};
+    for (int state = 0; state < 4; ++state) {
+        Draw();
+        EXPECT_EQ(Extent(Color("runbutton.dc6", state)), runBoxes[state]) << state;
+        Main->ClickPreview(255, 571);
+    }
+    Main->ClickPreview(421, 561);
+    Draw();
+    // Bottom belt row at (421, 560) with code 0, the top row at (421, 496).
+    EXPECT_EQ(At(421, 560), Belt());
+    EXPECT_EQ(At(421, 496), Belt());
+    EXPECT_NE(At(421, 559), Belt());
+    // Left level button at (206, 593) with code 1.
+    EXPECT_EQ(At(202, 593), Level(2));
+    EXPECT_NE(At(206, 589), Level(2));
+}
+
 TEST_F(BarPage, LevelButtonsCycleFromTheirInitialState) {
     Start();
     Select(false, false, Merchant800);

@@ -65,6 +65,22 @@ TEST_F(MerchantPage, SelectedTabUsesItsOwnFrameAndTheOthersTheLaterFrames) {
         EXPECT_EQ(Extent(Tab(frame)), PixelBox{}) << frame;
 }
 
+TEST_F(MerchantPage, TabSpritesTakeTheirOwnOriginCodesAndTheFirstFourPlaces) {
+    Sprites();
+    // Tab sprite k takes code k of the list; TabPos_4 .. TabPos_7 never take effect; a
+    // button uses the first code of its list for both pictures.
+    Start("[Buysell]\r\nTabsOrigin=0,0,0,0,2,2,2,2\r\nTabPos_5=9,9,9,9,9,9,9,9\r\n"
+          "Btn_Buy_Origin=0,2\r\n");
+    View(false, false, Merchant800);
+    Draw();
+    EXPECT_EQ(Extent(Tab(0)), (PixelBox{80, 92, 83, 95}));
+    EXPECT_EQ(Extent(Tab(5)), (PixelBox{160, 88, 163, 91}));
+    EXPECT_EQ(Extent(Button(2)), (PixelBox{195, 478, 198, 481}));
+    Main->ClickPreview(195, 446);
+    Draw();
+    EXPECT_EQ(Extent(Button(3)), (PixelBox{195, 478, 198, 481}));
+}
+
 TEST_F(MerchantPage, StartTabIsClamped) {
     struct Case {
         const char* Text;

@@ -85,3 +85,12 @@ std::vector<uint8_t> PaletteFileBytes() {
     }
     return bytes;
 }
+
+uint8_t ShiftShade(uint8_t index, int steps) {
+    for (const RampSpec& spec : kRamps)
+        if (index >= spec.First && index < spec.First + spec.Length) {
+            int step = std::clamp(index - spec.First + steps, 0, spec.Length - 1);
+            return uint8_t(spec.First + step);
+        }
+    return index;
+}

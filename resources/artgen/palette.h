@@ -63,3 +63,7 @@ const std::array<Rgb, 256>& PaletteColors();
 
 // The palette file: 256 entries of blue, green, red.
 std::vector<uint8_t> PaletteFileBytes();
+
+// The same index moved steps shades darker (negative) or lighter within its ramp;
+// indices outside the ramps are returned unchanged.
+uint8_t ShiftShade(uint8_t index, int steps);

@@ -5,7 +5,7 @@
 #include <stdlib.h>
 
 #include "engine/page_main.h"
-#include "engine/table_writer.h"
+#include "engine/table_reader.h"
 #include "scripted_prompt.h"
 #include "table_text.h"
 
@@ -95,6 +95,20 @@ TEST_F(DocumentTest, InvalidFileRestoresEverythingAndNamesTheFallback) {
     EXPECT_EQ(engine_.Table, before);
     EXPECT_EQ(engine_.Settings.TxtFile, "previous.txt");
     ASSERT_EQ(prompt_.Shown.size(), 1u);
+    ExpectBox(0, "Invalid Inventory.txt file format.", PromptButtons::Ok, PromptButton::Ok);
+}
+
+TEST_F(DocumentTest, OversizedFileIsRejectedWithoutBeingRead) {
+    LoadMarkedTable();
+    const InventoryTable before = engine_.Table;
+    fs::path file = dir_ / "huge.txt";
+    WriteFile(file, ResourceText("InventoryC.Txt"));
+    fs::resize_file(file, MaxTableFileSize + 1); // sparse: costs no disk space
+    engine_.SetDocumentFile(file.string());
+    prompt_.Answers = {PromptButton::Ok};
+    EXPECT_FALSE(engine_.LoadTable("previous.txt"));
+    EXPECT_EQ(engine_.Table, before);
+    EXPECT_EQ(engine_.Settings.TxtFile, "previous.txt");
     ExpectBox(0, "Invalid Inventory.txt file format.", PromptButtons::Ok, PromptButton::Ok);
 }
 

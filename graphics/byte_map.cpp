@@ -1,10 +1,9 @@
 #include "graphics/byte_map.h"
 
 #include "graphics/file_bytes.h"
+#include "graphics/number_list.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 
 namespace {
 
@@ -13,13 +12,6 @@ uint32_t U32At(std::span<const uint8_t> bytes, uint64_t at) {
     for (int i = 0; i < 4; ++i)
         if (at + uint64_t(i) < bytes.size()) v |= uint32_t(bytes[at + uint64_t(i)]) << (8 * i);
     return v;
-}
-
-// A number text made only of digits and "-": a valid signed 32-bit decimal, else 0.
-int32_t PlacementNumber(const std::string& text) {
-    int32_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
 }
 
 } // namespace
@@ -54,25 +46,10 @@ void TMyByteMap::LoadFrameFromFile(const std::string& fileName, int32_t k, uint8
 }
 
 void TMyByteMap::SetPlacement(std::string_view text, bool asOffset) {
-    int32_t values[8] = {};
-    int count = 0;
-    std::string number;
-    bool pending = false;
-    for (char c : text) {
-        if (count == 8) break;
-        if (std::isdigit((unsigned char)c) || c == '-') {
-            number += c;
-            pending = true;
-        } else if (c == ',') {
-            values[count++] = PlacementNumber(number);
-            number.clear();
-            pending = false;
-        }
-    }
-    if (pending && count < 8) values[count] = PlacementNumber(number);
+    const NumberList list = ScanNumberList(text, 8, true);
     auto& points = asOffset ? Offsets : Positions;
     for (int m = 0; m < 4; ++m)
-        points[std::size_t(m)] = {values[2 * m], values[2 * m + 1]};
+        points[std::size_t(m)] = {list.ValueOr(2 * m, 0), list.ValueOr(2 * m + 1, 0)};
 }
 
 void TMyByteMap::SetPosition(int mode, int32_t x, int32_t y) {

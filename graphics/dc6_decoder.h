@@ -21,8 +21,9 @@ public:
     using TDC6_FramesList = PerDirection<TByteMap>;
     using TDC6_MasksList = PerDirection<TBitsMap>;
 
-    // Frames are decoded only while their pixels add up to at most this many.
-    static constexpr std::size_t MaxDecodedPixels = std::size_t(64) << 20;
+    // Frames are decoded only while their pixels and coded bytes add up to at most this
+    // many (room for 256 frames of the largest size).
+    static constexpr std::size_t MaxDecodedPixels = std::size_t(16) << 20;
 
     TDC6_Decoder() { Reset(); }
 

@@ -1,0 +1,49 @@
+// Loads arbitrary bytes as a DC6 sprite: counts and sizes stay clamped, every frame has a
+// map and a mask of its header's size, the decoded total stays bounded, and a small
+// sprite written back by mask reads back to the same frames.
+#include "graphics/dc6_decoder.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+namespace {
+
+std::size_t CheckInvariants(const TDC6_Decoder& d) {
+    if (d.Directions() > 256 || d.FramesPerDirection() > 256) std::abort();
+    std::size_t pixels = 0;
+    for (uint32_t dir = 0; dir < d.Directions(); ++dir)
+        for (uint32_t f = 0; f < d.FramesPerDirection(); ++f) {
+            const TByteMap& map = d.FrameMap(int(dir), int(f));
+            const TBitsMap& mask = d.FrameMask(int(dir), int(f));
+            if (uint32_t(map.Width()) != d.FrameWidth(int(dir), int(f)) ||
+                uint32_t(map.Height()) != d.FrameHeight(int(dir), int(f)) ||
+                mask.Width() != map.Width() || mask.Height() != map.Height())
+                std::abort();
+            pixels += map.Bits().size();
+        }
+    if (pixels > TDC6_Decoder::MaxDecodedPixels) std::abort();
+    return pixels;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    TDC6_Decoder d;
+    d.LoadFromStream(std::span<const uint8_t>(data, size));
+    std::size_t pixels = CheckInvariants(d);
+    // The round trip is checked on small sprites, which keeps the runs fast.
+    const uint32_t frames = d.Directions() * d.FramesPerDirection();
+    if (d.HeaderStatus().Has(DC6H_TooLarge) || pixels > (1u << 20) || frames == 0 || frames > 64)
+        return 0;
+    auto bytes = d.SaveToStream(true);
+    TDC6_Decoder back;
+    back.LoadFromStream(std::span<const uint8_t>(bytes));
+    CheckInvariants(back);
+    for (uint32_t dir = 0; dir < d.Directions(); ++dir)
+        for (uint32_t f = 0; f < d.FramesPerDirection(); ++f)
+            if (back.FrameMap(int(dir), int(f)).Bits() != d.FrameMap(int(dir), int(f)).Bits() ||
+                back.FrameMask(int(dir), int(f)).Bits() != d.FrameMask(int(dir), int(f)).Bits())
+                std::abort();
+    return 0;
+}

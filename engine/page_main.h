@@ -97,6 +97,9 @@ public:
     // Layers, view flags and pages of the preview: engine/preview_state.h; operations in
     // page_main_preview.cpp. Pages paint through Palette onto Preview.PanelSurface.
     TPalette Palette{};
+    // Refills Palette from Settings.PaletteFile (with readPaths first from [Settings]
+    // Working_PLT), else from the compiled-in palette (page_main_palette.cpp).
+    void LoadPalette(bool readPaths);
     PreviewLayers Preview;
     PreviewView View;
     // Which row's panel the preview draws (set by the selection).

@@ -1,0 +1,110 @@
+#include "cli/command.h"
+
+#include "engine/resources.h"
+#include "graphics/dc6_decoder.h"
+#include "graphics/palette.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// One picture of the contact sheet with its caption.
+struct SheetItem {
+    QString Caption;
+    QImage Picture;
+};
+
+constexpr int kSheetWidth = 1600, kGap = 10, kCaptionHeight = 14;
+const QColor kSheetBack(36, 28, 40), kCaptionColor(220, 200, 150);
+
+QImage FramePicture(const TDC6_Decoder& dc6, int frame, const TPalette& palette) {
+    const TByteMap& map = dc6.FrameMap(0, frame);
+    QImage picture(map.Width(), map.Height(), QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    for (int y = 0; y < map.Height(); ++y)
+        for (int x = 0; x < map.Width(); ++x)
+            if (dc6.IsOpaque(0, frame, x, y))
+                picture.setPixel(x, y, 0xFF000000u | palette[map.Value(x, y)]);
+    return picture;
+}
+
+void AddResource(const std::string& fileName, const TPalette& palette,
+                 std::vector<SheetItem>& items) {
+    auto bytes = FindResource(fileName);
+    if (!bytes) return;
+    QString name = QString::fromStdString(fileName);
+    if (name.endsWith(".DC6", Qt::CaseInsensitive)) {
+        TDC6_Decoder dc6;
+        dc6.LoadFromStream(bytes);
+        for (int f = 0; f < int(dc6.FramesPerDirection()); ++f)
+            items.push_back(
+                {QString("%1 f%2").arg(name.chopped(4)).arg(f), FramePicture(dc6, f, palette)});
+        return;
+    }
+    if (!name.endsWith(".BMP", Qt::CaseInsensitive) && !name.endsWith(".GIF", Qt::CaseInsensitive))
+        return;
+    QImage picture;
+    picture.loadFromData(bytes->data(), int(bytes->size()));
+    items.push_back({name, picture});
+}
+
+// Places items left to right in rows; returns the sheet height.
+int LayOut(const std::vector<SheetItem>& items, std::vector<QPoint>& places) {
+    int x = kGap, y = kGap, rowHeight = 0;
+    for (const SheetItem& item : items) {
+        int w = std::max(item.Picture.width(), 60);
+        if (x + w + kGap > kSheetWidth && x > kGap) {
+            x = kGap;
+            y += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        places.push_back({x, y});
+        x += w + kGap;
+        rowHeight = std::max(rowHeight, item.Picture.height() + kCaptionHeight);
+    }
+    return y + rowHeight + kGap;
+}
+
+QImage DrawSheet(const std::vector<SheetItem>& items) {
+    std::vector<QPoint> places;
+    int height = LayOut(items, places);
+    QImage sheet(kSheetWidth, height, QImage::Format_ARGB32);
+    sheet.fill(kSheetBack);
+    QPainter painter(&sheet);
+    QFont font = painter.font();
+    font.setPixelSize(10);
+    painter.setFont(font);
+    painter.setPen(kCaptionColor);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        QPoint at = places[i];
+        painter.drawText(QRect(at.x(), at.y(), 200, kCaptionHeight), Qt::AlignLeft | Qt::AlignTop,
+                         items[i].Caption);
+        painter.drawImage(at.x(), at.y() + kCaptionHeight, items[i].Picture);
+    }
+    return sheet;
+}
+
+int Sheet(const std::vector<std::string>& args) {
+    if (args.size() != 2 || args[0] != "-o")
+        return CliFail("", "usage: resources sheet -o FILE.png", 2);
+    auto paletteBytes = FindResource("Pal_0.pal");
+    if (!paletteBytes) return CliFail("Pal_0.pal", "the built-in palette is missing");
+    TPalette palette{};
+    ReadPalette3(*paletteBytes, palette);
+    std::vector<SheetItem> items;
+    for (const std::string& name : ResourceFileNames())
+        AddResource(name, palette, items);
+    if (!DrawSheet(items).save(QString::fromStdString(args[1]), "PNG"))
+        return CliFail(args[1], "cannot write the picture");
+    return 0;
+}
+
+const CliRegistration sheetCommand({"resources sheet", "-o FILE.png", Sheet});
+
+} // namespace

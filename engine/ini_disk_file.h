@@ -10,8 +10,9 @@
 
 // Settings files on disk.
 
-// Settings files are small; a larger one is treated as unreadable.
-constexpr size_t MaxIniFileSize = size_t(16) << 20;
+// Settings files are a few kilobytes; a larger one is treated as unreadable. The bound also
+// bounds the parsed lines' memory (a file of nothing but line ends costs most).
+constexpr size_t MaxIniFileSize = size_t(1) << 20;
 
 // The parsed file, or nothing when it is missing, unreadable or too large.
 std::optional<IniFile> LoadIniFile(const std::string& path);

@@ -163,6 +163,9 @@ TEST(LoadIniFile, RefusesWhatIsNotAReadableFile) {
     EXPECT_FALSE(LoadIniFile(folder.Path("none.ini")).has_value());
     folder.MakeFolder("dir.ini");
     EXPECT_FALSE(LoadIniFile(folder.Path("dir.ini")).has_value());
+    folder.Write("huge.ini", "[S]\nK=v\n" + std::string(MaxIniFileSize, '\n'));
+    EXPECT_FALSE(LoadIniFile(folder.Path("huge.ini")).has_value());
+    EXPECT_FALSE(WriteIniFile(folder.Path("huge.ini"), {{"S", "K", "w"}}));
     folder.Write("ok.ini", "[S]\nK=v");
     auto ini = LoadIniFile(folder.Path("ok.ini"));
     ASSERT_TRUE(ini.has_value());

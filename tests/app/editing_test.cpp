@@ -1,0 +1,214 @@
+// Editing in the main window: dragging on the preview, undo and redo, arrow keys with the
+// delayed warnings, a field commit, the warnings double click and folding the toolboxes.
+
+#include "app_test_support.h"
+
+#include "app/check_list.h"
+#include "app/preview_widget.h"
+#include "app/toolbox.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int Grid = int(PartKind::grid);
+constexpr int Head = int(PartKind::head);
+
+// Amazon2 (800x600 Expansion, first panel) with the grid selected.
+QByteArray Amazon2Options() {
+    return QuietOptions("Resolution=1\r\nGame=1\r\nSelectedPart=1\r\n");
+}
+
+QTreeWidgetItem* FindChild(QTreeWidget* tree, const QString& row, const QString& line) {
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* node = tree->topLevelItem(i);
+        if (node->text(0) != row) continue;
+        for (int j = 0; j < node->childCount(); ++j)
+            if (node->child(j)->text(0) == line) return node->child(j);
+    }
+    return nullptr;
+}
+
+bool RowListed(QTreeWidget* tree, const QString& row) {
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        if (tree->topLevelItem(i)->text(0) == row) return true;
+    return false;
+}
+
+} // namespace
+
+class EditingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void dragOfTheGridsRightEdgeUndoesAndRedoes();
+    void clickWithoutMovingLeavesNoUndoStep();
+    void arrowKeysMoveAndWarningsFollowOneSecondLater();
+    void fieldCommitOnEnterClampsAndDerivesTheSlotWidth();
+    void warningDoubleClickSwitchesGameAndResolution();
+    void foldingAToolboxRestacksTheColumn();
+};
+
+void EditingTest::dragOfTheGridsRightEdgeUndoesAndRedoes() {
+    TestHome home;
+    home.WriteOptions(Amazon2Options());
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TPage_Main& engine = started.Engine();
+    QCOMPARE(engine.SelectedRow, 16);
+    QCOMPARE(engine.SelectedPart, Grid);
+    const TablePart before = engine.Table.Rows[16].Parts[Grid];
+    PreviewWidget* preview = started.Window->Preview();
+    const QPoint press(before.Right, (before.Top + before.Bottom) / 2);
+    QTest::mousePress(preview, Qt::LeftButton, {}, press);
+    QCOMPARE(engine.DragMode, TDragMode::RightEdge);
+    QTest::mouseMove(preview, press + QPoint(10, 0));
+    QTest::mouseMove(preview, press + QPoint(25, 3));
+    QTest::mouseRelease(preview, Qt::LeftButton, {}, press + QPoint(25, 3));
+    const TablePart after = engine.Table.Rows[16].Parts[Grid];
+    QCOMPARE(after.Right, before.Right + 25);
+    QCOMPARE(after.Left, before.Left);
+    QCOMPARE(after.Top, before.Top);
+    QCOMPARE(started.Window->Edit(1)->text(), QString::number(before.Right + 25));
+
+    started.Window->FindAction(QStringLiteral("Undo"))->trigger();
+    QCOMPARE(engine.Table.Rows[16].Parts[Grid].Right, before.Right);
+    QCOMPARE(started.Window->Edit(1)->text(), QString::number(before.Right));
+    started.Window->FindAction(QStringLiteral("Undo"))->trigger();
+    QCOMPARE(started.Dialogs.Beeps, 1);
+    started.Window->FindAction(QStringLiteral("Redo"))->trigger();
+    QCOMPARE(engine.Table.Rows[16].Parts[Grid].Right, before.Right + 25);
+    QCOMPARE(started.Window->Edit(1)->text(), QString::number(before.Right + 25));
+    QCOMPARE(started.Dialogs.Beeps, 1);
+}
+
+void EditingTest::clickWithoutMovingLeavesNoUndoStep() {
+    TestHome home;
+    home.WriteOptions(Amazon2Options());
+    StartedWindow started(home);
+    TPage_Main& engine = started.Engine();
+    const TablePart grid = engine.Table.Rows[16].Parts[Grid];
+    const QPoint inside((grid.Left + grid.Right) / 2, (grid.Top + grid.Bottom) / 2);
+    QTest::mouseClick(started.Window->Preview(), Qt::LeftButton, {}, inside);
+    QCOMPARE(engine.History.Count(), uint16_t(0));
+    QCOMPARE(engine.Table.Rows[16].Parts[Grid], grid);
+}
+
+void EditingTest::arrowKeysMoveAndWarningsFollowOneSecondLater() {
+    TestHome home;
+    home.WriteOptions(Amazon2Options());
+    StartedWindow started(home);
+    TPage_Main& engine = started.Engine();
+    QTreeWidget* tree = started.Window->WarningsTree();
+    // The game's own grid is 287 wide where ten cells of 29 need 289.
+    QVERIFY(FindChild(tree, QStringLiteral("Amazon2"), QStringLiteral("Grid not covered.")));
+    const TablePart before = engine.Table.Rows[16].Parts[Grid];
+    PreviewWidget* preview = started.Window->Preview();
+    preview->setFocus();
+    QTest::keyClick(preview, Qt::Key_Left);
+    QCOMPARE(engine.Table.Rows[16].Parts[Grid].Left, before.Left - 1);
+    QCOMPARE(engine.Table.Rows[16].Parts[Grid].Right, before.Right - 1);
+    QCOMPARE(started.Window->Edit(0)->text(), QString::number(before.Left - 1));
+    // Ctrl resizes: grow the grid until it covers its cells (one pixel short of them).
+    const TablePart& main = engine.Table.Rows[16].Parts[int(PartKind::main)];
+    const int wider = main.Width * before.Width - 1 - (before.Right - before.Left);
+    const int taller = main.Height * before.Height - 1 - (before.Bottom - before.Top);
+    QVERIFY(wider > 0 && wider < 10 && taller >= 0 && taller < 10);
+    for (int i = 0; i < wider; ++i)
+        QTest::keyClick(preview, Qt::Key_Right, Qt::ControlModifier);
+    for (int i = 0; i < taller; ++i)
+        QTest::keyClick(preview, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(engine.Table.Rows[16].Parts[Grid].Right - engine.Table.Rows[16].Parts[Grid].Left,
+             before.Right - before.Left + wider);
+    QVERIFY(started.Window->WarningsTimer().isActive());
+    QVERIFY(FindChild(tree, QStringLiteral("Amazon2"), QStringLiteral("Grid not covered.")));
+    QTRY_VERIFY_WITH_TIMEOUT(!started.Window->WarningsTimer().isActive(), 3000);
+    QVERIFY(!RowListed(tree, QStringLiteral("Amazon2")));
+    // The move stored two edges, every resize one: each is its own undo step.
+    QCOMPARE(int(engine.History.Count()), 2 + wider + taller);
+}
+
+void EditingTest::fieldCommitOnEnterClampsAndDerivesTheSlotWidth() {
+    TestHome home;
+    home.WriteOptions(Amazon2Options());
+    StartedWindow started(home);
+    TPage_Main& engine = started.Engine();
+    started.Window->PartChooser()->setCurrentIndex(Head);
+    QCOMPARE(engine.SelectedPart, Head);
+    const TablePart head = engine.Table.Rows[16].Parts[Head];
+    QLineEdit* left = started.Window->Edit(0);
+    left->setFocus();
+    left->setText(QString::number(head.Right + 10));
+    QTest::keyClick(left, Qt::Key_Return);
+    const TablePart after = engine.Table.Rows[16].Parts[Head];
+    QCOMPARE(after.Left, head.Right + 10);
+    QCOMPARE(after.Right, head.Right + 10);
+    QCOMPARE(after.Width, uint8_t(0));
+    QCOMPARE(started.Window->Edit(1)->text(), QString::number(head.Right + 10));
+    QCOMPARE(started.Window->Edit(4)->text(), QStringLiteral("0"));
+    // Out of range clamps; the field shows what was stored.
+    left->setText(QStringLiteral("5000"));
+    QTest::keyClick(left, Qt::Key_Return);
+    QCOMPARE(engine.Table.Rows[16].Parts[Head].Left, 800);
+    QCOMPARE(left->text(), QStringLiteral("800"));
+}
+
+void EditingTest::warningDoubleClickSwitchesGameAndResolution() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    TForm1& window = *started.Window;
+    QCOMPARE(window.GameChooser()->checkedId(), 0);
+    QCOMPARE(window.ResolutionChooser()->checkedId(), 0);
+    QTreeWidget* tree = window.WarningsTree();
+    QTreeWidgetItem* line =
+        FindChild(tree, QStringLiteral("Druid2"), QStringLiteral("Grid not covered."));
+    QVERIFY(line);
+    line->parent()->setExpanded(true);
+    tree->setCurrentItem(line);
+    tree->scrollToItem(line);
+    // The user scrolls the tool column down to the warnings first.
+    window.ToolColumn()->ensureWidgetVisible(tree);
+    // A double click is a press, a release and a second press that the system marks double.
+    const QPoint point = tree->visualItemRect(line).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, point);
+    QCOMPARE(window.GameChooser()->checkedId(), 1);
+    QCOMPARE(window.ResolutionChooser()->checkedId(), 1);
+    QCOMPARE(window.PanelChooser()->currentText(), QStringLiteral("Druid2"));
+    QCOMPARE(started.Engine().SelectedRow, 30);
+    // A line that names no part keeps the selected one.
+    QCOMPARE(window.PartChooser()->currentIndex(), Grid);
+    QCOMPARE(window.Preview()->geometry(), QRect(5, 10, 800, 600));
+}
+
+void EditingTest::foldingAToolboxRestacksTheColumn() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    TForm1& window = *started.Window;
+    const int zoomTop = window.Box(BoxZoom)->y();
+    // A click in the caption strip acts as the "View" item.
+    QTest::mouseClick(window.Box(BoxEdits), Qt::LeftButton, {}, QPoint(20, 6));
+    QVERIFY(window.Box(BoxEdits)->Folded());
+    QVERIFY(!window.ViewAction(BoxEdits)->isChecked());
+    QCOMPARE(window.Box(BoxEdits)->height(), Toolbox::FoldedHeight);
+    QCOMPARE(window.Box(BoxZoom)->y(), zoomTop - 120);
+    QVERIFY(!window.Edit(0)->isVisibleTo(window.Box(BoxEdits)));
+    window.ViewAction(BoxEdits)->trigger();
+    QVERIFY(!window.Box(BoxEdits)->Folded());
+    QVERIFY(window.ViewAction(BoxEdits)->isChecked());
+    QCOMPARE(window.Box(BoxZoom)->y(), zoomTop);
+    // Every box folded: each sits 2 pixels below the previous one.
+    window.FoldPanels(FoldAll);
+    QVERIFY(window.Box(BoxMain)->Folded());
+    QCOMPARE(window.Box(BoxWarnings)->y(), 2 + 4 * 22);
+}
+
+QTEST_MAIN(EditingTest)
+#include "editing_test.moc"

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/bmp_reader.h"
 #include "engine/page_main.h"
 #include "engine/resources.h"
@@ -18,17 +20,39 @@ inline uint32_t Blend(uint32_t below, uint32_t over) {
            Mix((over >> 8) & 0xFF, (below >> 8) & 0xFF, a) << 8 | Mix(over & 0xFF, below & 0xFF, a);
 }
 
-// Background opaque, panel surface with its key colour, overlay blended by alpha.
+// Four pixels at a time, in the compiler's portable vector type.
+using Lanes = uint32_t __attribute__((vector_size(16)));
+
+inline Lanes LoadLanes(const uint32_t* p) {
+    Lanes v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Background opaque, panel surface with its key colour, overlay blended by alpha. The
+// overlay is mostly clear, so four pixels without alpha are passed over in one test.
 void ComposeScreen(const PreviewLayers& layers, int bgLeft, int bgTop, Bitmap32& out) {
+    const int width = out.Width();
+    const Lanes opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
     for (int y = 0; y < out.Height(); ++y) {
         const uint32_t* bg = layers.Background.Line(y + bgTop) + bgLeft;
         const uint32_t* panel = layers.PanelSurface.Line(y);
         const uint32_t* overlay = layers.Overlay.Line(y);
         uint32_t* dst = out.Line(y);
-        for (int x = 0; x < out.Width(); ++x) {
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            Lanes p = LoadLanes(panel + x);
+            Lanes keyed = (Lanes)(p == PanelKeyColor);
+            Lanes c = ((LoadLanes(bg + x) & keyed) | (p & ~keyed)) | opaque;
+            std::memcpy(dst + x, &c, sizeof c);
+            Lanes o = LoadLanes(overlay + x);
+            if ((o[0] | o[1] | o[2] | o[3]) >> 24)
+                for (int i = x; i < x + 4; ++i)
+                    dst[i] = Blend(dst[i], overlay[i]);
+        }
+        for (; x < width; ++x) {
             uint32_t p = panel[x];
-            uint32_t c = p != PanelKeyColor ? p : bg[x];
-            dst[x] = Blend(c | 0xFF000000u, overlay[x]);
+            dst[x] = Blend((p == PanelKeyColor ? bg[x] : p) | 0xFF000000u, overlay[x]);
         }
     }
 }

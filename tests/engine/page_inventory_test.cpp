@@ -27,7 +27,8 @@ protected:
 
 TEST_F(InventoryPage, PanelPiecesFollowOriginCodes) {
     InventorySprites();
-    Start("[Inventory]\r\nOriginC=0,1,2,3\r\n");
+    // Section and key names match without regard to case.
+    Start("[INVENTORY]\r\noriginc=0,1,2,3\r\n");
     View(true, true, Amazon640);
     Draw();
     // Shipped 640c positions (320,257), (576,257), (320,433), (576,433); 4x4 frames 4..7.

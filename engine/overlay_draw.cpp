@@ -47,9 +47,27 @@ void FillOver(Bitmap32& surface, int l, int t, int r, int b, uint32_t color) {
     }
 }
 
-void DrawPart(Bitmap32& overlay, const TableRow& row, int part, uint32_t fill, uint32_t frame) {
+void Grow(PixelBounds& bounds, int l, int t, int r, int b, const Bitmap32& surface) {
+    l = std::max(l, 0);
+    t = std::max(t, 0);
+    r = std::min(r, surface.Width());
+    b = std::min(b, surface.Height());
+    if (r <= l || b <= t) return;
+    if (bounds.Right <= bounds.Left) {
+        bounds = {l, t, r, b};
+        return;
+    }
+    bounds = {std::min(bounds.Left, l), std::min(bounds.Top, t), std::max(bounds.Right, r),
+              std::max(bounds.Bottom, b)};
+}
+
+void DrawPart(Bitmap32& overlay, const TableRow& row, int part, uint32_t fill, uint32_t frame,
+              PixelBounds& bounds) {
     int l, t, r, b;
     FrameBounds(row.Parts[part], l, t, r, b);
+    // Ordered, so the grid lines of a rectangle whose edges are swapped are inside too.
+    Grow(bounds, std::min(l, r - 2), std::min(t, b - 2), std::max(r, l + 2), std::max(b, t + 2),
+         overlay);
     if (fill) FillOver(overlay, l, t, r, b, fill);
     overlay.FrameRectBlend(l, t, r, b, frame);
     if (part == Grid) DrawGridLines(overlay, row, frame);
@@ -78,10 +96,13 @@ void DrawGridLines(Bitmap32& overlay, const TableRow& row, uint32_t color) {
     }
 }
 
-void DrawRowOverlay(Bitmap32& overlay, const TableRow& row, int selectedPart, bool dragging) {
+PixelBounds DrawRowOverlay(Bitmap32& overlay, const TableRow& row, int selectedPart,
+                           bool dragging) {
+    PixelBounds bounds;
     for (int p = 0; p < PartCount; ++p)
-        if (p != selectedPart) DrawPart(overlay, row, p, 0, OverlayPartColor);
-    if (selectedPart < 0 || selectedPart >= PartCount) return;
-    DrawPart(overlay, row, selectedPart, dragging ? OverlayDragFill : OverlaySelectedFill,
-             dragging ? OverlayDragFrame : OverlaySelectedFrame);
+        if (p != selectedPart) DrawPart(overlay, row, p, 0, OverlayPartColor, bounds);
+    if (selectedPart >= 0 && selectedPart < PartCount)
+        DrawPart(overlay, row, selectedPart, dragging ? OverlayDragFill : OverlaySelectedFill,
+                 dragging ? OverlayDragFrame : OverlaySelectedFrame, bounds);
+    return bounds;
 }

@@ -17,6 +17,7 @@
 #include "engine/ini_disk_file.h"
 #include "engine/ini_file.h"
 #include "engine/inventory_table.h"
+#include "engine/overlay_draw.h"
 #include "engine/page_history.h"
 #include "engine/preview_state.h"
 #include "engine/prompt.h"
@@ -150,6 +151,8 @@ public:
     std::function<void(const TablePart&, int row, int part)> OnPartChanged;
     // Draws the info box's text; set by the window, may be empty (the box stays blank).
     ITextHook* TextHook = nullptr;
+    // The overlay pixels the last DrawOverlay touched; first the whole layer.
+    PixelBounds OverlayDrawn{0, 0, ScreenWidth, ScreenHeight};
 
     void SelectRow(int row);
     // Applies the choosers: row, part, border mode; redraws; returns the size fields' state.

@@ -37,10 +37,12 @@ void TPage_Main::NotifyPartChanged() {
 }
 
 void TPage_Main::DrawOverlay(int part) {
-    Preview.Overlay.Clear(0);
+    const PixelBounds& d = OverlayDrawn;
+    Preview.Overlay.FillRect(d.Left, d.Top, d.Right, d.Bottom, 0);
+    OverlayDrawn = {};
     if (!View.ShowGrid) return;
     bool dragColours = Dragging && DragMode != TDragMode::None;
-    DrawRowOverlay(Preview.Overlay, Table.Rows[SelectedRow], part, dragColours);
+    OverlayDrawn = DrawRowOverlay(Preview.Overlay, Table.Rows[SelectedRow], part, dragColours);
 }
 
 void TPage_Main::RefreshPreview() {

@@ -130,6 +130,26 @@ TEST_F(EditingTest, GridLinesStopAtTheGridOrTheLastCell) {
     EXPECT_EQ(VerticalLinesOf(engine_.Preview.Overlay, g, y), 0);
 }
 
+TEST_F(EditingTest, RedrawLeavesNothingWhereAPartWas) {
+    TableRow& row = engine_.Table.Rows[Amazon2];
+    TablePart& g = row.Part(PartKind::grid);
+    SetEdges(g, 100, 390, 300, 180); // swapped vertical edges: the lines run upwards
+    row.Part(PartKind::main).Width = 10;
+    engine_.SelectedPart = Torso;
+    engine_.DrawOverlay(Torso);
+    ASSERT_EQ(engine_.Preview.Overlay.Pixel(129, 250), OverlayPartColor);
+    SetEdges(g, 500, 510, 500, 510);
+    Select(Torso, 700, 740, 20, 60);
+    engine_.DrawOverlay(Torso);
+    EXPECT_EQ(engine_.Preview.Overlay.Pixel(129, 250), 0u);
+    engine_.MouseDown(720, 40, options_);
+    engine_.MouseMove(600, 300, options_);
+    EXPECT_EQ(engine_.Preview.Overlay.Pixel(600, 300), OverlayDragFill);
+    engine_.MouseMove(720, 40, options_);
+    EXPECT_EQ(engine_.Preview.Overlay.Pixel(600, 300), 0u);
+    engine_.MouseUp(720, 40);
+}
+
 TEST_F(EditingTest, SelectedPartIsGreenAndCyanWhileDragged) {
     Select(Gloves, 700, 740, 500, 540);
     engine_.DrawOverlay(Gloves);

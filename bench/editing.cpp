@@ -1,0 +1,91 @@
+// One pointer move while dragging the grid's right edge (hit test, DragTo with its overlay
+// redraw, and the composition of the shown image), and one layout check of the expansion
+// table with and without building the warnings tree.
+#include "engine/layout_check.h"
+#include "engine/page_main.h"
+#include "engine/resources.h"
+#include "engine/table_reader.h"
+#include "engine/warning_tree.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+class NoPrompt : public IPrompt {
+public:
+    PromptButton Show(const PromptRequest&) override { return PromptButton::Cancel; }
+};
+
+InventoryTable ExpansionTable() {
+    std::vector<uint8_t> bytes;
+    LoadTxtResource("INVENTORYE", bytes);
+    InventoryTable table;
+    ReadTable(table, bytes);
+    return table;
+}
+
+// An engine dragging the right edge of Amazon2's grid, pressed at (X, Y).
+struct DragSetup {
+    NoPrompt Prompt;
+    TPage_Main Main{Prompt};
+    PointerOptions Options;
+    int X = 0, Y = 0;
+
+    DragSetup() {
+        Main.Table = ExpansionTable();
+        Main.View.ShowGrid = true;
+        Main.View.ViewLowRes = false;
+        Main.SelectRow(16);
+        Main.SelectedPart = static_cast<int>(PartKind::grid);
+        const TablePart& grid = Main.Table.Rows[16].Part(PartKind::grid);
+        X = grid.Right;
+        Y = (grid.Top + grid.Bottom) / 2;
+        Main.MouseDown(X, Y, Options);
+    }
+};
+
+// The whole move as the window runs it: the engine's part, then the composed image.
+void BM_DragMove(benchmark::State& state) {
+    DragSetup drag;
+    int step = 0;
+    for (auto _ : state) {
+        drag.Main.MouseMove(drag.X + (step++ % 40) - 20, drag.Y, drag.Options);
+        benchmark::DoNotOptimize(drag.Main.ComposePreview().Bits());
+    }
+}
+
+// The engine's part alone: hit test, DragTo and the overlay redraw.
+void BM_DragMoveWithoutCompose(benchmark::State& state) {
+    DragSetup drag;
+    int step = 0;
+    for (auto _ : state) {
+        drag.Main.MouseMove(drag.X + (step++ % 40) - 20, drag.Y, drag.Options);
+        benchmark::DoNotOptimize(drag.Main.Preview.Overlay.Bits());
+    }
+}
+
+void BM_CheckLayout(benchmark::State& state) {
+    InventoryTable table = ExpansionTable();
+    for (auto _ : state) {
+        CheckLayout(table);
+        benchmark::DoNotOptimize(table.RowWarned.data());
+    }
+}
+
+void BM_CheckLayoutAndTree(benchmark::State& state) {
+    InventoryTable table = ExpansionTable();
+    for (auto _ : state) {
+        CheckLayout(table);
+        WarningTree tree = FillWarningTree(table);
+        benchmark::DoNotOptimize(tree.Count);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_DragMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragMoveWithoutCompose)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckLayoutAndTree)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the "Copy inventories..." dialog shows, worked out without the dialog.
+
+// The targets as the confirmation names them, in target order.
+extern const std::array<std::string_view, 3> TargetPhrases;
+
+// The question asked before copying; the offsets are named as their fields show them.
+std::string CopyConfirmationText(std::string_view sourceName, int target, std::string_view xText,
+                                 std::string_view yText);
+
+// The source list for a resolution (0 640x480, 1 800x600): item i is row i + 16 x resolution.
+struct CopySources {
+    std::vector<std::string> Names;
+    std::vector<bool> Enabled;
+    int Selected = 0;
+};
+CopySources BuildCopySources(bool classicTable, int resolution, int selectedRow);
+
+// Which targets a source item allows, the target then chosen, and whether the offsets apply.
+struct CopyTargets {
+    std::array<bool, 3> Enabled = {true, true, true};
+    int Chosen = 0;
+    bool OffsetsEnabled = true;
+};
+CopyTargets TargetsForSource(bool classicTable, int sourceItem, int chosenTarget);

@@ -1,0 +1,52 @@
+#include "engine/copy_dialog_model.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CopyDialogModel, ConfirmationTexts) {
+    EXPECT_EQ(CopyConfirmationText("Barbarian", 1, "80", "60"),
+              "Copy all data from Barbarian to all character inventories in this resolution"
+              "\r\n\r\nAre you sure?");
+    EXPECT_EQ(CopyConfirmationText("Amazon", 0, "80", "60"),
+              "Copy all data from Amazon to same panel in another resolution and make offset "
+              "by 80,60\r\n\r\nAre you sure?");
+    EXPECT_EQ(CopyConfirmationText("Druid2", 2, "7", "0"),
+              "Copy all data from Druid2 to all character inventories in all resolutions and "
+              "make offset by 7,0\r\n\r\nAre you sure?");
+}
+
+TEST(CopyDialogModel, SourcesPerTableAndResolution) {
+    CopySources classic = BuildCopySources(true, 0, 9);
+    ASSERT_EQ(classic.Names.size(), 12u);
+    EXPECT_EQ(classic.Selected, 4);
+    EXPECT_TRUE(classic.Enabled[4]);
+    EXPECT_FALSE(classic.Enabled[5]);
+
+    CopySources high = BuildCopySources(false, 1, 30);
+    ASSERT_EQ(high.Names.size(), 16u);
+    EXPECT_EQ(high.Names[0], "Amazon2");
+    EXPECT_EQ(high.Names[15], "Assassin2");
+    EXPECT_EQ(high.Selected, 14);
+    EXPECT_EQ(BuildCopySources(false, 0, 13).Names[13], "Hireling");
+}
+
+TEST(CopyDialogModel, TargetsFollowTheSource) {
+    CopyTargets merchant = TargetsForSource(false, 5, 2);
+    EXPECT_EQ(merchant.Enabled, (std::array<bool, 3>{true, false, false}));
+    EXPECT_EQ(merchant.Chosen, 0);
+    EXPECT_TRUE(merchant.OffsetsEnabled);
+
+    CopyTargets classic = TargetsForSource(true, 2, 0);
+    EXPECT_EQ(classic.Enabled, (std::array<bool, 3>{false, true, false}));
+    EXPECT_EQ(classic.Chosen, 1);
+    EXPECT_FALSE(classic.OffsetsEnabled);
+
+    CopyTargets druid = TargetsForSource(false, 14, 2);
+    EXPECT_EQ(druid.Enabled, (std::array<bool, 3>{true, true, true}));
+    EXPECT_EQ(druid.Chosen, 2);
+    EXPECT_TRUE(druid.OffsetsEnabled);
+    EXPECT_FALSE(TargetsForSource(false, 0, 1).OffsetsEnabled);
+}
+
+} // namespace

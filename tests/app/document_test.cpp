@@ -1,0 +1,184 @@
+// The document commands of the main window: New, Open, Save, Save As and Reload, with the
+// boxes and choosers answered through the scripted dialog service.
+
+#include "app_test_support.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QTest>
+
+namespace {
+
+constexpr int Grid = int(PartKind::grid);
+
+// The expansion template with Amazon's grid one pixel further left.
+QByteArray EditedExpansionTable() {
+    QByteArray bytes = TemplateBytes("inventorye");
+    const qsizetype amazon = bytes.indexOf("\r\nAmazon\t") + 2;
+    const QList<QByteArray> cells =
+        bytes.mid(amazon, bytes.indexOf("\r\n", amazon) - amazon).split('\t');
+    QByteArray line = cells[0];
+    for (qsizetype i = 1; i < cells.size(); ++i)
+        line += '\t' + (i == 7 ? QByteArray::number(cells[i].toInt() - 1) : cells[i]);
+    return bytes.left(amazon) + line + bytes.mid(bytes.indexOf("\r\n", amazon));
+}
+
+constexpr int Main = int(PartKind::main);
+
+// Amazon's panel Left becomes 1: the first value of its line.
+void MakeOneChange(TPage_Main& engine) {
+    engine.SetPartValue(0, Main, 0, 1);
+}
+
+} // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void newWritesTheClassicTemplateAndOpensIt();
+    void newKeepsAnExistingFileWhenNotToOverwrite();
+    void openLoadsAValidTableAndResetsTheChoices();
+    void openOfAnInvalidFileKeepsTheProgramAndTheTable();
+    void saveOfTheInternalTableWritesIntoTheWorkingDirectory();
+    void saveAsNamesTheNewDocument();
+    void reloadWithoutTheTableKeepsItAndEmptiesTheHistory();
+    void reloadWithTheTableReadsTheConfiguredOne();
+};
+
+void DocumentTest::newWritesTheClassicTemplateAndOpensIt() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    TestHome target;
+    StartedWindow started(home);
+    started.Dialogs.Answers = {PromptButton::Yes};
+    started.Dialogs.Folders = {target.Path()};
+    started.Window->FindAction(QStringLiteral("New..."))->trigger();
+    QCOMPARE(started.Dialogs.Asked.size(), std::size_t(1));
+    QCOMPARE(started.Dialogs.Asked[0].Title, std::string("New..."));
+    QCOMPARE(target.ReadFile(QStringLiteral("Inventory.txt")), TemplateBytes("inventoryc"));
+    QVERIFY(IsClassic(started.Engine().Table));
+    QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Inventory.txt")));
+    QVERIFY(!started.Window->GameChooser()->button(1)->isEnabled());
+    QCOMPARE(started.Window->PanelChooser()->count(), 12);
+}
+
+void DocumentTest::newKeepsAnExistingFileWhenNotToOverwrite() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    TestHome target;
+    target.WriteFile(QStringLiteral("Inventory.txt"), "mine");
+    StartedWindow started(home);
+    started.Dialogs.Answers = {PromptButton::No, PromptButton::No};
+    started.Dialogs.Folders = {target.Path()};
+    started.Window->FindAction(QStringLiteral("New..."))->trigger();
+    QCOMPARE(started.Dialogs.Asked.size(), std::size_t(2));
+    QCOMPARE(started.Dialogs.Asked[1].Title, std::string("File exists"));
+    QCOMPARE(target.ReadFile(QStringLiteral("Inventory.txt")), QByteArray("mine"));
+    QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Internal.")));
+}
+
+void DocumentTest::openLoadsAValidTableAndResetsTheChoices() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    home.WriteFile(QStringLiteral("Edited.txt"), EditedExpansionTable());
+    StartedWindow started(home);
+    TPage_Main& engine = started.Engine();
+    const int left = engine.Table.Rows[0].Parts[Grid].Left;
+    started.Window->ResolutionChooser()->button(1)->click();
+    QCOMPARE(started.Window->ResolutionChooser()->checkedId(), 1);
+    MakeOneChange(engine);
+    started.Dialogs.Files = {home.File(QStringLiteral("Edited.txt"))};
+    started.Dialogs.Answers = {PromptButton::Yes};
+    started.Window->FindAction(QStringLiteral("Open..."))->trigger();
+    QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Confirmation..."));
+    QCOMPARE(engine.Table.Rows[0].Parts[Grid].Left, left - 1);
+    QCOMPARE(engine.Settings.TxtFile, home.File(QStringLiteral("Edited.txt")).toStdString());
+    // Back to the [Startup] choices (640x480), and nothing to undo in the new document.
+    QCOMPARE(started.Window->ResolutionChooser()->checkedId(), 0);
+    started.Window->FindAction(QStringLiteral("Undo"))->trigger();
+    QCOMPARE(started.Dialogs.Beeps, 1);
+}
+
+void DocumentTest::openOfAnInvalidFileKeepsTheProgramAndTheTable() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    QByteArray tooManyLines = TemplateBytes("inventorye");
+    for (int i = 0; i < 4; ++i)
+        tooManyLines += tooManyLines.mid(tooManyLines.indexOf("\r\nAmazon\t") + 2);
+    home.WriteFile(QStringLiteral("Invalid.txt"), tooManyLines);
+    StartedWindow started(home);
+    const InventoryTable before = started.Engine().Table;
+    const QString hint = started.Window->DocumentHintText();
+    started.Dialogs.Files = {home.File(QStringLiteral("Invalid.txt"))};
+    started.Dialogs.Answers = {PromptButton::Yes, PromptButton::Ok};
+    started.Window->FindAction(QStringLiteral("Open..."))->trigger();
+    QCOMPARE(started.Dialogs.Asked.size(), std::size_t(2));
+    QCOMPARE(started.Dialogs.Asked[1].Text, std::string("Invalid Inventory.txt file format."));
+    QVERIFY(started.Window->isVisible());
+    QCOMPARE(started.Engine().Table.Rows, before.Rows);
+    QCOMPARE(started.Window->DocumentHintText(), hint);
+}
+
+void DocumentTest::saveOfTheInternalTableWritesIntoTheWorkingDirectory() {
+    TestHome home;
+    home.WriteOptions(QuietOptions("[Settings]\r\nWorking_DIR=\r\n"));
+    StartedWindow started(home);
+    MakeOneChange(started.Engine());
+    started.Dialogs.Answers = {PromptButton::Yes};
+    started.Window->FindAction(QStringLiteral("Save..."))->trigger();
+    QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Save..."));
+    const QByteArray written = home.ReadFile(QStringLiteral("Inventory.txt"));
+    QVERIFY(written.startsWith("class\t"));
+    QVERIFY(written.contains("\r\nAmazon\t1\t"));
+    QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Internal.")));
+}
+
+void DocumentTest::saveAsNamesTheNewDocument() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    MakeOneChange(started.Engine());
+    started.Dialogs.Files = {home.File(QStringLiteral("Copy.txt"))};
+    started.Window->FindAction(QStringLiteral("Save As..."))->trigger();
+    QVERIFY(home.ReadFile(QStringLiteral("Copy.txt")).contains("\r\nAmazon\t1\t"));
+    QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Copy.txt")));
+    QVERIFY(started.Dialogs.Asked.empty());
+}
+
+void DocumentTest::reloadWithoutTheTableKeepsItAndEmptiesTheHistory() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    MakeOneChange(started.Engine());
+    QCOMPARE(started.Engine().History.Count(), uint16_t(1));
+    started.Dialogs.Answers = {PromptButton::No};
+    started.Window->FindAction(QStringLiteral("Reload..."))->trigger();
+    QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Reload..."));
+    QCOMPARE(started.Engine().Table.Rows[0].Parts[Main].Left, 1);
+    QCOMPARE(started.Engine().History.Count(), uint16_t(0));
+    QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Internal.")));
+}
+
+void DocumentTest::reloadWithTheTableReadsTheConfiguredOne() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    const int left = started.Engine().Table.Rows[0].Parts[Grid].Left;
+    // Configured after start: Reload with Yes opens it.
+    home.WriteFile(QStringLiteral("Edited.txt"), EditedExpansionTable());
+    home.WriteOptions(QuietOptions(
+        "[Settings]\r\nWorking_TXT=" + home.File(QStringLiteral("Edited.txt")).toUtf8() + "\r\n"));
+    started.Dialogs.Answers = {PromptButton::Yes};
+    started.Window->FindAction(QStringLiteral("Reload..."))->trigger();
+    QCOMPARE(started.Engine().Table.Rows[0].Parts[Grid].Left, left - 1);
+    QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Edited.txt")));
+    // Cancel does nothing at all.
+    MakeOneChange(started.Engine());
+    started.Dialogs.Answers = {PromptButton::Cancel};
+    started.Window->FindAction(QStringLiteral("Reload..."))->trigger();
+    QCOMPARE(started.Engine().History.Count(), uint16_t(1));
+}
+
+QTEST_MAIN(DocumentTest)
+#include "document_test.moc"

@@ -1,0 +1,62 @@
+// The "Grid" page: the table as a spreadsheet with the selected row and part tinted.
+
+#include "app_test_support.h"
+
+#include "app/table_view.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTest>
+
+class TablePageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showingThePageFillsItAndTintsTheSelection();
+    void classicTableShowsTwelveRowsWithClassicTitles();
+};
+
+void TablePageTest::showingThePageFillsItAndTintsTheSelection() {
+    TestHome home;
+    home.WriteOptions(QuietOptions("Resolution=1\r\nGame=1\r\n"));
+    StartedWindow started(home);
+    started.Window->PartChooser()->setCurrentIndex(int(PartKind::head));
+    started.Window->Pages()->setCurrentIndex(1);
+    TableGridModel& model = started.Window->GridView()->Model();
+    QCOMPARE(model.rowCount(), 32);
+    QCOMPARE(model.columnCount(), 72);
+    QCOMPARE(model.headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("gridX"));
+    QCOMPARE(model.headerData(12, Qt::Vertical, Qt::DisplayRole).toString(),
+             QStringLiteral("Big Bank Page 1"));
+    const TablePart& head = started.Engine().Table.Rows[16].Parts[int(PartKind::head)];
+    QCOMPARE(model.data(model.index(16, 30), Qt::DisplayRole).toString(),
+             QString::number(head.Left));
+    // The slot columns of "Monster" are empty.
+    QCOMPARE(model.data(model.index(5, 12), Qt::DisplayRole).toString(), QString());
+    QCOMPARE(model.CellColor(30, 16), QColor(189, 255, 189));
+    QCOMPARE(model.CellColor(35, 3), QColor(189, 221, 189));
+    QCOMPARE(model.CellColor(3, 16), QColor(189, 221, 189));
+    QCOMPARE(model.CellColor(6, 3), QColor(189, 189, 189));
+    QCOMPARE(model.CellColor(0, 3), QColor(197, 197, 197));
+    // Back on the preview the cells are emptied, the next showing fills them again.
+    started.Window->Pages()->setCurrentIndex(0);
+    QCOMPARE(model.data(model.index(16, 30), Qt::DisplayRole).toString(), QString());
+}
+
+void TablePageTest::classicTableShowsTwelveRowsWithClassicTitles() {
+    TestHome home;
+    home.WriteFile(QStringLiteral("Classic.txt"), TemplateBytes("inventoryc"));
+    home.WriteOptions(QuietOptions(
+        "[Settings]\r\nWorking_TXT=" + home.File(QStringLiteral("Classic.txt")).toUtf8() + "\r\n"));
+    StartedWindow started(home);
+    started.Window->Pages()->setCurrentIndex(1);
+    TableGridModel& model = started.Window->GridView()->Model();
+    QCOMPARE(model.rowCount(), 12);
+    QCOMPARE(model.headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("gridRows"));
+    QCOMPARE(model.headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(),
+             QStringLiteral("gridCols"));
+}
+
+QTEST_MAIN(TablePageTest)
+#include "table_page_test.moc"

@@ -129,6 +129,9 @@ public:
     void LoadLayouts();
     // The background layer from [Settings] Background, else the compiled-in picture.
     void LoadBackground();
+    // What a full reload does for the preview, after OpenSettings: the palette, the
+    // layout and graphics of the ten pages, the background.
+    void ReloadPreview(bool readPaths);
     // Composes the layers into the image the preview control shows (800x600 or 640x480).
     const Bitmap32& ComposePreview();
     TPage* Page(PageId id) { return Pages.Items[static_cast<int>(id)].get(); }

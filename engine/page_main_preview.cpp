@@ -95,3 +95,9 @@ void TPage_Main::LoadLayouts() {
     for (auto& page : Pages.Items)
         if (page) page->LoadLayout();
 }
+
+void TPage_Main::ReloadPreview(bool readPaths) {
+    LoadPalette(readPaths);
+    LoadLayouts();
+    LoadBackground();
+}

@@ -1,0 +1,87 @@
+// One full preview redraw: DrawPreview (panel, border, bar from the compiled-in art) plus
+// composing the four layers into the displayed image, per page and layout mode.
+#include "engine/page_main.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <stdlib.h>
+
+namespace {
+
+class SilentPrompt : public IPrompt {
+public:
+    PromptButton Show(const PromptRequest&) override { return PromptButton::Cancel; }
+};
+
+// One engine for all runs, started from an empty home so every graphic is compiled in.
+TPage_Main& Engine() {
+    static SilentPrompt prompt;
+    static std::unique_ptr<TPage_Main> main = [] {
+        std::string home = (std::filesystem::temp_directory_path() / "ornivale-XXXXXX").string();
+        if (!::mkdtemp(home.data())) home = std::filesystem::temp_directory_path().string();
+        auto engine = std::make_unique<TPage_Main>(prompt);
+        engine->SetProgramDir(home);
+        engine->OpenSettings(true);
+        engine->ReloadPreview(true);
+        engine->LoadTable("");
+        engine->SetBorderLayer(true);
+        engine->SetPanelLayer(true);
+        engine->SetBarLayer(true);
+        std::filesystem::remove(home);
+        return engine;
+    }();
+    return *main;
+}
+
+// Arguments: the 800x600 row of the page, the layout mode 0..3.
+void FullRedraw(benchmark::State& state) {
+    TPage_Main& main = Engine();
+    int mode = int(state.range(1));
+    bool lowRes = mode < 2;
+    main.SelectRow(int(state.range(0)) - (lowRes ? 16 : 0));
+    main.SetLowRes(lowRes);
+    main.SetClassic(mode % 2 == 0);
+    main.SetBorderMode(2);
+    for (auto _ : state) {
+        main.DrawPreview();
+        benchmark::DoNotOptimize(main.ComposePreview().Bits());
+    }
+}
+
+// The two halves of a redraw apart, for the character page at 800x600 expansion.
+void DrawOnly(benchmark::State& state) {
+    TPage_Main& main = Engine();
+    main.SelectRow(16);
+    main.SetLowRes(false);
+    main.SetClassic(false);
+    for (auto _ : state) {
+        main.DrawPreview();
+        benchmark::DoNotOptimize(main.Preview.PanelSurface.Bits());
+    }
+}
+
+void ComposeOnly(benchmark::State& state) {
+    TPage_Main& main = Engine();
+    main.SelectRow(16);
+    main.SetLowRes(false);
+    main.SetClassic(false);
+    main.DrawPreview();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(main.ComposePreview().Bits());
+}
+
+void PagesAndModes(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"row", "mode"});
+    for (int row : {16, 21, 22, 24, 25, 26, 27, 29})
+        for (int mode = 0; mode < 4; ++mode)
+            bench->Args({row, mode});
+}
+
+BENCHMARK(DrawOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComposeOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullRedraw)->Apply(PagesAndModes)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,72 @@
+#!/bin/bash
+# ornivale-cli render: image sizes per mode, clicks and options changing the picture,
+# the surface alone, and argument errors.
+set -u
+CLI=$1
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+HOME_DIR=$WORK/home
+mkdir -p "$HOME_DIR"
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+render() {
+    "$CLI" render --home "$HOME_DIR" "$@" 2>"$WORK/err"
+}
+
+# Width and height from a PNG header, "W H".
+png_size() {
+    od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'
+}
+
+render --row 16 -o "$WORK/amazon800.png" || fail "row 16: exit $?"
+[ "$(png_size "$WORK/amazon800.png")" = "800 600" ] || fail "row 16 size: $(png_size "$WORK/amazon800.png")"
+render --row 0 -o "$WORK/amazon640.png" || fail "row 0: exit $?"
+[ "$(png_size "$WORK/amazon640.png")" = "640 480" ] || fail "row 0 size: $(png_size "$WORK/amazon640.png")"
+render --row 0 --mode 800c -o "$WORK/amazon0_800c.png" || fail "row 0 in 800c: exit $?"
+[ "$(png_size "$WORK/amazon0_800c.png")" = "800 600" ] || fail "800c size"
+
+# The close button (800x600 area 418,445 32x32) shows pressed after a click.
+render --row 16 --click 420,450 -o "$WORK/pressed.png" || fail "click: exit $?"
+cmp -s "$WORK/amazon800.png" "$WORK/pressed.png" && fail "a click on the close button changed nothing"
+# Two clicks restore it.
+render --row 16 --click 420,450 --click 420,450 -o "$WORK/twice.png" || fail "two clicks: exit $?"
+cmp -s "$WORK/amazon800.png" "$WORK/twice.png" || fail "two clicks differ from none"
+# With buttons hidden a click does nothing.
+render --row 16 --options hide-buttons -o "$WORK/hidden.png" || fail "hide-buttons: exit $?"
+cmp -s "$WORK/amazon800.png" "$WORK/hidden.png" && fail "hide-buttons changed nothing"
+render --row 16 --options hide-buttons --click 420,450 -o "$WORK/hidden_click.png"
+cmp -s "$WORK/hidden.png" "$WORK/hidden_click.png" || fail "a click with hidden buttons changed the picture"
+
+# Layers: without any layer the surface is fully transparent, so it equals an empty row.
+render --row 16 --layers "" --surface -o "$WORK/empty16.png" || fail "no layers: exit $?"
+render --row 21 --layers "" --surface -o "$WORK/empty21.png" || fail "no layers row 21: exit $?"
+cmp -s "$WORK/empty16.png" "$WORK/empty21.png" || fail "empty surfaces differ"
+render --row 16 --layers panel --surface -o "$WORK/panel16.png" || fail "panel surface: exit $?"
+cmp -s "$WORK/empty16.png" "$WORK/panel16.png" && fail "the panel surface is empty"
+# Both border halves differ from one half.
+render --row 21 --options both-border -o "$WORK/both.png" || fail "both-border: exit $?"
+render --row 21 -o "$WORK/half.png"
+cmp -s "$WORK/both.png" "$WORK/half.png" && fail "both-border changed nothing"
+render --row 16 --orb poisoned,unused,40 -o "$WORK/orb.png" || fail "orb: exit $?"
+cmp -s "$WORK/amazon800.png" "$WORK/orb.png" && fail "the orb state changed nothing"
+
+# Argument errors: usage exit 2 with a message; an unwritable output exit 1.
+for args in "-o $WORK/x.png" "--row 32 -o $WORK/x.png" "--row 1 --mode 700e -o $WORK/x.png" \
+            "--row 1 --layers panel,sky -o $WORK/x.png" "--row 1 --click 1 -o $WORK/x.png" \
+            "--row 1 --options hide-all -o $WORK/x.png" "--row 1"; do
+    # shellcheck disable=SC2086
+    render $args
+    rc=$?
+    [ "$rc" -eq 2 ] || fail "'$args': exit $rc, expected 2"
+    grep -q "usage: ornivale-cli render" "$WORK/err" || fail "'$args': no usage line"
+done
+render --row 1 -o "$WORK/missing/dir/x.png"
+[ $? -eq 1 ] || fail "unwritable output: expected exit 1"
+grep -q "x.png" "$WORK/err" || fail "unwritable output: message does not name the file"
+
+exit $((failures > 0))

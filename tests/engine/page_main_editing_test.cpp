@@ -281,6 +281,16 @@ TEST_F(EditingTest, ClickOrReturnToPressPointLeavesNoStep) {
     EXPECT_EQ(Selected(), before);
 }
 
+TEST_F(EditingTest, ClickAfterUndoEndsTheRedoChain) {
+    engine_.CommitField(EditField::Left, "123");
+    ASSERT_TRUE(engine_.Undo());
+    TablePart before = Selected();
+    engine_.MouseDown(before.Right, before.Bottom, options_);
+    engine_.MouseUp(before.Right, before.Bottom);
+    EXPECT_FALSE(engine_.Redo());
+    EXPECT_EQ(Selected(), before);
+}
+
 TEST_F(EditingTest, SlotEdgesStopAtTheOppositeEdgeAndAByte) {
     struct Case {
         int part, moveBy, left, width;

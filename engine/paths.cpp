@@ -39,6 +39,8 @@ std::optional<fs::path> MatchInFolder(const fs::path& folder, const std::string&
 } // namespace
 
 std::string SettingsPath(std::string_view text) {
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
     std::string path(text);
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;

@@ -8,7 +8,8 @@
 // in letter case, so every existence test and open of a configured or working-directory
 // file goes through FindPathNoCase / ResolvePathNoCase.
 
-// A path read from settings: every "\" becomes "/".
+// A path read from settings: every "\" becomes "/", and trailing spaces go, as Windows
+// drops them from file names (the shipped templates carry some, e.g. "Local\NpcInv.dc6 ").
 std::string SettingsPath(std::string_view text);
 
 bool EndsInSeparator(std::string_view path);

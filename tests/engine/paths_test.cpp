@@ -11,6 +11,9 @@ TEST(Paths, BackslashesFromSettingsBecomeSlashes) {
     EXPECT_EQ(SettingsPath("PANELexp\\unused\\invchar6Tab.dc6"), "PANELexp/unused/invchar6Tab.dc6");
     EXPECT_EQ(SettingsPath("/already/fine"), "/already/fine");
     EXPECT_EQ(SettingsPath(""), "");
+    EXPECT_EQ(SettingsPath("Local\\NpcInv.dc6 "), "Local/NpcInv.dc6");
+    EXPECT_EQ(SettingsPath("  "), "");
+    EXPECT_EQ(SettingsPath(" lead"), " lead");
 }
 
 TEST(Paths, TrailingSeparators) {

@@ -189,6 +189,7 @@ TEST_F(SettingsTest, ProgramFilesResolveAgainstTheProgramDirectory) {
     Home.Write("Local/Act1.dat", "x");
     Main.SetProgramDir(Home.Path());
     EXPECT_EQ(Main.FindProgramFile("local\\act1.DAT"), Home.Path("Local/Act1.dat"));
+    EXPECT_EQ(Main.FindProgramFile("Local\\Act1.dat "), Home.Path("Local/Act1.dat"));
     EXPECT_EQ(Main.FindProgramFile(Home.Path("Local/Act1.dat")), Home.Path("Local/Act1.dat"));
     EXPECT_EQ(Main.FindProgramFile(""), std::nullopt);
     EXPECT_EQ(Main.FindProgramFile("Local"), std::nullopt);

@@ -71,6 +71,16 @@ TEST(OptionsTemplates, TheShortTemplateHasItsThreeSections) {
     EXPECT_EQ(ini.SectionKeys("Startup").size(), 22u);
 }
 
+TEST(OptionsTemplates, TheDetailedTemplateListsTheLayoutSectionsInOrder) {
+    std::vector<std::string> sections;
+    for (const auto& line : SplitCrLf(Resource("OptionsExportL.ini")))
+        if (!line.empty() && line.front() == '[') sections.push_back(line);
+    std::vector<std::string> expected = {"[Startup]", "[Settings]", "[Recent]"};
+    for (const char* section : LayoutSections)
+        expected.push_back("[" + std::string(section) + "]");
+    EXPECT_EQ(sections, expected);
+}
+
 TEST(OptionsTemplates, TrailingSpacesAreKept) {
     std::vector<std::string> lines = SplitCrLf(Resource("OptionsExportL.ini"));
     auto has = [&](const std::string& line) {

@@ -1,4 +1,5 @@
 #include "engine/bmp_reader.h"
+#include "engine/page_bar.h"
 #include "engine/resources.h"
 #include "engine/sprite_loader.h"
 
@@ -15,6 +16,39 @@ TEST_F(PreviewCompose, OnlyGridLeavesTheSurfaceAtTheKeyColour) {
     Main->SetGridLayer(true);
     Main->DrawPreview();
     EXPECT_EQ(Extent(PanelKeyColor), (PixelBox{0, 0, 799, 599}));
+}
+
+TEST_F(PreviewCompose, BorderCoversPanelAndBarCoversBoth) {
+    InventorySprites();
+    Sprite("800BorderFrame.dc6", Frames(10, 120, 120));
+    Sprite("800ctrlpnl7.dc6", Frames(6, 60, 60));
+    // Expansion piece 0 moved under border frame 6 (cols 544..663, rows 134..253).
+    Start("[Inventory]\r\nPositionE_0=***,***,***,***,***,***,600,200\r\n");
+    View(false, false, 16);
+    Main->SetBorderMode(2); // a character row: the right half
+    Main->SetPanelLayer(true);
+    Main->DrawPreview();
+    EXPECT_EQ(At(601, 197), Color("invchar6.dc6", 4));
+    Main->SetBorderLayer(true);
+    Main->DrawPreview();
+    EXPECT_EQ(At(601, 197), Color("800BorderFrame.dc6", 6));
+    // Border frame 8 (rows 434..553) under bar piece 4 (cols 549..608, rows 541..600).
+    EXPECT_EQ(At(560, 545), Color("800BorderFrame.dc6", 8));
+    Main->SetBarLayer(true);
+    Main->DrawPreview();
+    EXPECT_EQ(At(560, 545), Color("800ctrlpnl7.dc6", 4));
+}
+
+TEST_F(PreviewCompose, ClicksReachTheSelectedPageAndTheBar) {
+    InventorySprites();
+    Start();
+    View(false, false, 21);
+    auto& bar = *static_cast<TPage_Bar*>(Main->Page(PageId::Bar));
+    // The run button's 800x600 area, with the merchant row and then a character row.
+    Main->ClickPreview(256, 572);
+    View(false, false, 16);
+    Main->ClickPreview(256, 572);
+    EXPECT_EQ(bar.RunState, 2);
 }
 
 TEST_F(PreviewCompose, LayersStackWithKeyAndAlpha) {

@@ -126,8 +126,11 @@ void VaultFace(Canvas& p) {
     PaintRelief(p, {125, 45, 70, 110}, shield,
                 Material{Ramp::Blue, 0.32f, 0.5f, 0.04f, 2.0f, 0.1f, 71}, 5.0f);
     PaintRelief(p, {125, 45, 70, 110}, Outline(shield, 3.0f), kGold, 1.5f);
-    PaintRelief(p, {140, 60, 40, 70}, Union(Box(157, 62, 163, 125, 1), Box(142, 80, 178, 86, 1)),
-                kGold, 2.0f);
+    // The vault's key on the crest.
+    Field bow = Subtract(Circle(160, 72, 10), Circle(160, 72, 5));
+    Field shaft = Box(157, 80, 163, 126, 1);
+    Field teeth = Union(Box(163, 108, 171, 113, 1), Box(163, 117, 169, 122, 1));
+    PaintRelief(p, {140, 58, 40, 72}, Union(Union(bow, shaft), teeth), kGold, 2.0f);
     PaintGridWell(p, kLeftPanel.Area(16, 199, 303, 313), 10, 4);
     CancelSocket(p, 272, 418);
 }

@@ -134,7 +134,9 @@ void PaintMasonry(Canvas& canvas, const Rect& area, const Masonry& masonry) {
             if (float(masonry.BlockH) - ly < 2.5f) edge -= 0.09f;
             if (float(masonry.BlockW) - lx < 2.5f) edge -= 0.05f;
             float pits = Hash2(x, y, m.Seed + 3) > 0.985f ? -0.08f : 0.0f;
-            Put(canvas, x, y, m.Tone, m.Base + tone + edge + pits + Grain(m, x, y));
+            bool warm = Hash2(block, course, m.Seed + 5) < masonry.AltShare;
+            Put(canvas, x, y, warm ? masonry.AltTone : m.Tone,
+                m.Base + tone + edge + pits + Grain(m, x, y) + (warm ? -0.06f : 0.0f));
         }
     }
 }

@@ -45,6 +45,9 @@ struct Masonry {
     int BlockW = 48;
     int BlockH = 22;
     float Variation = 0.06f;
+    // Some blocks are cut from a warmer stone.
+    Ramp AltTone = Ramp::Brown;
+    float AltShare = 0.15f;
 };
 void PaintMasonry(Canvas& canvas, const Rect& area, const Masonry& masonry);
 

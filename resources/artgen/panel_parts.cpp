@@ -13,6 +13,26 @@ Field BoxField(const Rect& r, float round = 0.0f) {
     return Box(float(r.X), float(r.Y), float(r.Right()), float(r.Bottom()), round);
 }
 
+// Gold angle pieces riveted over the inner corners of the border.
+void PaintCornerBrackets(Canvas& panel, const Rect& inner) {
+    constexpr float kArm = 26.0f, kWidth = 5.0f;
+    for (int corner = 0; corner < 4; ++corner) {
+        bool right = corner & 1, bottom = corner & 2;
+        float x = right ? float(inner.Right()) : float(inner.X);
+        float y = bottom ? float(inner.Bottom()) : float(inner.Y);
+        float sx = right ? -1.0f : 1.0f, sy = bottom ? -1.0f : 1.0f;
+        Field bracket = Union(Box(std::min(x, x + sx * kArm), std::min(y, y + sy * kWidth),
+                                  std::max(x, x + sx * kArm), std::max(y, y + sy * kWidth), 1.5f),
+                              Box(std::min(x, x + sx * kWidth), std::min(y, y + sy * kArm),
+                                  std::max(x, x + sx * kWidth), std::max(y, y + sy * kArm), 1.5f));
+        Rect box{int(std::min(x, x + sx * kArm)) - 2, int(std::min(y, y + sy * kArm)) - 2,
+                 int(kArm) + 5, int(kArm) + 5};
+        PaintShadow(panel, box, Translate(bracket, 1.5f, 1.5f), 6.0f, 2.0f);
+        PaintRelief(panel, box, bracket, kGold, 2.0f);
+        PaintStud(panel, x + sx * 2.5f, y + sy * 2.5f, 2.0f, kIron);
+    }
+}
+
 } // namespace
 
 void PaintPanelBase(Canvas& panel, uint32_t seed) {
@@ -39,6 +59,7 @@ void PaintPanelBase(Canvas& panel, uint32_t seed) {
     panel.Fill({0, all.H - 1, all.W, 1}, Shade(Ramp::Grey, 0.03f));
     panel.Fill({0, 0, 1, all.H}, Shade(Ramp::Grey, 0.03f));
     panel.Fill({all.W - 1, 0, 1, all.H}, Shade(Ramp::Grey, 0.03f));
+    PaintCornerBrackets(panel, all.Inset(kBorder - 3));
     for (float x : {4.5f, float(all.W) - 4.5f})
         for (float y : {4.5f, float(all.H) - 4.5f})
             PaintStud(panel, x, y, 3.2f, kGold);

@@ -10,12 +10,14 @@
 #include "cli/command.h"
 #include "cli/table_files.h"
 #include "engine/page_main.h"
+#include "engine/selection.h"
 
 namespace {
 
 const char* const RenderUsage =
     "[--home DIR] [--table FILE] --row R [--mode 640c|640e|800c|800e] "
-    "[--layers border,panel,bar] [--options both-border,hide-buttons,hide-items,hide-tabs] "
+    "[--layers border,panel,bar,grid] [--part P] [--options "
+    "both-border,hide-buttons,hide-items,hide-tabs] "
     "[--orb poisoned,unused,LEVEL] [--click X,Y]... [--surface] -o OUT.png";
 
 struct RenderRequest {
@@ -24,6 +26,7 @@ struct RenderRequest {
     int Row = -1;
     std::optional<std::string> Mode;
     std::vector<std::string> Layers = {"border", "panel", "bar"};
+    int Part = static_cast<int>(PartKind::grid); // the part the grid layer highlights
     std::vector<std::string> Options;
     std::optional<std::vector<std::string>> Orb;
     std::vector<std::pair<int, int>> Clicks;
@@ -92,7 +95,11 @@ bool ParseRequest(const std::vector<std::string>& args, RenderRequest& request) 
             request.Mode = value;
         else if (flag == "--layers")
             request.Layers = value.empty() ? std::vector<std::string>{} : SplitCommas(value);
-        else if (flag == "--options")
+        else if (flag == "--part") {
+            auto part = PartKindOf(value);
+            if (!part) return false;
+            request.Part = *part;
+        } else if (flag == "--options")
             request.Options = SplitCommas(value);
         else if (flag == "--orb")
             request.Orb = SplitCommas(value);
@@ -124,6 +131,8 @@ bool ApplyLayers(TPage_Main& main, const std::vector<std::string>& layers) {
             main.SetPanelLayer(true);
         else if (layer == "bar")
             main.SetBarLayer(true);
+        else if (layer == "grid")
+            main.SetGridLayer(true);
         else
             return false;
     }
@@ -234,6 +243,7 @@ int Render(const std::vector<std::string>& args) {
     bool bothBorder = false;
     if (!ApplyOptions(main, request.Options, bothBorder)) return UsageError("unknown option");
     main.SelectRow(request.Row);
+    main.SelectedPart = request.Part;
     int m = static_cast<int>(*mode);
     main.HoldPages(true);
     main.SetLowRes(m < 2);
@@ -243,9 +253,16 @@ int Render(const std::vector<std::string>& args) {
     if (request.Orb && !ApplyOrb(main, *request.Orb)) return UsageError("bad --orb");
     main.DrawPreview();
     for (auto [x, y] : request.Clicks) {
+        if (main.View.ShowGrid) {
+            // With the part rectangles shown a click selects the part under it.
+            main.MouseDown(x, y, PointerOptions{});
+            main.MouseUp(x, y);
+            continue;
+        }
         main.ClickPreview(x, y);
         main.DrawPreview();
     }
+    main.DrawOverlay(main.SelectedPart);
     QImage image = request.Surface ? SurfaceImage(main.Preview.PanelSurface)
                                    : ScreenImage(main.ComposePreview());
     if (!image.save(QString::fromStdString(request.Out), "PNG"))

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/constants.h"
 #include "engine/inventory_table.h"
+#include "engine/parse.h"
+
+const std::array<std::string_view, PartCount> PartKindNames = {"main",  "grid", "rArm", "torso",
+                                                               "lArm",  "head", "neck", "rHand",
+                                                               "lHand", "belt", "feet", "gloves"};
 
 namespace {
 
@@ -21,6 +25,14 @@ int TranslateIndex(int index, bool nowClassic) {
 }
 
 } // namespace
+
+std::optional<int> PartKindOf(std::string_view text) {
+    for (int p = 0; p < PartCount; ++p)
+        if (PartKindNames[p] == text) return p;
+    auto number = StrictToInt(text);
+    if (number && *number >= 0 && *number < PartCount) return *number;
+    return std::nullopt;
+}
 
 int StateToId(const ChooserState& state) {
     const auto& rows = RowsOfLayoutMode(ToLayoutMode(state.Resolution == 0, state.Game == 0));

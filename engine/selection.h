@@ -1,10 +1,21 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/constants.h"
+
 #include "engine/warning_tree.h"
+
+// The items of the part chooser, in PartKind order.
+extern const std::array<std::string_view, PartCount> PartKindNames;
+
+// The PartKind of a chooser name ("grid") or of its number ("1"), or nothing.
+std::optional<int> PartKindOf(std::string_view text);
 
 // The table row the choosers point at.
 int StateToId(const ChooserState& state);

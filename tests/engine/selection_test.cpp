@@ -52,6 +52,16 @@ TEST(UpdateComboBoxValues, GameSwitchKeepsThePanelKind) {
     EXPECT_EQ(UpdateComboBoxValues({Classic, 1, 0, 0}, 13, false).Index, 11);
 }
 
+TEST(PartKindOf, NamesAndNumbers) {
+    EXPECT_EQ(PartKindOf("main"), 0);
+    EXPECT_EQ(PartKindOf("gloves"), 11);
+    EXPECT_EQ(PartKindOf("7"), 7);
+    EXPECT_FALSE(PartKindOf("12"));
+    EXPECT_FALSE(PartKindOf("Grid"));
+    EXPECT_FALSE(PartKindOf(""));
+    EXPECT_EQ(PartKindNames[int(PartKind::rHand)], "rHand");
+}
+
 TEST(SizeFieldsFor, LabelsAndEnabling) {
     SizeFields classicMain = SizeFieldsFor(0, true);
     EXPECT_EQ(classicMain.WidthLabel, "gridRows");

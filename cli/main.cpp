@@ -21,6 +21,12 @@ int CliFail(const std::string& file, const std::string& problem, int code) {
 
 namespace {
 
+// Qt's start-up notes (a missing XDG_RUNTIME_DIR and the like) are not ours to report:
+// stderr carries only this program's one-line errors.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 int PrintUsage(FILE* out) {
     auto commands = CliCommands();
     std::sort(commands.begin(), commands.end(),
@@ -47,6 +53,7 @@ size_t MatchWords(const CliCommand& command, const std::vector<std::string>& arg
 
 int main(int argc, char** argv) {
     // PNG and BMP coding need a Gui application object but never a display.
+    qInstallMessageHandler(QuietQtMessages);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 

@@ -15,7 +15,7 @@ fail() {
 run() {
     "$CLI" "$@" >"$WORK/stdout" 2>"$WORK/stderr"
     rc=$?
-    err=$(grep -v '^QStandardPaths:' "$WORK/stderr")
+    err=$(cat "$WORK/stderr")
 }
 
 # Every name is NAME.TYPE in upper case, once, and the settings resources are there.

@@ -145,9 +145,10 @@ void TForm1::BuildToolColumn() {
     toolColumn_->verticalScrollBar()->setSingleStep(57);
     toolColumn_->setWidgetResizable(false);
     auto* column = new QWidget;
-    QFont small = column->font();
-    small.setPointSize(8);
-    column->setFont(small);
+    // The column is narrow: a small face and small indicators keep every caption whole.
+    column->setStyleSheet(QStringLiteral(
+        "* { font-size: 10px; } QRadioButton, QCheckBox { spacing: 3px; }"
+        "QRadioButton::indicator, QCheckBox::indicator { width: 11px; height: 11px; }"));
     struct BoxSpec {
         const char* Caption;
         int OpenHeight;

@@ -49,8 +49,7 @@ bool TForm1::Startup() {
 
 void TForm1::ReloadAll(bool readPaths) {
     engine_->OpenSettings(readPaths);
-    engine_->LoadLayouts();
-    engine_->LoadBackground();
+    engine_->ReloadPreview(readPaths);
 }
 
 void TForm1::EnableExpansionChoices(bool enabled) {

@@ -28,7 +28,7 @@ QButtonGroup* MakeRadioGroup(QWidget* parent, const QString& caption, const QStr
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], frame);
         button->setFocusPolicy(Qt::NoFocus);
-        button->move(4 + (i / perColumn) * columnWidth, 16 + (i % perColumn) * 16);
+        button->move(3 + (i / perColumn) * columnWidth, 15 + (i % perColumn) * 17);
         group->addButton(button, i);
     }
     group->button(0)->setChecked(true);
@@ -47,10 +47,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
 void TForm1::BuildMainControls(Toolbox* box) {
     game_ = MakeRadioGroup(box, QStringLiteral("Game:"),
                            {QStringLiteral("Classic"), QStringLiteral("Exspansion")},
-                           QRect(4, 16, 68, 54), 1, QStringLiteral("Select inventory version."));
+                           QRect(4, 16, 74, 54), 1, QStringLiteral("Select inventory version."));
     resolution_ = MakeRadioGroup(
         box, QStringLiteral("Resolution:"), {QStringLiteral("640x480"), QStringLiteral("800x600")},
-        QRect(74, 16, 67, 54), 1, QStringLiteral("Select inventory resolution."));
+        QRect(80, 16, 61, 54), 1, QStringLiteral("Select inventory resolution."));
     MakeLabel(box, QStringLiteral("Panels:"), 6, 74);
     panels_ = new QComboBox(box);
     panels_->setGeometry(4, 90, 137, 22);

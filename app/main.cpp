@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     const QStringList arguments = QApplication::arguments();
     const qsizetype shot = arguments.indexOf(QStringLiteral("--screenshot"));
     if (shot >= 0 && shot + 1 < arguments.size())
-        QTimer::singleShot(200, &window, [&window, file = arguments[shot + 1]] {
+        QTimer::singleShot(0, &window, [&window, file = arguments[shot + 1]] {
             window.grab().save(file);
             QApplication::exit(0);
         });

@@ -52,10 +52,12 @@ void PaintMedallion(Canvas& c, float cx, float cy) {
                 Material{Ramp::Red, 0.35f, 0.6f, 0.0f, 2.0f, 0.45f, 501}, 6.0f);
 }
 
-Canvas PaintBorder() {
-    Canvas c(kScreenW, kBottom - kTop);
-    Field frame = Subtract(ScreenBox(0, kTop, kScreenW, kBottom),
-                           ScreenBox(kSide, kBand, kScreenW - kSide, kHoleBottom));
+Field Opening() {
+    return ScreenBox(kSide, kBand, kScreenW - kSide, kHoleBottom);
+}
+
+// Stone blocks everywhere but the opening, darkening towards it.
+void PaintBorderStone(Canvas& c) {
     Masonry stone;
     stone.Stone = kStone;
     stone.Stone.Base = 0.25f;
@@ -63,29 +65,28 @@ Canvas PaintBorder() {
     stone.BlockW = 52;
     stone.BlockH = 26;
     PaintMasonry(c, c.Bounds(), stone);
-    // Cut the centre out again: the border is only its frame.
+    Field opening = Opening();
     for (int y = 0; y < c.Height(); ++y)
         for (int x = 0; x < c.Width(); ++x)
-            if (frame(float(x) + 0.5f, float(y) + 0.5f) >= 0.0f) c.Set(x, y, 0);
-    Field hole = ScreenBox(kSide, kBand, kScreenW - kSide, kHoleBottom);
-    PaintShadow(
-        c, c.Bounds(),
-        Subtract(ScreenBox(kSide - 14, kBand - 14, kScreenW - kSide + 14, kHoleBottom + 14, 10.0f),
-                 hole),
-        0.0f, 1.0f);
-    PaintShadow(
-        c, c.Bounds(),
-        Translate(ScreenBox(kSide - 8, kBand - 8, kScreenW - kSide + 8, kHoleBottom + 8, 10.0f), 0,
-                  0),
-        5.0f, 10.0f);
+            if (opening(float(x) + 0.5f, float(y) + 0.5f) < 0.0f) c.Set(x, y, 0);
+    PaintShadow(c, c.Bounds(),
+                ScreenBox(kSide - 8, kBand - 8, kScreenW - kSide + 8, kHoleBottom + 8, 10.0f), 5.0f,
+                10.0f);
+}
+
+// Gold round the opening, iron round the outside.
+void PaintBorderTrim(Canvas& c) {
     Field trim = Subtract(
-        ScreenBox(kSide - 7, kBand - 7, kScreenW - kSide + 7, kHoleBottom + 7, 10.0f), hole);
+        ScreenBox(kSide - 7, kBand - 7, kScreenW - kSide + 7, kHoleBottom + 7, 10.0f), Opening());
     PaintRelief(c, c.Bounds(), trim, kGold, 3.5f);
     Field outer = Subtract(ScreenBox(0, kTop, kScreenW, kBottom),
                            ScreenBox(5, kTop + 5, kScreenW - 5, kBottom - 5, 4.0f));
     Material iron = kIron;
     iron.Base = 0.2f;
     PaintRelief(c, c.Bounds(), outer, iron, 2.5f);
+}
+
+void PaintBorderOrnaments(Canvas& c) {
     // Carved panels down the sides.
     for (float x : {14.0f, float(kScreenW) - 66.0f}) {
         Rect area{int(x), 90 + kShiftY, 52, 380};
@@ -94,16 +95,23 @@ Canvas PaintBorder() {
         for (float y : {110.0f, 280.0f, 450.0f})
             PaintStud(c, x + 26.0f, y + kShiftY, 5.0f, kGold);
     }
-    // Corner studs sit on the trim, just clear of the open centre.
+    // Corner studs sit on the trim, just clear of the opening.
     for (float x : {float(kSide) - 5.0f, float(kScreenW - kSide) + 5.0f})
         for (float y : {float(kBand) - 5.0f, float(kHoleBottom) + 5.0f})
             PaintStud(c, x, y + kShiftY, 5.0f, kGold);
     for (float y : {28.0f, 527.0f})
         PaintMedallion(c, 400.0f, y);
-    PaintHalfCap(c, 400.0f, kTop + 5.0f, kBand - 7.0f, -1.0f);
-    PaintHalfCap(c, 400.0f, kTop + 5.0f, kBand - 7.0f, 1.0f);
-    PaintHalfCap(c, 400.0f, kHoleBottom + 7.0f, kBottom - 5.0f, -1.0f);
-    PaintHalfCap(c, 400.0f, kHoleBottom + 7.0f, kBottom - 5.0f, 1.0f);
+    for (float side : {-1.0f, 1.0f}) {
+        PaintHalfCap(c, 400.0f, kTop + 5.0f, kBand - 7.0f, side);
+        PaintHalfCap(c, 400.0f, kHoleBottom + 7.0f, kBottom - 5.0f, side);
+    }
+}
+
+Canvas PaintBorder() {
+    Canvas c(kScreenW, kBottom - kTop);
+    PaintBorderStone(c);
+    PaintBorderTrim(c);
+    PaintBorderOrnaments(c);
     return c;
 }
 

@@ -36,8 +36,7 @@ void PaintTablet(Canvas& c, const Rect& tablet, uint32_t seed) {
         for (int x = tablet.X; x < tablet.Right(); ++x)
             if (shape(float(x) + 0.5f, float(y) + 0.5f) < 0.0f) c.Set(x, y, blocks.Get(x, y));
     PaintRelief(c, tablet, Outline(shape, 6.0f), kGold, 3.0f);
-    PaintShadow(c, tablet, Subtract(Outline(BoxOf(tablet.Inset(6), 9.0f), 5.0f), Box(0, 0, 0, 0)),
-                4.0f, 1.0f);
+    PaintShadow(c, tablet, Outline(BoxOf(tablet.Inset(6), 9.0f), 5.0f), 4.0f, 1.0f);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/theme.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
@@ -17,6 +18,8 @@ int main(int argc, char* argv[]) {
     if (!instance.Acquire(dialogs)) return 0;
     TForm1 window(dialogs, ProgramDir(QApplication::arguments()));
     if (!window.Startup()) return 1;
+    if (const QScreen* screen = window.screen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
     // "--screenshot FILE" saves the first drawn window and ends without the quit question.
     const QStringList arguments = QApplication::arguments();

@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -58,7 +59,11 @@ TForm1::TForm1(DialogService& dialogs, const QString& programDir, QWidget* paren
     setFixedSize(sizeHint());
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // Focus changes while the children go must not reach a window that is gone.
+    for (QLineEdit* edit : edits_)
+        edit->removeEventFilter(this);
+}
 
 QAction* TForm1::FindAction(const QString& text) const {
     for (QAction* action : findChildren<QAction*>())

@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +69,10 @@ void EditingTest::dragOfTheGridsRightEdgeUndoesAndRedoes() {
     QTest::mousePress(preview, Qt::LeftButton, {}, press);
     QCOMPARE(engine.DragMode, TDragMode::RightEdge);
     QTest::mouseMove(preview, press + QPoint(10, 0));
+    // "Draw info" is on: the info box beside the pointer carries white text.
+    QVERIFY(engine.Preview.InfoVisible);
+    const Bitmap32& info = engine.Preview.Info;
+    QVERIFY(std::count(info.Bits(), info.Bits() + info.Width() * info.Height(), 0xFFFFFFFFu) > 0);
     QTest::mouseMove(preview, press + QPoint(25, 3));
     QTest::mouseRelease(preview, Qt::LeftButton, {}, press + QPoint(25, 3));
     const TablePart after = engine.Table.Rows[16].Parts[Grid];

@@ -65,13 +65,16 @@ Canvas PaintLogo(bool about) {
     // The title plate is laid over this spot by the about window itself.
     Rect titleShadow{72, 3, 173, 80};
     PaintShadow(c, titleShadow.Inset(-4), BoxOf(titleShadow.Moved(3, 4), 10.0f), 7.0f, 4.0f);
+    // A darker sunken band keeps the small letters readable on the stone.
+    Rect band{36, 96, 248, 76};
+    PaintRelief(c, band, BoxOf(band, 8.0f),
+                Material{Ramp::Grey, 0.07f, 0.25f, 0.03f, 2.0f, 0.0f, 614}, 3.0f, true);
     DrawLabelCentered(c, 160, 104, "FOR THE INVENTORY TABLE", Ramp::Gold, 0.62f);
     DrawLabelCentered(c, 160, 116, "OF DIABLO II", Ramp::Gold, 0.62f);
     for (float x : {60.0f, 260.0f})
         PaintStud(c, x, 150.0f, 7.0f, Material{Ramp::Red, 0.35f, 0.6f, 0.0f, 2.0f, 0.45f, 613});
     if (about) {
-        DrawLabelCentered(c, 160, 142, "VERSION 0.1", Ramp::Grey, 0.7f);
-        DrawLabelCentered(c, 160, 160, "ALL ART DRAWN FOR ORNIVALE", Ramp::Grey, 0.6f);
+        DrawLabelCentered(c, 160, 146, "ALL ART DRAWN FOR ORNIVALE", Ramp::Grey, 0.65f);
         DrawLabelCentered(c, 160, 206, "CLICK TO CLOSE", Ramp::Gold, 0.45f);
     } else {
         DrawLabelCentered(c, 160, 150, "LOADING...", Ramp::Grey, 0.7f);

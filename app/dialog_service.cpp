@@ -97,10 +97,12 @@ PromptButton DialogService::Show(const PromptRequest& request) {
 }
 
 std::optional<QString> DialogService::OpenFileName(const FileRequest& request) {
-    QString name =
-        QFileDialog::getOpenFileName(parent_, request.Title, {}, ToQtFilter(request.Filter));
-    if (name.isEmpty()) return std::nullopt;
-    return WithDefaultExtension(name, request.DefaultExtension);
+    // The folder must exist, the file need not: a missing one is reported by the load.
+    QFileDialog dialog(parent_, request.Title, {}, ToQtFilter(request.Filter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return WithDefaultExtension(dialog.selectedFiles().first(), request.DefaultExtension);
 }
 
 std::optional<QString> DialogService::SaveFileName(const FileRequest& request) {

@@ -164,6 +164,7 @@ private:
     void Reload1Click();
     void SwitchConfiguration(const TSettings& settings, bool readPaths, bool reloadTable);
     void AfterDocumentChange();
+    void LoadOrKeep(const std::string& previous);
 
     // Help and about.
     void Manual1Click();

@@ -40,6 +40,12 @@ void TForm1::AfterDocumentChange() {
     RefreshWarnings();
 }
 
+// A table that fails to load leaves the previous table and document name in place and the
+// program goes on, where the classic program would end.
+void TForm1::LoadOrKeep(const std::string& previous) {
+    if (!engine_->LoadTable(previous)) engine_->SetDocumentFile(previous);
+}
+
 void TForm1::New1Click() {
     const PromptButton kind = dialogs_.Show(Question(
         "New...",
@@ -62,7 +68,7 @@ void TForm1::New1Click() {
     const std::string previous = engine_->Settings.TxtFile;
     pages_->setCurrentIndex(0);
     engine_->SetDocumentFile(FromQ(target));
-    engine_->LoadTable(previous);
+    LoadOrKeep(previous);
     AfterDocumentChange();
 }
 
@@ -78,8 +84,7 @@ void TForm1::Open1Click() {
     const std::string previous = engine_->Settings.TxtFile;
     pages_->setCurrentIndex(0);
     engine_->SetDocumentFile(FromQ(*file));
-    // A table that fails to load leaves the restored one open; the program goes on.
-    engine_->LoadTable(previous);
+    LoadOrKeep(previous);
     AfterDocumentChange();
 }
 
@@ -133,7 +138,7 @@ void TForm1::SwitchConfiguration(const TSettings& settings, bool readPaths, bool
     ReloadAll(readPaths);
     if (!reloadTable) engine_->SetDocumentFile(previous);
     if (reloadTable) {
-        engine_->LoadTable(previous);
+        LoadOrKeep(previous);
         const bool expansion = !IsClassic(engine_->Table);
         if (!expansion) {
             const QSignalBlocker blockGame(game_);

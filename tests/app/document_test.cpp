@@ -40,6 +40,7 @@ private slots:
     void newKeepsAnExistingFileWhenNotToOverwrite();
     void openLoadsAValidTableAndResetsTheChoices();
     void openOfAnInvalidFileKeepsTheProgramAndTheTable();
+    void openOfAMissingFileCancelledKeepsTheDocument();
     void saveOfTheInternalTableWritesIntoTheWorkingDirectory();
     void saveAsNamesTheNewDocument();
     void reloadWithoutTheTableKeepsItAndEmptiesTheHistory();
@@ -118,6 +119,24 @@ void DocumentTest::openOfAnInvalidFileKeepsTheProgramAndTheTable() {
     QVERIFY(started.Window->isVisible());
     QCOMPARE(started.Engine().Table.Rows, before.Rows);
     QCOMPARE(started.Window->DocumentHintText(), hint);
+}
+
+void DocumentTest::openOfAMissingFileCancelledKeepsTheDocument() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    MakeOneChange(started.Engine());
+    const QString hint = started.Window->DocumentHintText();
+    started.Dialogs.Files = {home.File(QStringLiteral("Missing.txt"))};
+    started.Dialogs.Answers = {PromptButton::Yes, PromptButton::Retry, PromptButton::Cancel};
+    started.Window->FindAction(QStringLiteral("Open..."))->trigger();
+    // The read failure was offered twice (Retry repeats it), then Cancel gave up.
+    QCOMPARE(started.Dialogs.Asked.size(), std::size_t(3));
+    QCOMPARE(started.Dialogs.Asked[2].Buttons, PromptButtons::RetryCancel);
+    QVERIFY(started.Window->isVisible());
+    QCOMPARE(started.Window->DocumentHintText(), hint);
+    QVERIFY(started.Engine().Settings.TxtFile.empty());
+    QCOMPARE(started.Engine().Table.Rows[0].Parts[Main].Left, 1);
 }
 
 void DocumentTest::saveOfTheInternalTableWritesIntoTheWorkingDirectory() {

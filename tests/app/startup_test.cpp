@@ -27,6 +27,7 @@ private slots:
     void quitAnsweredNoWritesNothing();
     void quitAnsweredYesWritesThePaths();
     void manualMissingShowsFileNotFound();
+    void aboutAndLicenseOpenModallyAndCloseOnAClick();
 };
 
 void StartupTest::withoutOptionsShowsSplashAndUsesDefaults() {
@@ -154,6 +155,31 @@ void StartupTest::manualMissingShowsFileNotFound() {
     home.WriteFile(QStringLiteral("User's Manual.pdf"), "%PDF");
     started.Window->FindAction(QStringLiteral("Manual"))->trigger();
     QCOMPARE(started.Dialogs.OpenedDocuments.size(), std::size_t(1));
+}
+
+void StartupTest::aboutAndLicenseOpenModallyAndCloseOnAClick() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    bool aboutWithoutTimer = false;
+    QTimer::singleShot(100, [&aboutWithoutTimer] {
+        if (auto* about = qobject_cast<TForm2*>(QApplication::activeModalWidget())) {
+            aboutWithoutTimer = !about->SplashRunning();
+            QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(10, 10));
+        }
+    });
+    started.Window->FindAction(QStringLiteral("About..."))->trigger();
+    QVERIFY(aboutWithoutTimer);
+    QString licenseTitle;
+    QTimer::singleShot(100, [&licenseTitle] {
+        if (QWidget* license = QApplication::activeModalWidget()) {
+            licenseTitle = license->windowTitle();
+            QTest::mouseClick(license, Qt::LeftButton, {}, QPoint(400, 240));
+        }
+    });
+    started.Window->FindAction(QStringLiteral("License..."))->trigger();
+    QCOMPARE(licenseTitle, QStringLiteral("License"));
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(StartupTest)

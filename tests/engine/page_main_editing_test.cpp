@@ -381,6 +381,32 @@ TEST_F(EditingTest, NotifyHandsTheSelectedPart) {
     EXPECT_FALSE(engine_.IsCharacterPanel);
 }
 
+TEST_F(EditingTest, ExtremeEdgesFromAFileStayHarmless) {
+    TableRow& row = engine_.Table.Rows[Amazon2];
+    for (int p = 0; p < PartCount; ++p) {
+        SetEdges(row.Parts[p], INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN);
+        row.Parts[p].Width = row.Parts[p].Height = 255;
+    }
+    SetEdges(row.Part(PartKind::grid), INT32_MAX - 1, INT32_MIN, INT32_MIN + 1, INT32_MAX);
+    engine_.SelectedPart = Grid;
+    engine_.DrawOverlay(Grid);
+    engine_.MouseDown(400, 300, options_);
+    engine_.MouseMove(-5000, 9000, options_);
+    engine_.MouseUp(0, 0);
+    EditFields shown = engine_.PartFields();
+    for (int key : {37, 38, 39, 40})
+        for (bool ctrl : {false, true})
+            engine_.KeyDown(key, ctrl, shown);
+    engine_.DrawInfoBox(400, 300);
+    engine_.RefreshWarnings();
+    // The keys store what the fields read, clamped to their ranges, plus or minus one.
+    const TablePart& g = Selected();
+    EXPECT_TRUE(g.Left >= -801 && g.Left <= 801) << g.Left;
+    EXPECT_TRUE(g.Right >= 1 && g.Right <= 1601) << g.Right;
+    EXPECT_TRUE(g.Top >= -601 && g.Top <= 601) << g.Top;
+    EXPECT_TRUE(g.Bottom >= 1 && g.Bottom <= 1201) << g.Bottom;
+}
+
 // Records the texts drawn, so the info box's lines and outline can be checked.
 struct RecordingHook : ITextHook {
     std::vector<std::tuple<int, int, std::string, uint32_t>> Calls;

@@ -2,8 +2,10 @@
 
 #include "editing_tables.h"
 #include "engine/info_box.h"
+#include "engine/layout_check.h"
 #include "engine/overlay_draw.h"
 #include "engine/page_main.h"
+#include "engine/tools_fix_grid.h"
 #include "engine/zoom_box.h"
 #include "scripted_prompt.h"
 
@@ -405,6 +407,26 @@ TEST_F(EditingTest, ExtremeEdgesFromAFileStayHarmless) {
     EXPECT_TRUE(g.Right >= 1 && g.Right <= 1601) << g.Right;
     EXPECT_TRUE(g.Top >= -601 && g.Top <= 601) << g.Top;
     EXPECT_TRUE(g.Bottom >= 1 && g.Bottom <= 1201) << g.Bottom;
+}
+
+TEST_F(EditingTest, EachToolRunIsOneUndoStep) {
+    const InventoryTable original = engine_.Table;
+    engine_.ApplyCoverGrid({});
+    EXPECT_EQ(engine_.History.Count(), 1);
+    EXPECT_EQ(engine_.Table, original);
+
+    CheckLayout(engine_.Table);
+    engine_.ApplyCoverGrid(GridCoverRows(engine_.Table));
+    engine_.ApplyGridSize({0, 6}, 8, 5);
+    engine_.ApplyCopyInventories(0, 2, 80, 60);
+    EXPECT_EQ(engine_.History.Count(), 4);
+    EXPECT_EQ(engine_.Table.Rows[31].Part(PartKind::main).Width, 8);
+
+    for (int step = 0; step < 4; ++step)
+        ASSERT_TRUE(engine_.Undo());
+    InventoryTable checked = original; // undo recomputes the warnings
+    CheckLayout(checked);
+    EXPECT_TRUE(engine_.Table == checked);
 }
 
 // Records the texts drawn, so the info box's lines and outline can be checked.

@@ -16,7 +16,6 @@ public:
     bool IsChecked(int index) const;
     // Sets a tick without running the click handler.
     void SetChecked(int index, bool checked);
-    QCheckBox* Box(int index) const { return boxes_[std::size_t(index)]; }
 
 signals:
     // The user ticked or unticked an item.

@@ -125,7 +125,6 @@ private:
     void UpdateComboBoxValues(bool gameChanged);
     void ApplyPreviewGeometry();
     void ComboBox2Change();
-    void ApplySizeFields(int part);
     void EnableSizeFields(int part);
     void RadioGroup2Click(bool gameChanged);
     void BringPagesToChoosers();

@@ -57,10 +57,7 @@ void TForm1::ConnectHandlers() {
     connect(preview_, &PreviewWidget::MouseDown, this, &TForm1::Image321MouseDown);
     connect(preview_, &PreviewWidget::MouseMove, this, &TForm1::Image321MouseMove);
     connect(preview_, &PreviewWidget::MouseUp, this, &TForm1::Image321MouseUp);
-    connect(preview_, &PreviewWidget::KeyDown, this,
-            [this](int key, Qt::KeyboardModifiers modifiers, bool) {
-                Image321KeyDown(key, modifiers);
-            });
+    connect(preview_, &PreviewWidget::KeyDown, this, &TForm1::Image321KeyDown);
     warningsTimer_.setSingleShot(true);
     connect(&warningsTimer_, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(warnings_, &QTreeWidget::itemDoubleClicked, this, &TForm1::TreeView1DblClick);

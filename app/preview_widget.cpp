@@ -43,7 +43,7 @@ void PreviewWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PreviewWidget::keyPressEvent(QKeyEvent* event) {
-    emit KeyDown(event->key(), event->modifiers(), event->modifiers() & Qt::KeypadModifier);
+    emit KeyDown(event->key(), event->modifiers());
 }
 
 // Arrow keys must reach the preview rather than move the focus.

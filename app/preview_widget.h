@@ -18,7 +18,7 @@ signals:
     void MouseDown(int x, int y);
     void MouseMove(int x, int y);
     void MouseUp(int x, int y);
-    void KeyDown(int key, Qt::KeyboardModifiers modifiers, bool keypad);
+    void KeyDown(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

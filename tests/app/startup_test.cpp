@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +29,7 @@ private slots:
     void quitAnsweredYesWritesThePaths();
     void manualMissingShowsFileNotFound();
     void aboutAndLicenseOpenModallyAndCloseOnAClick();
+    void statusBarShowsTheLongHintUnderThePointer();
 };
 
 void StartupTest::withoutOptionsShowsSplashAndUsesDefaults() {
@@ -180,6 +182,21 @@ void StartupTest::aboutAndLicenseOpenModallyAndCloseOnAClick() {
     started.Window->FindAction(QStringLiteral("License..."))->trigger();
     QCOMPARE(licenseTitle, QStringLiteral("License"));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void StartupTest::statusBarShowsTheLongHintUnderThePointer() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    QStatusBar* status = started.Window->statusBar();
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(started.Window->Edit(0), &enter);
+    QCOMPARE(status->currentMessage(), QStringLiteral("Left frame position."));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(started.Window->Edit(0), &leave);
+    // Where nothing has a hint of its own, the document's shows.
+    QCOMPARE(status->currentMessage(),
+             QStringLiteral("Ingame preview window. Currently opened file: Internal."));
 }
 
 QTEST_MAIN(StartupTest)

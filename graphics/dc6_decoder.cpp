@@ -154,7 +154,7 @@ void TDC6_Decoder::DecodeFrame(int dir, int frame, uint8_t fill, Reader& stream)
     // Pixels and coded bytes together are bounded, so a file declaring thousands of large
     // frames over the same data cannot make loading allocate or loop without bound.
     std::size_t cost = std::size_t(h.Width) * h.Height + std::size_t(coded);
-    if (cost > MaxDecodedPixels - std::min(decodedPixels_, MaxDecodedPixels)) {
+    if (cost > DecodeLimit - std::min(decodedPixels_, DecodeLimit)) {
         headerStatus_.Add(DC6H_TooLarge);
         h.Width = h.Height = 0;
         frames_[dir][frame].SetSize(0, 0);

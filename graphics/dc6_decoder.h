@@ -24,6 +24,8 @@ public:
     // Frames are decoded only while their pixels and coded bytes add up to at most this
     // many (room for 256 frames of the largest size).
     static constexpr std::size_t MaxDecodedPixels = std::size_t(16) << 20;
+    // The bound LoadFromStream applies; callers that only probe files (the fuzzer) lower it.
+    std::size_t DecodeLimit = MaxDecodedPixels;
 
     TDC6_Decoder() { Reset(); }
 

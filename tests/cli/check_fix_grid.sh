@@ -1,17 +1,6 @@
 #!/bin/bash
 # ornivale-cli check and table fix-grid on the built-in tables and small edits of them.
-set -u
-CLI=$1
-DATA=$2
-TABLES=$DATA/../../resources/data
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/lib/harness.bash"
 
 # Runs check with its arguments; sets rc and out.
 check() {
@@ -98,4 +87,4 @@ echo keep >"$WORK/out.txt"
 [ $? -eq 2 ] || fail "fix-grid on a rejected table"
 [ "$(cat "$WORK/out.txt")" = keep ] || fail "a failed fix-grid touched OUT"
 
-exit $((failures > 0))
+finish

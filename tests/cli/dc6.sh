@@ -1,25 +1,7 @@
 #!/bin/bash
 # ornivale-cli dc6 info, export and import: reports, round trips, palettes and failures.
-set -u
-CLI=$1
-DATA=$2
+. "$(dirname "$0")/lib/harness.bash"
 SPRITE=$DATA/dc6/two_frames.dc6
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-# Runs the CLI with the given arguments; sets rc, out and err.
-run() {
-    "$CLI" "$@" >"$WORK/stdout" 2>"$WORK/stderr"
-    rc=$?
-    out=$(cat "$WORK/stdout")
-    err=$(cat "$WORK/stderr")
-}
 
 expect_in() { # text, what, description
     case "$1" in *"$2"*) ;; *) fail "$3: '$2' missing in: ${1:0:300}" ;; esac
@@ -118,5 +100,4 @@ run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/no/such/dir/out.dc6"
 run dc6 info "$SPRITE" --bogus
 [ "$rc" -eq 2 ] || fail "unknown option: exit $rc"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "dc6: all checks passed"
+finish

@@ -1,27 +1,16 @@
 #!/bin/bash
 # ornivale-cli render: image sizes per mode, clicks and options changing the picture,
 # the surface alone, and argument errors.
-set -u
-CLI=$1
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+. "$(dirname "$0")/lib/harness.bash"
 HOME_DIR=$WORK/home
 mkdir -p "$HOME_DIR"
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 render() {
     "$CLI" render --home "$HOME_DIR" "$@" 2>"$WORK/err"
 }
 
 # Width and height from a PNG header, "W H".
-png_size() {
-    od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'
-}
+png_size() { echo "$(be32 "$1" 16) $(be32 "$1" 20)"; }
 
 render --row 16 -o "$WORK/amazon800.png" || fail "row 16: exit $?"
 [ "$(png_size "$WORK/amazon800.png")" = "800 600" ] || fail "row 16 size: $(png_size "$WORK/amazon800.png")"
@@ -69,4 +58,4 @@ render --row 1 -o "$WORK/missing/dir/x.png"
 [ $? -eq 1 ] || fail "unwritable output: expected exit 1"
 grep -q "x.png" "$WORK/err" || fail "unwritable output: message does not name the file"
 
-exit $((failures > 0))
+finish

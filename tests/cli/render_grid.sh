@@ -1,20 +1,9 @@
 #!/bin/bash
 # ornivale-cli render with the grid layer: the selected part, its choice by name or number,
 # and clicks that select parts instead of pressing the panel's buttons.
-set -u
-CLI=$1
-DATA=$2
-TABLES=$DATA/../../resources/data
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+. "$(dirname "$0")/lib/harness.bash"
 HOME_DIR=$WORK/home
 mkdir -p "$HOME_DIR"
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
 
 render() {
     "$CLI" render --home "$HOME_DIR" --row 16 "$@" 2>"$WORK/err"
@@ -54,4 +43,4 @@ render --layers panel,grid --part wrist -o "$WORK/bad.png"
 render --layers panel,grid --part 12 -o "$WORK/bad.png"
 [ $? -eq 2 ] || fail "part 12 was accepted"
 
-exit $((failures > 0))
+finish

@@ -1,22 +1,6 @@
 #!/bin/bash
 # ornivale-cli resources list and extract: names, bytes and failures.
-set -u
-CLI=$1
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-# Runs the CLI with the given arguments; sets rc and err (stdout goes to $WORK/stdout).
-run() {
-    "$CLI" "$@" >"$WORK/stdout" 2>"$WORK/stderr"
-    rc=$?
-    err=$(cat "$WORK/stderr")
-}
+. "$(dirname "$0")/lib/harness.bash"
 
 # Every name is NAME.TYPE in upper case, once, and the settings resources are there.
 run resources list
@@ -60,4 +44,4 @@ run resources extract OPTIONS.INI
 run resources list extra
 [ "$rc" -eq 2 ] || fail "list with an argument: exit $rc"
 
-exit $((failures > 0))
+finish

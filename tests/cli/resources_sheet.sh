@@ -1,24 +1,6 @@
 #!/bin/bash
 # ornivale-cli resources sheet: a PNG contact sheet of every built-in picture.
-set -u
-CLI=$1
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-run() {
-    "$CLI" "$@" >"$WORK/stdout" 2>"$WORK/stderr"
-    rc=$?
-    err=$(grep -v '^QStandardPaths:' "$WORK/stderr")
-}
-
-# Big-endian 32-bit number at a byte offset of a file.
-be32() { od -An -tu1 -j "$2" -N4 "$1" | awk '{ print (($1 * 256 + $2) * 256 + $3) * 256 + $4 }'; }
+. "$(dirname "$0")/lib/harness.bash"
 
 run resources sheet -o "$WORK/sheet.png"
 [ "$rc" -eq 0 ] || fail "sheet: exit $rc ($err)"
@@ -42,4 +24,4 @@ run resources sheet -o "$WORK/missing/dir/sheet.png"
 [ "$rc" -ne 0 ] || fail "unwritable: exit 0"
 echo "$err" | grep -q "missing/dir/sheet.png" || fail "unwritable: stderr does not name the file: $err"
 
-exit $((failures > 0))
+finish

@@ -1,24 +1,9 @@
 #!/bin/bash
 # ornivale-cli table normalize: round trips, line-end tolerance, rejected and short tables.
-set -u
-CLI=$1
-DATA=$2
-TABLES=$DATA/../../resources/data
-WORK=$(mktemp -d)
-trap 'chmod -R u+w "$WORK"; rm -rf "$WORK"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/lib/harness.bash"
 
 # Runs normalize on $1 into $2; sets rc and err.
-normalize() {
-    "$CLI" table normalize "$1" -o "$2" 2>"$WORK/stderr"
-    rc=$?
-    err=$(cat "$WORK/stderr")
-}
+normalize() { run table normalize "$1" -o "$2"; }
 
 # The classic table comes back byte for byte.
 normalize "$TABLES/INVENTORYC.TXT" "$WORK/c.txt"
@@ -67,4 +52,4 @@ normalize "$TABLES/INVENTORYC.TXT" "$WORK/out.txt"
 # Arguments that are not IN -o OUT.
 "$CLI" table normalize "$TABLES/INVENTORYC.TXT" 2>/dev/null && fail "missing -o accepted"
 
-exit $((failures > 0))
+finish

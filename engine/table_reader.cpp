@@ -126,7 +126,8 @@ private:
         table_.FormatError = count_ < ClassicCellCount;
         // Anything beyond the twelve classic rows is kept: read as classic, the next save
         // would drop every row after the twelfth.
-        if (!table_.FormatError) table_.Classic = count_ == ClassicCellCount;
+        if (!table_.FormatError)
+            table_.Classic = count_ == ClassicCellCount && row_ <= ClassicRowCount;
     }
 
     [[noreturn]] void Fail(const std::string& problem) const {

@@ -12,12 +12,13 @@ for target in build-fuzz/fuzz/fuzz_*; do
     [ -x "$target" ] || continue
     name=$(basename "$target")
     corpus="build-fuzz/corpus/$name"
-    mkdir -p "$corpus"
+    artifacts="build-fuzz/artifacts/$name/"
+    mkdir -p "$corpus" "$artifacts"
     seeds="fuzz/seeds/${name#fuzz_}"
     echo "== $name (${seconds}s)"
     if [ -d "$seeds" ]; then
-        "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 "$corpus" "$seeds"
+        "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$artifacts" "$corpus" "$seeds"
     else
-        "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 "$corpus"
+        "$target" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$artifacts" "$corpus"
     fi
 done

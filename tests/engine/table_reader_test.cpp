@@ -123,6 +123,23 @@ TEST(TableReader, SurplusCellsAreIgnored) {
     EXPECT_TRUE(table.Classic);
 }
 
+TEST(TableReader, AThirteenthRowLineMakesAnExpansionTableWhateverTheCount) {
+    // 12 + 11 * 72 + 60 = 864 cells, the classic count, spread over 13 row lines: read as
+    // classic, a save would drop the thirteenth row.
+    auto lines = ExpansionRowLines(ClassicRowCount + 1);
+    auto cut = [](const std::string& line, int values) {
+        auto cells = SplitTabs(line);
+        cells.resize(size_t(values) + 1);
+        return JoinTabs(cells);
+    };
+    lines[1] = cut(lines[1], 12);
+    lines[13] = cut(lines[13], 60);
+    InventoryTable table = ReadText(JoinLines(lines, "\r\n"));
+    EXPECT_FALSE(table.FormatError);
+    EXPECT_FALSE(table.Classic);
+    EXPECT_EQ(table.Rows[12].Part(PartKind::main), Values(0, 321, 220, 442, 6, 8));
+}
+
 TEST(TableReader, LineOf71ValuesIsAccepted) {
     auto lines = ExpansionRowLines(RowCount);
     lines[1] = lines[1].substr(0, lines[1].rfind('\t'));

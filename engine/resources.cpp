@@ -22,8 +22,7 @@ struct SplitName {
 
 SplitName Split(std::string_view fileLikeName) {
     auto dot = fileLikeName.rfind('.');
-    if (dot == std::string_view::npos)
-        return {fileLikeName, {}};
+    if (dot == std::string_view::npos) return {fileLikeName, {}};
     return {fileLikeName.substr(0, dot), fileLikeName.substr(dot + 1)};
 }
 
@@ -50,8 +49,7 @@ void LoadResourceStream(std::string_view fileLikeName, std::vector<uint8_t>& buf
 
 bool LoadTxtResource(std::string_view name, std::vector<uint8_t>& buffer) {
     auto bytes = Find("TXT", name);
-    if (!bytes)
-        return false;
+    if (!bytes) return false;
     buffer.assign(bytes->begin(), bytes->end());
     return true;
 }

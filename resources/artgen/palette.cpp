@@ -5,7 +5,7 @@
 
 namespace {
 
-struct RampSpec {
+struct RampRange {
     int First;
     int Length;
     Rgb Dark, Middle, Light; // colours at levels 0, 0.5 and 1
@@ -13,7 +13,7 @@ struct RampSpec {
 
 // Stone greys lean warm, golds run from burnt umber to pale straw, so that shading one
 // material never leaves its hue.
-constexpr RampSpec kRamps[] = {
+constexpr RampRange kRamps[] = {
     {33, 32, {5, 5, 5}, {104, 100, 92}, {236, 232, 220}},    // Grey
     {65, 32, {20, 12, 4}, {176, 132, 52}, {255, 240, 176}},  // Gold
     {97, 32, {18, 3, 3}, {176, 24, 20}, {255, 176, 150}},    // Red
@@ -38,11 +38,11 @@ uint8_t Mix(uint8_t a, uint8_t b, float t) {
     return uint8_t(std::lround(float(a) + (float(b) - float(a)) * t));
 }
 
-Rgb RampColor(const RampSpec& spec, int step) {
+Rgb RampColor(const RampRange& range, int step) {
     // A slight gamma keeps more of the steps in the dark half, where the interface lives.
-    float level = std::pow(float(step) / float(spec.Length - 1), 1.15f);
-    const Rgb& from = level < 0.5f ? spec.Dark : spec.Middle;
-    const Rgb& to = level < 0.5f ? spec.Middle : spec.Light;
+    float level = std::pow(float(step) / float(range.Length - 1), 1.15f);
+    const Rgb& from = level < 0.5f ? range.Dark : range.Middle;
+    const Rgb& to = level < 0.5f ? range.Middle : range.Light;
     float t = level < 0.5f ? level * 2.0f : (level - 0.5f) * 2.0f;
     return {Mix(from.R, to.R, t), Mix(from.G, to.G, t), Mix(from.B, to.B, t)};
 }
@@ -51,9 +51,9 @@ std::array<Rgb, 256> BuildColors() {
     std::array<Rgb, 256> colors{};
     for (int i = 0; i < kBasicCount; ++i)
         colors[1 + i] = kBasic[i];
-    for (const RampSpec& spec : kRamps)
-        for (int step = 0; step < spec.Length; ++step)
-            colors[spec.First + step] = RampColor(spec, step);
+    for (const RampRange& range : kRamps)
+        for (int step = 0; step < range.Length; ++step)
+            colors[range.First + step] = RampColor(range, step);
     colors[255] = {255, 255, 255};
     return colors;
 }
@@ -65,9 +65,9 @@ int RampLength(Ramp ramp) {
 }
 
 uint8_t Shade(Ramp ramp, float level) {
-    const RampSpec& spec = kRamps[int(ramp)];
+    const RampRange& range = kRamps[int(ramp)];
     float clamped = std::clamp(level, 0.0f, 1.0f);
-    return uint8_t(spec.First + std::lround(clamped * float(spec.Length - 1)));
+    return uint8_t(range.First + std::lround(clamped * float(range.Length - 1)));
 }
 
 const std::array<Rgb, 256>& PaletteColors() {
@@ -87,10 +87,10 @@ std::vector<uint8_t> PaletteFileBytes() {
 }
 
 uint8_t ShiftShade(uint8_t index, int steps) {
-    for (const RampSpec& spec : kRamps)
-        if (index >= spec.First && index < spec.First + spec.Length) {
-            int step = std::clamp(index - spec.First + steps, 0, spec.Length - 1);
-            return uint8_t(spec.First + step);
+    for (const RampRange& range : kRamps)
+        if (index >= range.First && index < range.First + range.Length) {
+            int step = std::clamp(index - range.First + steps, 0, range.Length - 1);
+            return uint8_t(range.First + step);
         }
     return index;
 }

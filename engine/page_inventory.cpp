@@ -1,24 +1,16 @@
 #include "engine/page_inventory.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/inventory_table.h"
 #include "engine/page_main.h"
+#include "engine/saturate.h"
+#include "engine/slot_pictures.h"
 #include "engine/sprite_loader.h"
 
 namespace {
 
 constexpr const char* Section = "Inventory";
-
-// Slot background k: its graphic, frame and the part whose rectangle anchors it.
-struct SlotPicture {
-    const char* FileKey;
-    const char* GameFile;
-    const char* BuiltIn;
-    int Frame;
-    PartKind Part;
-};
 
 constexpr std::array<SlotPicture, 10> SlotPictures = {{
     {"Imgs_File_Weapon", "inv_weapons.dc6", "Inv2x3w.dc6", 0, PartKind::rArm},
@@ -33,18 +25,8 @@ constexpr std::array<SlotPicture, 10> SlotPictures = {{
     {"Imgs_File_Boot", "inv_boots.dc6", "Inv2x2b.dc6", 0, PartKind::feet},
 }};
 
-// Table values are any 32-bit numbers; sums saturate instead of wrapping.
-int32_t Plus(int32_t a, int64_t b) {
-    return int32_t(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX));
-}
-
 HitRect BandAbove(const TablePart& slot, int32_t height) {
-    return {slot.Left, Plus(slot.Top, -int64_t(height)), slot.Right, slot.Top};
-}
-
-void PlaceAllModes(TMyByteMap& sprite, int32_t x, int32_t y) {
-    for (int mode = 0; mode < 4; ++mode)
-        sprite.SetPosition(mode, x, y);
+    return {slot.Left, SaturateToInt32(int64_t(slot.Top) - height), slot.Right, slot.Top};
 }
 
 void ShowPressedOrUp(std::array<TMyByteMap, 2>& button, bool pressed) {
@@ -75,12 +57,7 @@ void TPage_Inventory::LoadLayout() {
     SecondWeaponSet = Main.ReadSettingBool(Section, "WeapTab_Id", false);
     TabBandHeight = std::clamp(Main.ReadSettingInt(Section, "WeapTab_Hight", 20), 5, 50);
     PressOffset = ParseOffsets(Main.ReadSettingString(Section, "PressOffset", ""));
-    for (int k = 0; k < 10; ++k) {
-        const SlotPicture& picture = SlotPictures[k];
-        std::string index = std::to_string(k);
-        LoadSprite(Main, SlotBackgrounds[k], Section, true, true, picture.Frame, picture.GameFile,
-                   picture.BuiltIn, "Imgs_Pos_" + index, picture.FileKey, "Imgs_Org_" + index);
-    }
+    LoadSlotPictures(Main, SlotBackgrounds, Section, SlotPictures);
     for (int i = 0; i < 2; ++i) {
         LoadSprite(Main, CloseButton[i], Section, true, true, 10 + i, "buysellbtn.dc6", "Btn.dc6",
                    "Btn_Close_Offset", "Btn_Close_File", "Btn_Close_Origin");
@@ -107,12 +84,7 @@ void TPage_Inventory::PlaceSlots(const TableRow& row) {
         dx = PressOffset[SecondWeaponSet ? 2 : 0];
         dy = PressOffset[SecondWeaponSet ? 3 : 1];
     }
-    for (int k = 0; k < 10; ++k) {
-        const TablePart& slot = row.Part(SlotPictures[k].Part);
-        bool weapon = k < 2;
-        PlaceAllModes(SlotBackgrounds[k], Plus(slot.Left, weapon ? dx : 0),
-                      Plus(slot.Bottom, weapon ? dy : 0));
-    }
+    PlaceSlotPictures(SlotBackgrounds, SlotPictures, row, dx, dy);
     SetHold(false);
 }
 

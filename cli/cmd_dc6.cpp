@@ -1,5 +1,6 @@
 #include "cli/cli_palette.h"
 #include "cli/command.h"
+#include "cli/dc6_picture.h"
 #include "cli/dc6_report.h"
 #include "graphics/dc6_decoder.h"
 #include "graphics/file_bytes.h"
@@ -76,19 +77,6 @@ int Info(const std::vector<std::string>& args) {
     return 0;
 }
 
-// Opaque pixels in their palette colour with alpha 255, transparent pixels alpha 0.
-QImage FrameImage(const TDC6_Decoder& sprite, int d, int f, const TPalette& palette) {
-    const TByteMap& map = sprite.FrameMap(d, f);
-    const TBitsMap& mask = sprite.FrameMask(d, f);
-    QImage image(map.Width(), map.Height(), QImage::Format_ARGB32);
-    for (int y = 0; y < map.Height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < map.Width(); ++x)
-            line[x] = mask.Value(x, y) ? (palette[map.Row(y)[x]] | 0xFF000000u) : 0u;
-    }
-    return image;
-}
-
 int Export(const std::vector<std::string>& args) {
     Dc6Args parsed;
     if (!ParseArgs(args, "dc6 export", ExportUsage, {"-o", "--palette"}, false, parsed)) return 2;
@@ -105,7 +93,7 @@ int Export(const std::vector<std::string>& args) {
     for (uint32_t d = 0; d < sprite->Directions(); ++d)
         for (uint32_t f = 0; f < sprite->FramesPerDirection(); ++f) {
             std::string name = stem + "_d" + std::to_string(d) + "_f" + std::to_string(f) + ".png";
-            QImage image = FrameImage(*sprite, int(d), int(f), palette);
+            QImage image = Dc6FramePicture(*sprite, int(d), int(f), palette);
             if (image.isNull())
                 result = CliFail(file, name + ": the frame is empty (0 pixels), not written");
             else if (!image.save(dir.filePath(QString::fromStdString(name)), "PNG"))

@@ -1,4 +1,5 @@
 #include "cli/command.h"
+#include "cli/dc6_picture.h"
 
 #include "engine/resources.h"
 #include "graphics/dc6_decoder.h"
@@ -23,17 +24,6 @@ struct SheetItem {
 constexpr int kSheetWidth = 1600, kGap = 10, kCaptionHeight = 14;
 const QColor kSheetBack(36, 28, 40), kCaptionColor(220, 200, 150);
 
-QImage FramePicture(const TDC6_Decoder& dc6, int frame, const TPalette& palette) {
-    const TByteMap& map = dc6.FrameMap(0, frame);
-    QImage picture(map.Width(), map.Height(), QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    for (int y = 0; y < map.Height(); ++y)
-        for (int x = 0; x < map.Width(); ++x)
-            if (dc6.IsOpaque(0, frame, x, y))
-                picture.setPixel(x, y, 0xFF000000u | palette[map.Value(x, y)]);
-    return picture;
-}
-
 void AddResource(const std::string& fileName, const TPalette& palette,
                  std::vector<SheetItem>& items) {
     auto bytes = FindResource(fileName);
@@ -43,8 +33,8 @@ void AddResource(const std::string& fileName, const TPalette& palette,
         TDC6_Decoder dc6;
         dc6.LoadFromStream(bytes);
         for (int f = 0; f < int(dc6.FramesPerDirection()); ++f)
-            items.push_back(
-                {QString("%1 f%2").arg(name.chopped(4)).arg(f), FramePicture(dc6, f, palette)});
+            items.push_back({QString("%1 f%2").arg(name.chopped(4)).arg(f),
+                             Dc6FramePicture(dc6, 0, f, palette)});
         return;
     }
     if (!name.endsWith(".BMP", Qt::CaseInsensitive) && !name.endsWith(".GIF", Qt::CaseInsensitive))

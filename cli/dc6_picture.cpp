@@ -1,0 +1,13 @@
+#include "cli/dc6_picture.h"
+
+QImage Dc6FramePicture(const TDC6_Decoder& sprite, int d, int f, const TPalette& palette) {
+    const TByteMap& map = sprite.FrameMap(d, f);
+    const TBitsMap& mask = sprite.FrameMask(d, f);
+    QImage image(map.Width(), map.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < map.Height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < map.Width(); ++x)
+            line[x] = mask.Value(x, y) ? (palette[map.Row(y)[x]] | 0xFF000000u) : 0u;
+    }
+    return image;
+}

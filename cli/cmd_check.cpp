@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "cli/json_text.h"
 #include "cli/table_files.h"
 #include "engine/layout_check.h"
 #include "engine/warning_tree.h"
@@ -17,23 +18,6 @@ void PrintNodes(const std::vector<WarningNode>& nodes, int depth) {
         std::printf("%*s%s\n", depth * 2, "", node.Text.c_str());
         PrintNodes(node.Children, depth + 1);
     }
-}
-
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += char(c);
-        }
-    }
-    return out + "\"";
 }
 
 std::string JsonList(const std::vector<std::string>& items) {

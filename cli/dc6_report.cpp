@@ -1,27 +1,14 @@
 #include "cli/dc6_report.h"
+#include "cli/json_text.h"
 
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-// The comment is 8-bit text; bytes outside printable ASCII are written as \u00XX
-// (Latin-1), so the output is always valid JSON.
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20 || c >= 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += char(c);
-        }
-    }
-    return out + "\"";
+// The comment is 8-bit text: its bytes outside printable ASCII are escaped as Latin-1.
+std::string CommentJson(const std::string& comment) {
+    return JsonString(comment, true);
 }
 
 std::vector<std::string> HeaderConditionNames(const TDC6_Decoder& sprite) {
@@ -87,7 +74,7 @@ std::string DC6ReportJson(const TDC6_Decoder& sprite) {
                       ",\"termination\":" + std::to_string(h.Termination) +
                       ",\"directions\":" + std::to_string(h.Directions) +
                       ",\"framesPerDirection\":" + std::to_string(h.FramesPerDirection) +
-                      ",\"comment\":" + JsonString(sprite.Comment()) + ",\"conditions\":[" +
+                      ",\"comment\":" + CommentJson(sprite.Comment()) + ",\"conditions\":[" +
                       Join(HeaderConditionNames(sprite), ",", true) + "],\"frames\":[";
     for (uint32_t d = 0; d < h.Directions; ++d)
         for (uint32_t f = 0; f < h.FramesPerDirection; ++f)
@@ -103,7 +90,7 @@ std::string DC6ReportText(const TDC6_Decoder& sprite) {
         "\nencoding: " + std::to_string(h.Encoding) + "\ntermination: " + Hex(h.Termination) +
         "\ndirections: " + std::to_string(h.Directions) +
         "\nframes per direction: " + std::to_string(h.FramesPerDirection) +
-        "\ncomment: " + JsonString(sprite.Comment()) +
+        "\ncomment: " + CommentJson(sprite.Comment()) +
         "\nconditions: " + (conditions.empty() ? "none" : Join(conditions, " ", false)) + "\n";
     for (uint32_t d = 0; d < h.Directions; ++d)
         for (uint32_t f = 0; f < h.FramesPerDirection; ++f)

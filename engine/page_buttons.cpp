@@ -5,6 +5,15 @@
 #include "engine/page_main.h"
 #include "engine/sprite_loader.h"
 
+void ShowPanelForVersion(TPanelPieces& classic, TPanelPieces& expansion, bool isClassic) {
+    TPanelPieces& hidden = isClassic ? expansion : classic;
+    TPanelPieces& shown = isClassic ? classic : expansion;
+    for (int i = 0; i < 4; ++i) {
+        hidden[i].SetVisible(false);
+        shown[i].SetVisible(true);
+    }
+}
+
 void LoadLeftPanel(TPage_Main& main, TPanelPieces& pieces, std::string_view section,
                    std::string_view gameFile, std::string_view builtIn) {
     LoadSpriteFrames(main, pieces, section, false, 0, 3, gameFile, builtIn, "Position_", "Panel",

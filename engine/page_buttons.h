@@ -15,6 +15,10 @@ class TPage_Main;
 using TPanelPieces = std::array<TMyByteMap, 4>;
 using TButtonPictures = std::array<TMyByteMap, 2>; // up, pressed
 
+// Shows the classic pieces in a classic game and the expansion pieces otherwise, hiding
+// the other set.
+void ShowPanelForVersion(TPanelPieces& classic, TPanelPieces& expansion, bool isClassic);
+
 // Frames 0..3 of the section's Panel graphic, placed by Position_0..3 with Origin.
 void LoadLeftPanel(TPage_Main& main, TPanelPieces& pieces, std::string_view section,
                    std::string_view gameFile, std::string_view builtIn);

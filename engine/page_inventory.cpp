@@ -29,10 +29,6 @@ HitRect BandAbove(const TablePart& slot, int32_t height) {
     return {slot.Left, SaturateToInt32(int64_t(slot.Top) - height), slot.Right, slot.Top};
 }
 
-void ShowPressedOrUp(std::array<TMyByteMap, 2>& button, bool pressed) {
-    button[pressed ? 1 : 0].SetVisible(true);
-}
-
 } // namespace
 
 TPage_Inventory::TPage_Inventory(TPage_Main& main)
@@ -58,14 +54,10 @@ void TPage_Inventory::LoadLayout() {
     TabBandHeight = std::clamp(Main.ReadSettingInt(Section, "WeapTab_Hight", 20), 5, 50);
     PressOffset = ParseOffsets(Main.ReadSettingString(Section, "PressOffset", ""));
     LoadSlotPictures(Main, SlotBackgrounds, Section, SlotPictures);
-    for (int i = 0; i < 2; ++i) {
-        LoadSprite(Main, CloseButton[i], Section, true, true, 10 + i, "buysellbtn.dc6", "Btn.dc6",
-                   "Btn_Close_Offset", "Btn_Close_File", "Btn_Close_Origin");
-        LoadSprite(Main, GoldButton[i], Section, true, true, i, "goldcoinbtn.dc6", "BtnGold.dc6",
-                   "Btn_Money_Offset", "Btn_Money_File", "Btn_Money_Origin");
-    }
-    CloseHit = ParseHitAreas(Main.ReadSettingString(Section, "Btn_Close_Hit", ""));
-    GoldHit = ParseHitAreas(Main.ReadSettingString(Section, "Btn_Money_Hit", ""));
+    LoadButton(Main, CloseButton, Section, "Btn_Close", 10, "buysellbtn.dc6", "Btn.dc6");
+    LoadButton(Main, GoldButton, Section, "Btn_Money", 0, "goldcoinbtn.dc6", "BtnGold.dc6");
+    CloseHit = ReadHitArea(Main, Section, "Btn_Close_Hit");
+    GoldHit = ReadHitArea(Main, Section, "Btn_Money_Hit");
 }
 
 void TPage_Inventory::PlaceSlots(const TableRow& row) {
@@ -90,38 +82,24 @@ void TPage_Inventory::PlaceSlots(const TableRow& row) {
 
 void TPage_Inventory::Draw() {
     Hide(WeaponTabs);
-    auto& hidden = Classic ? ExpansionPanel : ClassicPanel;
-    auto& shown = Classic ? ClassicPanel : ExpansionPanel;
-    for (int i = 0; i < 4; ++i) {
-        hidden[i].SetVisible(false);
-        shown[i].SetVisible(true);
-    }
+    ShowPanelForVersion(ClassicPanel, ExpansionPanel, Classic);
     if (!Classic && !HideTabs && SecondWeaponSet) Show(WeaponTabs);
     if (HideItemBackgrounds)
         Hide(SlotBackgrounds);
     else
         Show(SlotBackgrounds);
-    // Both buttons' pictures are hidden first, so a picture no longer chosen is never
-    // repainted by a later mode change.
-    Hide(CloseButton);
-    Hide(GoldButton);
+    TButtonPictures* const buttons[] = {&CloseButton, &GoldButton};
+    HideButtonPictures(buttons);
     if (!HideButtons) {
-        ShowPressedOrUp(CloseButton, ClosePressed);
-        ShowPressedOrUp(GoldButton, GoldPressed);
+        ShowButton(CloseButton, ClosePressed);
+        ShowButton(GoldButton, GoldPressed);
     }
 }
 
 bool TPage_Inventory::Click(int x, int y) {
     if (HideButtons) return false;
-    bool changed = false;
-    if (HitAreaContains(CloseHit, LowRes, x, y)) {
-        ClosePressed = !ClosePressed;
-        changed = true;
-    }
-    if (HitAreaContains(GoldHit, LowRes, x, y)) {
-        GoldPressed = !GoldPressed;
-        changed = true;
-    }
+    bool changed = ToggleOnHit(CloseHit, LowRes, x, y, ClosePressed);
+    changed |= ToggleOnHit(GoldHit, LowRes, x, y, GoldPressed);
     if (Classic || (HideItemBackgrounds && HideTabs)) return changed;
     if (LArmTabBand.Contains(x, y) || RArmTabBand.Contains(x, y)) {
         SecondWeaponSet = !SecondWeaponSet;

@@ -5,6 +5,7 @@
 
 #include "engine/layout_values.h"
 #include "engine/page.h"
+#include "engine/page_buttons.h"
 
 // The character panel of the seven classes: classic or expansion art, the weapon-swap
 // tabs, a background picture in each of the ten equipment slots (placed at the selected
@@ -20,12 +21,12 @@ public:
     // click bands above the two weapon slots.
     void PlaceSlots(const TableRow& row) override;
 
-    std::array<TMyByteMap, 4> ClassicPanel;
-    std::array<TMyByteMap, 4> ExpansionPanel;
+    TPanelPieces ClassicPanel;
+    TPanelPieces ExpansionPanel;
     std::array<TMyByteMap, 2> WeaponTabs;
     std::array<TMyByteMap, 10> SlotBackgrounds;
-    std::array<TMyByteMap, 2> CloseButton; // up, pressed
-    std::array<TMyByteMap, 2> GoldButton;  // up, pressed
+    TButtonPictures CloseButton;
+    TButtonPictures GoldButton;
     THitArea CloseHit = {};
     THitArea GoldHit = {};
     HitRect LArmTabBand;

@@ -31,12 +31,7 @@ void TPage_Stash::LoadLayout() {
 }
 
 void TPage_Stash::Draw() {
-    TPanelPieces& hidden = Classic ? ExpansionPanel : ClassicPanel;
-    TPanelPieces& shown = Classic ? ClassicPanel : ExpansionPanel;
-    for (int i = 0; i < 4; ++i) {
-        hidden[i].SetVisible(false);
-        shown[i].SetVisible(true);
-    }
+    ShowPanelForVersion(ClassicPanel, ExpansionPanel, Classic);
     TButtonPictures* const buttons[] = {&GoldButton, &CancelButton};
     HideButtonPictures(buttons);
     if (HideButtons) return;

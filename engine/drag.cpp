@@ -1,14 +1,10 @@
 #include "engine/drag.h"
 
 #include <algorithm>
-#include <limits>
+
+#include "engine/saturate.h"
 
 namespace {
-
-int32_t Saturate(int64_t value) {
-    return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                       std::numeric_limits<int32_t>::max()));
-}
 
 TDragMode Zone(const TablePart& part, int64_t x, int64_t y, int64_t t) {
     int64_t l = part.Left, r = int64_t(part.Right) - 1, top = part.Top,
@@ -78,10 +74,10 @@ void ApplyDrag(TablePart& part, TDragMode mode, const PressEdges& press, int dx,
                bool isSlot) {
     using M = TDragMode;
     if (mode == M::Move) {
-        part.Left = Saturate(int64_t(press.Left) + dx);
-        part.Right = Saturate(int64_t(press.Right) + dx);
-        part.Top = Saturate(int64_t(press.Top) + dy);
-        part.Bottom = Saturate(int64_t(press.Bottom) + dy);
+        part.Left = SaturateToInt32(int64_t(press.Left) + dx);
+        part.Right = SaturateToInt32(int64_t(press.Right) + dx);
+        part.Top = SaturateToInt32(int64_t(press.Top) + dy);
+        part.Bottom = SaturateToInt32(int64_t(press.Bottom) + dy);
         return;
     }
     const int64_t limit = isSlot ? 255 : 65535;
@@ -90,16 +86,16 @@ void ApplyDrag(TablePart& part, TDragMode mode, const PressEdges& press, int dx,
     bool top = Has(mode, M::TopEdge, M::TopLeft, M::TopRight);
     bool bottom = Has(mode, M::BottomEdge, M::BottomLeft, M::BottomRight);
     if (left)
-        part.Left = Saturate(
+        part.Left = SaturateToInt32(
             std::max(part.Right - limit, std::min<int64_t>(part.Right, int64_t(press.Left) + dx)));
     if (right)
-        part.Right = Saturate(
+        part.Right = SaturateToInt32(
             std::min(part.Left + limit, std::max<int64_t>(part.Left, int64_t(press.Right) + dx)));
     if (top)
-        part.Top = Saturate(
+        part.Top = SaturateToInt32(
             std::max(part.Bottom - limit, std::min<int64_t>(part.Bottom, int64_t(press.Top) + dy)));
     if (bottom)
-        part.Bottom = Saturate(
+        part.Bottom = SaturateToInt32(
             std::min(part.Top + limit, std::max<int64_t>(part.Top, int64_t(press.Bottom) + dy)));
     if (!isSlot) return;
     if (left || right) part.Width = ClampToByte(int64_t(part.Right) - part.Left);

@@ -2,21 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/saturate.h"
 #include "graphics/number_list.h"
 
 namespace {
-
-int32_t SaturatedSum(int32_t a, int32_t b) {
-    int64_t sum = int64_t(a) + int64_t(b);
-    return int32_t(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-}
 
 // One far edge: the near edge plus the extent; a bad extent gives an empty rectangle and a
 // missing one keeps the edge at its initial 0.
 int32_t FarEdge(const NumberList& list, int extentIndex, int32_t nearEdge) {
     if (!list.Supplied(extentIndex)) return 0;
     const auto& extent = list.Values[extentIndex];
-    return extent ? SaturatedSum(nearEdge, *extent) : nearEdge;
+    return extent ? SaturateToInt32(int64_t(nearEdge) + *extent) : nearEdge;
 }
 
 HitRect RectFrom(const NumberList& list, int first) {

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
+
+#include "engine/saturate.h"
 
 namespace {
 
@@ -15,9 +16,7 @@ int RowLimit(const InventoryTable& table) {
 // Absent edges stay absent; others shift, saturating so hostile values cannot overflow.
 int32_t Shift(int32_t value, int delta) {
     if (value == -1) return -1;
-    int64_t shifted = int64_t(value) + delta;
-    return int32_t(std::clamp<int64_t>(shifted, std::numeric_limits<int32_t>::min(),
-                                       std::numeric_limits<int32_t>::max()));
+    return SaturateToInt32(int64_t(value) + delta);
 }
 
 void CopyToClasses(InventoryTable& table, int source, int rowOffset, int dx, int dy) {

@@ -1,16 +1,11 @@
 #include "engine/tools_fix_grid.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/layout_check.h"
+#include "engine/saturate.h"
 
 namespace {
-
-int32_t Saturate(int64_t value) {
-    return int32_t(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                       std::numeric_limits<int32_t>::max()));
-}
 
 void SetRowGridSize(InventoryTable& table, int row, int columns, int rows) {
     TableRow& r = table.Rows[row];
@@ -44,8 +39,8 @@ bool CoverGrid(InventoryTable& table, int row) {
     const TablePart& m = r.Part(PartKind::main);
     TablePart& g = r.Part(PartKind::grid);
     int d = GridCoverShrink(table, row);
-    g.Right = Saturate(int64_t(m.Width) * g.Width + g.Left - d);
-    g.Bottom = Saturate(int64_t(m.Height) * g.Height + g.Top - d);
+    g.Right = SaturateToInt32(int64_t(m.Width) * g.Width + g.Left - d);
+    g.Bottom = SaturateToInt32(int64_t(m.Height) * g.Height + g.Top - d);
     return true;
 }
 

@@ -35,11 +35,16 @@ uint32_t Over(uint32_t color, uint32_t below) {
     return (outA << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
 }
 
-void FillOver(Bitmap32& surface, int l, int t, int r, int b, uint32_t color) {
+// Cuts the rectangle from (l, t) to (r, b), right and bottom excluded, to the surface.
+void ClipToSurface(const Bitmap32& surface, int& l, int& t, int& r, int& b) {
     l = std::max(l, 0);
     t = std::max(t, 0);
     r = std::min(r, surface.Width());
     b = std::min(b, surface.Height());
+}
+
+void FillOver(Bitmap32& surface, int l, int t, int r, int b, uint32_t color) {
+    ClipToSurface(surface, l, t, r, b);
     for (int y = t; y < b; ++y) {
         uint32_t* line = surface.Line(y);
         for (int x = l; x < r; ++x)
@@ -48,10 +53,7 @@ void FillOver(Bitmap32& surface, int l, int t, int r, int b, uint32_t color) {
 }
 
 void Grow(PixelBounds& bounds, int l, int t, int r, int b, const Bitmap32& surface) {
-    l = std::max(l, 0);
-    t = std::max(t, 0);
-    r = std::min(r, surface.Width());
-    b = std::min(b, surface.Height());
+    ClipToSurface(surface, l, t, r, b);
     if (r <= l || b <= t) return;
     if (bounds.Right <= bounds.Left) {
         bounds = {l, t, r, b};

@@ -15,12 +15,12 @@ fail() {
 }
 
 # Runs the CLI with the given arguments; sets rc, out and err (also kept in $WORK/stdout and
-# $WORK/stderr). Qt's notes about its runtime directory are not the command's output.
+# $WORK/stderr).
 run() {
     "$CLI" "$@" >"$WORK/stdout" 2>"$WORK/stderr"
     rc=$?
     out=$(cat "$WORK/stdout")
-    err=$(grep -v '^QStandardPaths:' "$WORK/stderr")
+    err=$(cat "$WORK/stderr")
 }
 
 # Big-endian 32-bit number at byte offset $2 of file $1.

@@ -2,7 +2,6 @@
 
 #include "app/check_list.h"
 #include "app/dialog_service.h"
-#include "app/table_template.h"
 #include "app/text_convert.h"
 
 #include "engine/page_main.h"
@@ -62,9 +61,7 @@ void TForm1::New1Click() {
                                "overwrite?",
                                PromptButtons::YesNo)) != PromptButton::Yes)
         return;
-    if (!WriteTableTemplate(*engine_, kind == PromptButton::Yes ? "inventoryc" : "inventorye",
-                            FromQ(target)))
-        return;
+    if (!engine_->WriteTableTemplate(kind == PromptButton::Yes, FromQ(target))) return;
     const std::string previous = engine_->Settings.TxtFile;
     pages_->setCurrentIndex(0);
     engine_->SetDocumentFile(FromQ(target));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,9 @@ public:
     // Composes the table and replaces path with it; false when the user gave up on a
     // failed write (Retry/Cancel).
     bool WriteTable(const std::string& path);
+    // Writes the compiled-in classic or expansion table byte for byte to path, with the
+    // same Retry/Cancel loop; the template of "New...".
+    bool WriteTableTemplate(bool classic, const std::string& path);
     // Reads the document named by Settings.TxtFile (the compiled-in expansion table when
     // empty). An invalid file restores the table, names fallbackPath as the document and
     // returns false; so does Cancel on an unreadable file, leaving everything untouched.
@@ -218,4 +222,5 @@ private:
     std::optional<std::string> SettingValue(std::string_view section, std::string_view key) const;
     void ResolveWorkingDir();
     void ResolveTxtFile();
+    bool WriteTableBytesRetrying(const std::string& path, std::span<const uint8_t> bytes);
 };

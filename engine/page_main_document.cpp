@@ -32,12 +32,22 @@ PromptButton TPage_Main::ShowErrorBox(const std::string& text, PromptButtons but
     return Prompt().Show({PromptKind::Error, "Error", text, buttons, defaultButton});
 }
 
-bool TPage_Main::WriteTable(const std::string& path) {
-    while (!WriteTableFile(path, Table))
+bool TPage_Main::WriteTableBytesRetrying(const std::string& path, std::span<const uint8_t> bytes) {
+    while (!WriteTableBytes(path, bytes))
         if (ShowErrorBox(FileLockedText, PromptButtons::RetryCancel, PromptButton::Retry) !=
             PromptButton::Retry)
             return false;
     return true;
+}
+
+bool TPage_Main::WriteTable(const std::string& path) {
+    return WriteTableBytesRetrying(path, ComposeTable(Table));
+}
+
+bool TPage_Main::WriteTableTemplate(bool classic, const std::string& path) {
+    std::vector<uint8_t> bytes;
+    LoadResourceStream(classic ? "InventoryC.Txt" : "InventoryE.Txt", bytes);
+    return WriteTableBytesRetrying(path, bytes);
 }
 
 bool TPage_Main::LoadTable(const std::string& fallbackPath) {

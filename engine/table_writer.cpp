@@ -76,12 +76,16 @@ std::vector<uint8_t> ComposeTable(const InventoryTable& table) {
     return {out.begin(), out.end()};
 }
 
-bool WriteTableFile(const std::string& path, const InventoryTable& table) {
+bool WriteTableBytes(const std::string& path, std::span<const uint8_t> bytes) {
     if (IsWriteProtected(path)) return false;
     try {
-        WriteFileAtomic(path, ComposeTable(table));
+        WriteFileAtomic(path, bytes);
         return true;
     } catch (const std::runtime_error&) {
         return false;
     }
+}
+
+bool WriteTableFile(const std::string& path, const InventoryTable& table) {
+    return WriteTableBytes(path, ComposeTable(table));
 }

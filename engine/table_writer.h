@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@ std::string TableHeaderLine(bool classic);
 // line ends. A size of 0 in an unused part is written "-1".
 std::vector<uint8_t> ComposeTable(const InventoryTable& table);
 
-// Composes table and replaces path with it atomically. False when the file cannot be
-// written, including a target that is write protected: no write permission bit is set,
-// honoured even for root, whom the system would let write anyway. The old file is then
-// untouched.
+// Replaces path with bytes atomically. False when the file cannot be written, including a
+// target that is write protected: no write permission bit is set, honoured even for root,
+// whom the system would let write anyway. The old file is then untouched.
+bool WriteTableBytes(const std::string& path, std::span<const uint8_t> bytes);
+
+// Composes table and writes it as WriteTableBytes does.
 bool WriteTableFile(const std::string& path, const InventoryTable& table);

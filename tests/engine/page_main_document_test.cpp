@@ -180,6 +180,25 @@ TEST_F(DocumentTest, RetryWritesOnceTheProtectionIsRemoved) {
     EXPECT_EQ(ReadFile(file), ResourceText("InventoryC.Txt"));
 }
 
+TEST_F(DocumentTest, TemplatesAreTheCompiledInTablesByteForByte) {
+    for (bool classic : {true, false}) {
+        fs::path file = dir_ / (classic ? "classic.txt" : "expansion.txt");
+        EXPECT_TRUE(engine_.WriteTableTemplate(classic, file.string()));
+        EXPECT_EQ(ReadFile(file), ResourceText(classic ? "InventoryC.Txt" : "InventoryE.Txt"));
+    }
+    EXPECT_TRUE(prompt_.Shown.empty());
+}
+
+TEST_F(DocumentTest, TemplateOverAReadOnlyFileRetriesAndCancelKeepsIt) {
+    fs::path file = dir_ / "locked.txt";
+    WriteFile(file, "keep me");
+    fs::permissions(file, fs::perms::owner_read);
+    prompt_.Answers = {PromptButton::Cancel};
+    EXPECT_FALSE(engine_.WriteTableTemplate(false, file.string()));
+    EXPECT_EQ(ReadFile(file), "keep me");
+    ExpectBox(0, LockedText, PromptButtons::RetryCancel, PromptButton::Retry);
+}
+
 TEST_F(DocumentTest, WriteIntoAMissingFolderFails) {
     prompt_.Answers = {PromptButton::Cancel};
     EXPECT_FALSE(engine_.WriteTable((dir_ / "no" / "such.txt").string()));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/prompt.h"
+#include "engine/settings/prompt.h"
 
 #include <QString>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/qt_text_hook.h"
-#include "engine/page_main.h"
+#include "engine/preview/page_main.h"
 
 #include <QMainWindow>
 #include <QPoint>

@@ -6,7 +6,7 @@
 #include "app/preview_widget.h"
 #include "app/text_convert.h"
 
-#include "engine/page_main.h"
+#include "engine/preview/page_main.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -4,8 +4,8 @@
 #include "app/dialog_service.h"
 #include "app/text_convert.h"
 
-#include "engine/page_main.h"
-#include "engine/resources.h"
+#include "engine/preview/page_main.h"
+#include "engine/settings/resources.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -5,7 +5,7 @@
 #include "app/text_convert.h"
 #include "app/zoom_box.h"
 
-#include "engine/page_main.h"
+#include "engine/preview/page_main.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -5,8 +5,8 @@
 #include "app/table_view.h"
 #include "app/text_convert.h"
 
-#include "engine/page_main.h"
-#include "engine/selection.h"
+#include "engine/preview/page_main.h"
+#include "engine/editing/selection.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -7,8 +7,8 @@
 #include "app/text_convert.h"
 #include "app/toolbox.h"
 
-#include "engine/layout_check.h"
-#include "engine/page_main.h"
+#include "engine/editing/layout_check.h"
+#include "engine/preview/page_main.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

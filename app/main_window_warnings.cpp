@@ -5,10 +5,10 @@
 #include "app/text_convert.h"
 #include "app/toolbox.h"
 
-#include "engine/layout_check.h"
-#include "engine/page_main.h"
-#include "engine/selection.h"
-#include "engine/warning_tree.h"
+#include "engine/editing/layout_check.h"
+#include "engine/preview/page_main.h"
+#include "engine/editing/selection.h"
+#include "engine/editing/warning_tree.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

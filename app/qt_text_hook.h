@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text_hook.h"
+#include "engine/preview/text_hook.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
 #include "app/resource_image.h"
 
-#include "engine/resources.h"
+#include "engine/settings/resources.h"
 
 QImage ResourceImage(std::string_view fileLikeName) {
     auto bytes = FindResource(fileLikeName);

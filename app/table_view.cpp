@@ -1,7 +1,7 @@
 #include "app/table_view.h"
 
-#include "engine/constants.h"
-#include "engine/inventory_table.h"
+#include "engine/document/constants.h"
+#include "engine/document/inventory_table.h"
 
 #include <QHeaderView>
 

@@ -1,6 +1,6 @@
 // One full preview redraw: DrawPreview (panel, border, bar from the compiled-in art) plus
 // composing the four layers into the displayed image, per page and layout mode.
-#include "engine/page_main.h"
+#include "engine/preview/page_main.h"
 
 #include <benchmark/benchmark.h>
 

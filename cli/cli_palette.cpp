@@ -1,7 +1,7 @@
 #include "cli/cli_palette.h"
 
 #include "cli/command.h"
-#include "engine/palette_loader.h"
+#include "engine/preview/palette_loader.h"
 #include "graphics/file_bytes.h"
 
 int LoadCliPalette(const std::string& path, TPalette& palette) {

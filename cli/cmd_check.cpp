@@ -4,8 +4,8 @@
 #include "cli/command.h"
 #include "cli/json_text.h"
 #include "cli/table_files.h"
-#include "engine/layout_check.h"
-#include "engine/warning_tree.h"
+#include "engine/editing/layout_check.h"
+#include "engine/editing/warning_tree.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "cli/command.h"
 #include "cli/table_files.h"
-#include "engine/layout_check.h"
-#include "engine/parse.h"
-#include "engine/tools_fix_grid.h"
+#include "engine/editing/layout_check.h"
+#include "engine/document/parse.h"
+#include "engine/tools/tools_fix_grid.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "cli/command.h"
 #include "cli/table_files.h"
-#include "engine/page_main.h"
-#include "engine/selection.h"
+#include "engine/preview/page_main.h"
+#include "engine/editing/selection.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "cli/command.h"
 
-#include "engine/resources.h"
+#include "engine/settings/resources.h"
 #include "graphics/file_bytes.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "cli/command.h"
 #include "cli/dc6_picture.h"
 
-#include "engine/resources.h"
+#include "engine/settings/resources.h"
 #include "graphics/dc6_decoder.h"
 #include "graphics/palette.h"
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "cli/command.h"
-#include "engine/table_reader.h"
-#include "engine/table_writer.h"
+#include "engine/document/table_reader.h"
+#include "engine/document/table_writer.h"
 #include "graphics/file_bytes.h"
 
 bool ParseInOut(const std::vector<std::string>& args, const std::string& usage, std::string& in,

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/inventory_table.h"
+#include "engine/document/inventory_table.h"
 
 // Exit codes of the table commands besides 0 and 1 (usage, unreadable or unwritable file).
 constexpr int ExitRejectedTable = 2;

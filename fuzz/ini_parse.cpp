@@ -1,6 +1,6 @@
 // Parses arbitrary bytes as a settings file, reads through it and checks that writing a key
 // keeps the file readable: the key reads back and every other key keeps its value.
-#include "engine/ini_file.h"
+#include "engine/settings/ini_file.h"
 
 #include <cstdint>
 #include <cstdlib>

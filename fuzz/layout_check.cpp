@@ -5,12 +5,12 @@
 #include <span>
 #include <vector>
 
-#include "engine/layout_check.h"
-#include "engine/overlay_draw.h"
-#include "engine/table_reader.h"
-#include "engine/tools_copy.h"
-#include "engine/tools_fix_grid.h"
-#include "engine/warning_tree.h"
+#include "engine/editing/layout_check.h"
+#include "engine/preview/overlay_draw.h"
+#include "engine/document/table_reader.h"
+#include "engine/tools/tools_copy.h"
+#include "engine/tools/tools_fix_grid.h"
+#include "engine/editing/warning_tree.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Layout list texts come from users' Options.ini: every scanner takes any bytes, and the
 // results keep their promises (origin codes 0..3, rectangles from the numbers given).
-#include "engine/layout_values.h"
-#include "engine/bmp_reader.h"
+#include "engine/preview/layout_values.h"
+#include "engine/preview/bmp_reader.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/table_reader.h"
-#include "engine/table_writer.h"
+#include "engine/document/table_reader.h"
+#include "engine/document/table_writer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InventoryTable table;

@@ -5,7 +5,7 @@
 
 #include "app/dialog_service.h"
 #include "app/main_window.h"
-#include "engine/resources.h"
+#include "engine/settings/resources.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "engine/resources.h"
+#include "engine/settings/resources.h"
 #include "graphics/dc6_decoder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/constants.h"
+#include "engine/document/constants.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/copy_dialog_model.h"
+#include "engine/tools/copy_dialog_model.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/inventory_table.h"
-#include "engine/resources.h"
-#include "engine/table_reader.h"
+#include "engine/document/inventory_table.h"
+#include "engine/settings/resources.h"
+#include "engine/document/table_reader.h"
 
 // The game's own tables as the editing tests start from them.
 inline InventoryTable BuiltInTable(bool classic) {

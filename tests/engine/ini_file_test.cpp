@@ -1,5 +1,5 @@
-#include "engine/ini_disk_file.h"
-#include "engine/ini_file.h"
+#include "engine/settings/ini_disk_file.h"
+#include "engine/settings/ini_file.h"
 
 #include "temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/inventory_table.h"
+#include "engine/document/inventory_table.h"
 
 #include <gtest/gtest.h>
 

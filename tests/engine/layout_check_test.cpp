@@ -1,5 +1,5 @@
-#include "engine/layout_check.h"
-#include "engine/warning_tree.h"
+#include "engine/editing/layout_check.h"
+#include "engine/editing/warning_tree.h"
 
 #include <gtest/gtest.h>
 

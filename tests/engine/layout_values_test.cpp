@@ -1,4 +1,4 @@
-#include "engine/layout_values.h"
+#include "engine/preview/layout_values.h"
 
 #include <gtest/gtest.h>
 

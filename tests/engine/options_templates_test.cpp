@@ -1,6 +1,6 @@
-#include "engine/ini_file.h"
-#include "engine/parse.h"
-#include "engine/resources.h"
+#include "engine/settings/ini_file.h"
+#include "engine/document/parse.h"
+#include "engine/settings/resources.h"
 
 #include "temp_folder.h"
 

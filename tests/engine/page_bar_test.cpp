@@ -1,4 +1,4 @@
-#include "engine/page_bar.h"
+#include "engine/preview/page_bar.h"
 
 #include "preview_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/page_border.h"
+#include "engine/preview/page_border.h"
 
 #include "preview_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/page_history.h"
+#include "engine/editing/page_history.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/page_inventory.h"
+#include "engine/preview/page_inventory.h"
 
 #include "preview_fixture.h"
 

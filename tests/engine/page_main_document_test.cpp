@@ -4,8 +4,8 @@
 #include <fstream>
 #include <stdlib.h>
 
-#include "engine/page_main.h"
-#include "engine/table_reader.h"
+#include "engine/preview/page_main.h"
+#include "engine/document/table_reader.h"
 #include "scripted_prompt.h"
 #include "table_text.h"
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "editing_tables.h"
-#include "engine/info_box.h"
-#include "engine/layout_check.h"
-#include "engine/overlay_draw.h"
-#include "engine/page_main.h"
-#include "engine/tools_fix_grid.h"
-#include "engine/zoom_box.h"
+#include "engine/preview/info_box.h"
+#include "engine/editing/layout_check.h"
+#include "engine/preview/overlay_draw.h"
+#include "engine/preview/page_main.h"
+#include "engine/tools/tools_fix_grid.h"
+#include "engine/preview/zoom_box.h"
 #include "scripted_prompt.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "engine/page_main.h"
+#include "engine/preview/page_main.h"
 
-#include "engine/resources.h"
+#include "engine/settings/resources.h"
 #include "graphics/byte_map.h"
 #include "temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/page_monster.h"
+#include "engine/preview/page_monster.h"
 
 #include "preview_fixture.h"
 

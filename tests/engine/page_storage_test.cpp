@@ -1,8 +1,8 @@
-#include "engine/page_hiraling.h"
-#include "engine/page_stash.h"
-#include "engine/page_transmogrif.h"
-#include "engine/page_trophy.h"
-#include "engine/page_vault.h"
+#include "engine/preview/page_hiraling.h"
+#include "engine/preview/page_stash.h"
+#include "engine/preview/page_transmogrif.h"
+#include "engine/preview/page_trophy.h"
+#include "engine/preview/page_vault.h"
 
 #include "preview_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/page_trade.h"
+#include "engine/preview/page_trade.h"
 
 #include "preview_fixture.h"
 

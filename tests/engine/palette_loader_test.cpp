@@ -1,6 +1,6 @@
-#include "engine/palette_loader.h"
+#include "engine/preview/palette_loader.h"
 
-#include "engine/resources.h"
+#include "engine/settings/resources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/parse.h"
+#include "engine/document/parse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/paths.h"
+#include "engine/settings/paths.h"
 
 #include "temp_folder.h"
 

@@ -1,7 +1,7 @@
-#include "engine/bmp_reader.h"
-#include "engine/page_bar.h"
-#include "engine/resources.h"
-#include "engine/sprite_loader.h"
+#include "engine/preview/bmp_reader.h"
+#include "engine/preview/page_bar.h"
+#include "engine/settings/resources.h"
+#include "engine/preview/sprite_loader.h"
 
 #include "preview_fixture.h"
 

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/page_main.h"
-#include "engine/preview_state.h"
+#include "engine/preview/page_main.h"
+#include "engine/preview/preview_state.h"
 #include "graphics/dc6_decoder.h"
 #include "scripted_prompt.h"
 #include "temp_folder.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/prompt.h"
+#include "engine/settings/prompt.h"
 
 class ScriptedPrompt : public IPrompt {
 public:

@@ -1,4 +1,4 @@
-#include "engine/selection.h"
+#include "engine/editing/selection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/page_main.h"
+#include "engine/preview/page_main.h"
 
 #include "temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "engine/table_reader.h"
+#include "engine/document/table_reader.h"
 
 #include <gtest/gtest.h>
 

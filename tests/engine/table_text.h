@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/inventory_table.h"
-#include "engine/resources.h"
-#include "engine/table_reader.h"
+#include "engine/document/inventory_table.h"
+#include "engine/settings/resources.h"
+#include "engine/document/table_reader.h"
 
 inline std::string ResourceText(std::string_view fileLikeName) {
     std::vector<uint8_t> bytes;

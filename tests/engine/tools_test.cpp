@@ -1,6 +1,6 @@
-#include "engine/layout_check.h"
-#include "engine/tools_copy.h"
-#include "engine/tools_fix_grid.h"
+#include "engine/editing/layout_check.h"
+#include "engine/tools/tools_copy.h"
+#include "engine/tools/tools_fix_grid.h"
 
 #include <gtest/gtest.h>
 

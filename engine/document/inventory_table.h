@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/document/constants.h"
+
+// The in-memory Inventory.txt: one plain record, copied whole by the history and by the
+// restore after a failed read.
+
+struct TablePart {
+    bool Used = false;
+    int32_t Left = 0;
+    int32_t Right = 0;
+    int32_t Top = 0;
+    int32_t Bottom = 0;
+    uint8_t Width = 0;
+    uint8_t Height = 0;
+
+    bool operator==(const TablePart&) const = default;
+};
+
+struct TableRow {
+    bool Used = false;
+    uint8_t Warnings = 0;                         // warning-kind bits of the layout check
+    std::array<bool, PartCount - 1> Overlap = {}; // parts grid .. gloves
+    std::array<TablePart, PartCount> Parts = {};  // indexed by PartKind
+
+    TablePart& Part(PartKind kind) { return Parts[static_cast<int>(kind)]; }
+    const TablePart& Part(PartKind kind) const { return Parts[static_cast<int>(kind)]; }
+
+    bool operator==(const TableRow&) const = default;
+};
+
+struct InventoryTable {
+    bool Classic = false;
+    bool FormatError = false;
+    std::array<std::pair<int32_t, int32_t>, 7> GridSizes = {}; // (X, Y) column and row counts
+    std::array<bool, RowCount> RowWarned = {};
+    std::array<TableRow, RowCount> Rows = {};
+
+    bool operator==(const InventoryTable&) const = default;
+};
+
+// Zeroes every value and clears every row's Used; part flags and warning results stay.
+void ClearTable(InventoryTable& table);
+
+// Copies every field, flags and warning results included.
+void CopyTable(const InventoryTable& source, InventoryTable& destination);
+
+bool IsClassic(const InventoryTable& table);
+
+// Row kinds. Character panels are drawn on the right half of the screen.
+bool IsCharacterRow(int row);
+bool IsGridPanelRow(int row);
+bool IsHirelingRow(int row);
+
+// Whether a part exists for a row right after a read, by row kind alone.
+bool PartUsedByRow(int row, int part);
+
+// Sets every row's and part's Used flag by the rules that hold after a read.
+void SetUsedFlagsAfterRead(InventoryTable& table);
+
+// The Used flag of a part as the value setters recompute it.
+bool PartUsedByValues(int part, const TablePart& values);
+
+// The rows of a layout mode in panel-chooser order.
+const std::vector<int>& RowsOfLayoutMode(LayoutMode mode);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/document/inventory_table.h"
+
+// The header line for a table of that kind, without a line end.
+std::string TableHeaderLine(bool classic);
+
+// The whole Inventory.txt for table in the game's layout: the header that matches Classic,
+// 12 or 32 rows with the standard names, the separator line in an expansion table, CR LF
+// line ends. A size of 0 in an unused part is written "-1".
+std::vector<uint8_t> ComposeTable(const InventoryTable& table);
+
+// Replaces path with bytes atomically. False when the file cannot be written, including a
+// target that is write protected: no write permission bit is set, honoured even for root,
+// whom the system would let write anyway. The old file is then untouched.
+bool WriteTableBytes(const std::string& path, std::span<const uint8_t> bytes);
+
+// Composes table and writes it as WriteTableBytes does.
+bool WriteTableFile(const std::string& path, const InventoryTable& table);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/document/inventory_table.h"
+
+// Warning kinds of the layout check, as bits of TableRow::Warnings.
+enum WarningBit : uint8_t {
+    WarnOverlaps = 1,
+    WarnUnclickable = 2,
+    WarnInvalidGridSize = 4,
+    WarnNoGrid = 8,
+    WarnGridNotCovered = 16,
+};
+
+// Every row except the hireling rows; a classic table checks only the first 12.
+extern const std::array<int, 30> GridRowList;
+// The class rows at both resolutions; a classic table checks only the first 5.
+extern const std::array<int, 14> CharacterRowList;
+// The 640x480 class rows; class k at 800x600 is ClassRowList[k] + 16.
+extern const std::array<int, 7> ClassRowList;
+
+// Number of leading entries of the row lists that a table of this kind checks.
+int GridRowsChecked(const InventoryTable& table);
+int CharacterRowsChecked(const InventoryTable& table);
+
+// An edge rectangle as the check reads it: Left, Right, Top, Bottom, all inclusive.
+struct PartRect {
+    int32_t Left = 0;
+    int32_t Right = 0;
+    int32_t Top = 0;
+    int32_t Bottom = 0;
+};
+
+PartRect RectOf(const TablePart& part);
+
+// With anyCorner false: both the top-left and the bottom-right corner of b lie in a.
+// With anyCorner true: at least one of the four corners of b lies in a.
+bool TestParts(const PartRect& a, const PartRect& b, bool anyCorner);
+
+// How many pixels less than columns x cell width the grid rectangle of a row spans (1 for
+// the classes and bank pages, 0 for merchant, trade and the rest), for this kind of table.
+int GridCoverShrink(const InventoryTable& table, int row);
+
+// Whether the grid rectangle of a row matches its cells under the row's rule.
+bool GridCovered(const InventoryTable& table, int row);
+
+void ClearWarnings(InventoryTable& table);
+
+// Recomputes every warning result of the table; touches nothing else.
+void CheckLayout(InventoryTable& table);
+
+// The class index (0..6) of a character row, or -1 for any other row.
+int ClassIndexOfRow(int row);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/document/inventory_table.h"
+
+// The warnings list as a tree the window shows node for node. Each node carries two
+// signed bytes: row nodes (-row - 10, 0), problem lines (row, 0), the "Overlaps." node
+// (-1, 0) and each overlapping part under it (row, part).
+struct WarningNode {
+    std::string Text;
+    int8_t RowByte = 0;
+    int8_t PartByte = 0;
+    std::vector<WarningNode> Children;
+};
+
+struct WarningTree {
+    std::vector<WarningNode> Nodes; // top level: one per warned row, in row order
+    int Count = 0;                  // problem lines and overlapping parts
+    std::string Caption;            // "Warnings (n)" or "Warnings"
+};
+
+// Row byte of no node, remembered when nothing was selected.
+constexpr int NoSelectedRowByte = -9;
+
+// Builds the tree from the warning results of the last CheckLayout.
+WarningTree FillWarningTree(const InventoryTable& table);
+
+// The first node, walking in display order, whose row byte is rowByte: the node to
+// select after a rebuild. The path lists child indexes from the top level down.
+std::optional<std::vector<int>> FindNodeToReselect(const WarningTree& tree, int rowByte);
+
+// The choosers of the main window: game 0 Classic / 1 Expansion, resolution 0 640x480 /
+// 1 800x600, panel the index in the panel list, part the PartKind index.
+struct ChooserState {
+    int Game = 1;
+    int Resolution = 0;
+    int Panel = 0;
+    int Part = 0;
+    bool operator==(const ChooserState&) const = default;
+};
+
+// The choosers after a double click on a node with these data bytes, or nothing for a
+// node that names no row and part (row nodes and "Overlaps.").
+std::optional<ChooserState> WarningTarget(int rowByte, int partByte, const ChooserState& now);

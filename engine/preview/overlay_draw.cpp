@@ -1,0 +1,110 @@
+#include "engine/preview/overlay_draw.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Main = static_cast<int>(PartKind::main);
+constexpr int Grid = static_cast<int>(PartKind::grid);
+// Edges beyond this lie far outside any surface; clamping keeps the arithmetic in range.
+constexpr int64_t Far = 1 << 20;
+
+int Clamp(int64_t v) {
+    return int(std::clamp<int64_t>(v, -Far, Far));
+}
+
+// The frame's outer rectangle: from (Left - 1, Top - 1) to (Right, Bottom), both included.
+void FrameBounds(const TablePart& p, int& l, int& t, int& r, int& b) {
+    l = Clamp(int64_t(p.Left) - 1);
+    t = Clamp(int64_t(p.Top) - 1);
+    r = Clamp(int64_t(p.Right) + 1);
+    b = Clamp(int64_t(p.Bottom) + 1);
+}
+
+// Source-over compositing that keeps straight (not premultiplied) colour, so a translucent
+// fill on the cleared overlay keeps its own colour and alpha.
+uint32_t Over(uint32_t color, uint32_t below) {
+    uint32_t a = color >> 24, b = below >> 24;
+    if (b == 0 || a == 255) return color;
+    if (b == 255) return BlendColor(color, below);
+    uint32_t outA = a + b * (255 - a) / 255;
+    auto channel = [&](int shift) {
+        uint32_t c = (color >> shift) & 0xFF, d = (below >> shift) & 0xFF;
+        return ((c * a * 255 + d * b * (255 - a)) / (outA * 255)) & 0xFF;
+    };
+    return (outA << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+}
+
+// Cuts the rectangle from (l, t) to (r, b), right and bottom excluded, to the surface.
+void ClipToSurface(const Bitmap32& surface, int& l, int& t, int& r, int& b) {
+    l = std::max(l, 0);
+    t = std::max(t, 0);
+    r = std::min(r, surface.Width());
+    b = std::min(b, surface.Height());
+}
+
+void FillOver(Bitmap32& surface, int l, int t, int r, int b, uint32_t color) {
+    ClipToSurface(surface, l, t, r, b);
+    for (int y = t; y < b; ++y) {
+        uint32_t* line = surface.Line(y);
+        for (int x = l; x < r; ++x)
+            line[x] = Over(color, line[x]);
+    }
+}
+
+void Grow(PixelBounds& bounds, int l, int t, int r, int b, const Bitmap32& surface) {
+    ClipToSurface(surface, l, t, r, b);
+    if (r <= l || b <= t) return;
+    if (bounds.Right <= bounds.Left) {
+        bounds = {l, t, r, b};
+        return;
+    }
+    bounds = {std::min(bounds.Left, l), std::min(bounds.Top, t), std::max(bounds.Right, r),
+              std::max(bounds.Bottom, b)};
+}
+
+void DrawPart(Bitmap32& overlay, const TableRow& row, int part, uint32_t fill, uint32_t frame,
+              PixelBounds& bounds) {
+    int l, t, r, b;
+    FrameBounds(row.Parts[part], l, t, r, b);
+    // Ordered, so the grid lines of a rectangle whose edges are swapped are inside too.
+    Grow(bounds, std::min(l, r - 2), std::min(t, b - 2), std::max(r, l + 2), std::max(b, t + 2),
+         overlay);
+    if (fill) FillOver(overlay, l, t, r, b, fill);
+    overlay.FrameRectBlend(l, t, r, b, frame);
+    if (part == Grid) DrawGridLines(overlay, row, frame);
+}
+
+} // namespace
+
+void DrawGridLines(Bitmap32& overlay, const TableRow& row, uint32_t color) {
+    const TablePart& m = row.Parts[Main];
+    const TablePart& g = row.Parts[Grid];
+    int64_t columns = m.Width, rows = m.Height, cw = g.Width, ch = g.Height;
+    int64_t left = g.Left, top = g.Top, right = g.Right, bottom = g.Bottom;
+    if (cw > 0) {
+        int64_t n = std::min(columns, (right - left) / cw);
+        int64_t end = std::min(bottom, top + rows * ch);
+        for (int64_t k = 1; k <= n; ++k)
+            overlay.LineBlend(Clamp(left + k * cw), Clamp(top), Clamp(left + k * cw), Clamp(end),
+                              color);
+    }
+    if (ch > 0) {
+        int64_t n = std::min(rows, (bottom - top) / ch);
+        int64_t end = std::min(right, left + columns * cw);
+        for (int64_t k = 1; k <= n; ++k)
+            overlay.LineBlend(Clamp(left), Clamp(top + k * ch), Clamp(end), Clamp(top + k * ch),
+                              color);
+    }
+}
+
+PixelBounds DrawRowOverlay(Bitmap32& overlay, const TableRow& row, int selectedPart,
+                           bool dragging) {
+    PixelBounds bounds;
+    for (int p = 0; p < PartCount; ++p)
+        if (p != selectedPart) DrawPart(overlay, row, p, 0, OverlayPartColor, bounds);
+    if (selectedPart >= 0 && selectedPart < PartCount)
+        DrawPart(overlay, row, selectedPart, dragging ? OverlayDragFill : OverlaySelectedFill,
+                 dragging ? OverlayDragFrame : OverlaySelectedFrame, bounds);
+    return bounds;
+}

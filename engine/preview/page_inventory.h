@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/preview/layout_values.h"
+#include "engine/preview/page.h"
+#include "engine/preview/page_buttons.h"
+
+// The character panel of the seven classes: classic or expansion art, the weapon-swap
+// tabs, a background picture in each of the ten equipment slots (placed at the selected
+// row's slot rectangles), and the close and gold buttons. Layout from [Inventory].
+class TPage_Inventory : public TPage {
+public:
+    explicit TPage_Inventory(TPage_Main& main);
+
+    void LoadLayout() override;
+    void Draw() override;
+    bool Click(int x, int y) override;
+    // Places the weapon tabs and slot backgrounds at the row's slots and computes the
+    // click bands above the two weapon slots.
+    void PlaceSlots(const TableRow& row) override;
+
+    TPanelPieces ClassicPanel;
+    TPanelPieces ExpansionPanel;
+    std::array<TMyByteMap, 2> WeaponTabs;
+    std::array<TMyByteMap, 10> SlotBackgrounds;
+    TButtonPictures CloseButton;
+    TButtonPictures GoldButton;
+    THitArea CloseHit = {};
+    THitArea GoldHit = {};
+    HitRect LArmTabBand;
+    HitRect RArmTabBand;
+    bool ClosePressed = false;
+    bool GoldPressed = false;
+    bool SecondWeaponSet = false;
+    int32_t TabBandHeight = 20;
+    // x and y with the first weapon set, x and y with the second.
+    std::array<int32_t, 4> PressOffset = {};
+};

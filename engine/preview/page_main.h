@@ -1,0 +1,226 @@
+#pragma once
+
+// TPage_Main: the one engine object that owns the document, the settings, the palette,
+// the preview pages, the history and the selection. Its operations are implemented in
+// several files, one per area (page_main_<area>.cpp); keep each area's members together
+// under its heading below.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/editing/drag.h"
+#include "engine/editing/edit_fields.h"
+#include "engine/settings/ini_disk_file.h"
+#include "engine/settings/ini_file.h"
+#include "engine/document/inventory_table.h"
+#include "engine/preview/overlay_draw.h"
+#include "engine/editing/page_history.h"
+#include "engine/preview/preview_state.h"
+#include "engine/settings/prompt.h"
+#include "engine/settings/settings.h"
+#include "engine/preview/text_hook.h"
+#include "engine/editing/warning_tree.h"
+#include "graphics/point.h"
+
+class TPage_Main {
+public:
+    explicit TPage_Main(IPrompt& prompt);
+    ~TPage_Main();
+    TPage_Main(const TPage_Main&) = delete;
+    TPage_Main& operator=(const TPage_Main&) = delete;
+
+    IPrompt& Prompt() { return prompt_; }
+
+    // --- Settings and resources -------------------------------------------------------
+    // Implemented in page_main_settings.cpp. Paths in Settings are absolute: relative
+    // settings paths are resolved against ProgramDir, never the current directory.
+
+    TSettings Settings;
+    // The [Settings] Background picture when it names an existing file, else empty.
+    std::string BackgroundFile;
+
+    // Makes a fresh record for the program directory (ProgramDir with a trailing "/",
+    // IniExists) and puts it in Settings. The app passes --home, ORNIVALE_HOME or the
+    // executable's directory.
+    void SetProgramDir(const std::string& dir);
+    // Opens both stores; with readPaths the working directory and the table come from
+    // Working_DIR and Working_TXT, otherwise those already in Settings are resolved.
+    void OpenSettings(bool readPaths);
+    void CloseSettings();
+    // From Options.ini beside the program when its section lists the key (even empty),
+    // else from the compiled-in copy; fallback when the chosen store has no usable value.
+    std::string ReadSettingString(std::string_view section, std::string_view key,
+                                  std::string_view fallback) const;
+    int32_t ReadSettingInt(std::string_view section, std::string_view key, int32_t fallback) const;
+    bool ReadSettingBool(std::string_view section, std::string_view key, bool fallback) const;
+    bool HasNoExternalFile() const { return !externalStore_; }
+    // Options.ini beside the program (its letter case as found), written or not.
+    std::string OptionsFile() const;
+    // Writes keys to OptionsFile() in order through a fresh handle, creating the file and
+    // leaving every other line as it was. False when the file could not be written.
+    bool WriteExternalSettings(const std::vector<IniAssignment>& assignments) const;
+    // [Settings] Working_PLT, Working_TXT, Working_DIR in this order; paths inside the
+    // program directory are written relative to it, so a portable folder stays portable.
+    bool WritePathSettings(const std::string& paletteFile, const std::string& txtFile,
+                           const std::string& workingDir) const;
+    // The existing file a settings path names (backslashes, letter case and relative
+    // paths resolved against ProgramDir), or nothing.
+    std::optional<std::string> FindProgramFile(std::string_view settingsText) const;
+
+    // --- Document ---------------------------------------------------------------------
+
+    InventoryTable Table;
+    // Called once before a setter changes a value, so the change can be taken back.
+    std::function<void()> RecordUndoStep;
+
+    // Composes the table and replaces path with it; false when the user gave up on a
+    // failed write (Retry/Cancel).
+    bool WriteTable(const std::string& path);
+    // Writes the compiled-in classic or expansion table byte for byte to path, with the
+    // same Retry/Cancel loop; the template of "New...".
+    bool WriteTableTemplate(bool classic, const std::string& path);
+    // Reads the document named by Settings.TxtFile (the compiled-in expansion table when
+    // empty). An invalid file restores the table, names fallbackPath as the document and
+    // returns false; so does Cancel on an unreadable file, leaving everything untouched.
+    bool LoadTable(const std::string& fallbackPath);
+    void SetDocumentFile(const std::string& path);
+    std::string DocumentHint() const;
+    // which: 0..3 for Left, Right, Top, Bottom. Recomputes the part's Used flag.
+    void SetPartValue(int row, int part, int which, int32_t value);
+    // which: 0 for Width, 1 for Height.
+    void SetPartSize(int row, int part, int which, uint8_t value);
+    // The engine's error box: kind Error, title "Error".
+    PromptButton ShowErrorBox(const std::string& text, PromptButtons buttons,
+                              PromptButton defaultButton);
+
+    // --- Palette and preview ----------------------------------------------------------
+    // Layers, view flags and pages of the preview: engine/preview_state.h; operations in
+    // page_main_preview.cpp. Pages paint through Palette onto Preview.PanelSurface.
+    TPalette Palette{};
+    // Refills Palette from Settings.PaletteFile (with readPaths first from [Settings]
+    // Working_PLT), else from the compiled-in palette (page_main_palette.cpp).
+    void LoadPalette(bool readPaths);
+    PreviewLayers Preview;
+    PreviewView View;
+    // Which row's panel the preview draws (set by the selection).
+    int SelectedRow = 0;
+    PageSet Pages{*this};
+
+    void SetLowRes(bool value);
+    void SetClassic(bool value);
+    void SetBorderLayer(bool value) { View.ShowBorder = value; }
+    void SetPanelLayer(bool value) { View.ShowPanel = value; }
+    void SetBarLayer(bool value) { View.ShowBar = value; }
+    void SetGridLayer(bool value) { View.ShowGrid = value; }
+    void SetHideButtons(bool value);
+    void SetHideItemBackgrounds(bool value);
+    void SetHideTabs(bool value);
+    // kind 0: both halves; kind 2: the half beside the selected row's panel.
+    void SetBorderMode(int kind);
+    void HoldPages(bool value);
+    void PlaceInventorySlots();
+    void PlaceHirelingSlots();
+    // Redraws the panel surface from the pages.
+    void DrawPreview();
+    // A click in screen coordinates; returns the control bar's answer.
+    bool ClickPreview(int x, int y);
+    // LoadLayout of the ten pages in their order.
+    void LoadLayouts();
+    // The background layer from [Settings] Background, else the compiled-in picture.
+    void LoadBackground();
+    // What a full reload does for the preview, after OpenSettings: the palette, the
+    // layout and graphics of the ten pages, the background.
+    void ReloadPreview(bool readPaths);
+    // Composes the layers into the image the preview control shows (800x600 or 640x480).
+    const Bitmap32& ComposePreview();
+    TPage* Page(PageId id) { return Pages.Items[static_cast<int>(id)].get(); }
+    // The control bar and the border (page_main_pages.cpp).
+    void SetOrbState(bool poisoned, bool altMana, int32_t level);
+    // The orbs paint at most level lines, counted from their bottom line.
+    void SetOrbLevel(int32_t level);
+    // The bar's OrbGap: after a load, the maximum of the orb level control.
+    int32_t OrbGap();
+    // Paints the ten border frames in their current mode, whatever is shown or held.
+    void DrawBorderInto(Bitmap32& surface);
+
+    // --- Selection and editing --------------------------------------------------------
+    // Selection, fields, overlay, pointer and keys: page_main_editing.cpp,
+    // page_main_pointer.cpp; notes for the window in editing_api.md.
+    int SelectedPart = 0;
+    bool IsCharacterPanel = true;
+    bool IsOtherPanel = false;
+    // Receives the selected part's values, its row and its part; may be empty.
+    std::function<void(const TablePart&, int row, int part)> OnPartChanged;
+    // Draws the info box's text; set by the window, may be empty (the box stays blank).
+    ITextHook* TextHook = nullptr;
+    // The overlay pixels the last DrawOverlay touched; first the whole layer.
+    PixelBounds OverlayDrawn{0, 0, ScreenWidth, ScreenHeight};
+
+    void SelectRow(int row);
+    // Applies the choosers: row, part, border mode; redraws; returns the size fields' state.
+    SizeFields ApplySelection(const ChooserState& choosers, bool bothBorderAlways);
+    void NotifyPartChanged();
+    void DrawOverlay(int part);
+    void RefreshPreview();
+    // The six field texts for the selected part.
+    EditFields PartFields() const;
+    // Commits the typed text of one field (Left .. Height) and returns what all six show.
+    EditFields CommitField(EditField field, std::string_view text);
+    // CheckLayout, then the tree the warnings toolbox shows.
+    WarningTree RefreshWarnings();
+
+    // Dragging and keys.
+    bool Dragging = false;
+    TDragMode DragMode = TDragMode::None;
+    TPoint PressPoint;
+    PressEdges PressEdgesAtPress;
+    uint8_t HitTolerance = 4;
+    TPoint LastPointer;
+    Bitmap32 ZoomBox{128, 128, 0xFF000000};
+
+    CursorKind HitTest(int x, int y, bool queryOnly, bool preventMoving, bool preventResizing);
+    void SelectPartAt(int x, int y);
+    void SetDragging(bool on);
+    void DragTo(int x, int y);
+    void DrawInfoBox(int x, int y);
+    // The preview's mouse handlers as the window forwards them.
+    CursorKind MouseDown(int x, int y, const PointerOptions& options);
+    CursorKind MouseMove(int x, int y, const PointerOptions& options);
+    void MouseUp(int x, int y);
+    // After the layer switches change: a press then keeps the selection while
+    // "Prevent Resizing" is checked.
+    void LayerSwitchesChanged(bool preventResizing);
+    // A key on the preview; true for an arrow key that changed the part. shown are the
+    // fields' texts, the result what they show afterwards.
+    bool KeyDown(int key, bool ctrl, EditFields& shown);
+    // Redraws the zoom box around (x, y) of the composed image; level 0..2 for 2x..8x.
+    void Zoom(int x, int y, int level, bool frame);
+
+    // The tools, each one undo step.
+    void ApplyCopyInventories(int source, int target, int x, int y);
+    void ApplyCoverGrid(const std::vector<int>& rows);
+    // classes: class indexes 0..6, or -1 for every class.
+    void ApplyGridSize(const std::vector<int>& classes, int columns, int rows);
+
+    // --- History ----------------------------------------------------------------------
+    TPage_History History{Table};
+    // Both false when there was nothing to take back or forward: the window beeps. The
+    // fields, overlay, preview and warning results are refreshed either way.
+    bool Undo();
+    bool Redo();
+
+private:
+    IPrompt& prompt_;
+    // Settings stores: the compiled-in copy and, while open, Options.ini beside the program.
+    std::optional<IniFile> internalStore_;
+    std::optional<IniDiskFile> externalStore_;
+    std::optional<std::string> SettingValue(std::string_view section, std::string_view key) const;
+    void ResolveWorkingDir();
+    void ResolveTxtFile();
+    bool WriteTableBytesRetrying(const std::string& path, std::span<const uint8_t> bytes);
+};

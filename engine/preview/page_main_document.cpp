@@ -1,0 +1,110 @@
+#include "engine/preview/page_main.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/settings/resources.h"
+#include "engine/document/table_reader.h"
+#include "engine/document/table_writer.h"
+#include "graphics/file_bytes.h"
+
+namespace {
+
+const std::string FileLockedText =
+    "File can't be modified\r\nInventory.txt is read only or used by another "
+    "application.\r\nPlease remove read protection or close other aplication and try again.";
+const std::string InvalidTableText = "Invalid Inventory.txt file format.";
+const std::string InternalDocumentName = "Internal.";
+const std::string HintPrefix = "|Ingame preview window. Currently opened file: ";
+
+namespace fs = std::filesystem;
+
+bool IsTooLarge(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error) && fs::file_size(path, error) > MaxTableFileSize &&
+           !error;
+}
+
+} // namespace
+
+PromptButton TPage_Main::ShowErrorBox(const std::string& text, PromptButtons buttons,
+                                      PromptButton defaultButton) {
+    return Prompt().Show({PromptKind::Error, "Error", text, buttons, defaultButton});
+}
+
+bool TPage_Main::WriteTableBytesRetrying(const std::string& path, std::span<const uint8_t> bytes) {
+    while (!WriteTableBytes(path, bytes))
+        if (ShowErrorBox(FileLockedText, PromptButtons::RetryCancel, PromptButton::Retry) !=
+            PromptButton::Retry)
+            return false;
+    return true;
+}
+
+bool TPage_Main::WriteTable(const std::string& path) {
+    return WriteTableBytesRetrying(path, ComposeTable(Table));
+}
+
+bool TPage_Main::WriteTableTemplate(bool classic, const std::string& path) {
+    std::vector<uint8_t> bytes;
+    LoadResourceStream(classic ? "InventoryC.Txt" : "InventoryE.Txt", bytes);
+    return WriteTableBytesRetrying(path, bytes);
+}
+
+bool TPage_Main::LoadTable(const std::string& fallbackPath) {
+    std::vector<uint8_t> bytes;
+    if (Settings.TxtFile.empty()) {
+        LoadResourceStream("InventoryE.Txt", bytes);
+        ReadTable(Table, bytes);
+        return true;
+    }
+    auto reject = [&] {
+        Settings.TxtFile = fallbackPath;
+        ShowErrorBox(InvalidTableText, PromptButtons::Ok, PromptButton::Ok);
+        return false;
+    };
+    for (;;) {
+        if (IsTooLarge(Settings.TxtFile)) return reject();
+        auto read = ReadFileBytes(Settings.TxtFile, MaxTableFileSize);
+        if (read) {
+            bytes = std::move(*read);
+            break;
+        }
+        if (ShowErrorBox(FileLockedText + "\r\n'Cancel' to close Ornivale.",
+                         PromptButtons::RetryCancel, PromptButton::Retry) != PromptButton::Retry)
+            return false;
+    }
+    InventoryTable saved;
+    CopyTable(Table, saved);
+    try {
+        ReadTable(Table, bytes);
+    } catch (const TableReadError&) {
+        CopyTable(saved, Table);
+        return reject();
+    }
+    return true;
+}
+
+void TPage_Main::SetDocumentFile(const std::string& path) {
+    Settings.TxtFile = path;
+}
+
+std::string TPage_Main::DocumentHint() const {
+    return HintPrefix + (Settings.TxtFile.empty() ? InternalDocumentName : Settings.TxtFile);
+}
+
+void TPage_Main::SetPartValue(int row, int part, int which, int32_t value) {
+    TablePart& values = Table.Rows[row].Parts[part];
+    int32_t* edges[] = {&values.Left, &values.Right, &values.Top, &values.Bottom};
+    if (*edges[which] == value) return;
+    if (RecordUndoStep) RecordUndoStep();
+    *edges[which] = value;
+    values.Used = PartUsedByValues(part, values);
+}
+
+void TPage_Main::SetPartSize(int row, int part, int which, uint8_t value) {
+    TablePart& values = Table.Rows[row].Parts[part];
+    uint8_t& size = which == 0 ? values.Width : values.Height;
+    if (size == value) return;
+    if (RecordUndoStep) RecordUndoStep();
+    size = value;
+}

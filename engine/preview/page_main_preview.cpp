@@ -1,0 +1,103 @@
+#include <initializer_list>
+
+#include "engine/preview/page_main.h"
+
+namespace {
+
+constexpr std::initializer_list<PageId> PanelPages = {
+    PageId::Inventory, PageId::Monster, PageId::Trade, PageId::Transmogrif,
+    PageId::Trophy,    PageId::Vault,   PageId::Stash, PageId::Hiraling};
+
+bool IsLeftHand800Row(int row) {
+    return row >= 21 && row <= 29;
+}
+
+} // namespace
+
+void TPage_Main::SetLowRes(bool value) {
+    View.ViewLowRes = value;
+    for (auto& page : Pages.Items)
+        if (page) page->SetLowRes(value);
+}
+
+void TPage_Main::SetClassic(bool value) {
+    View.ViewClassic = value;
+    for (auto& page : Pages.Items)
+        if (page) page->SetClassic(value);
+}
+
+void TPage_Main::SetHideButtons(bool value) {
+    View.HideButtons = value;
+    for (PageId id : PanelPages)
+        if (TPage* page = Page(id)) page->HideButtons = value;
+}
+
+void TPage_Main::SetHideItemBackgrounds(bool value) {
+    View.HideItemBackgrounds = value;
+    for (PageId id : {PageId::Inventory, PageId::Hiraling})
+        if (TPage* page = Page(id)) page->HideItemBackgrounds = value;
+}
+
+void TPage_Main::SetHideTabs(bool value) {
+    View.HideTabs = value;
+    for (PageId id : {PageId::Inventory, PageId::Monster})
+        if (TPage* page = Page(id)) page->HideTabs = value;
+}
+
+void TPage_Main::SetBorderMode(int kind) {
+    if (View.ViewLowRes)
+        View.BorderMode = 1;
+    else if (kind == 0)
+        View.BorderMode = 0;
+    else
+        View.BorderMode = IsLeftHand800Row(SelectedRow) ? 2 : 3;
+}
+
+void TPage_Main::HoldPages(bool value) {
+    View.Hold = value;
+    for (auto& page : Pages.Items)
+        if (page && page.get() != Page(PageId::Border)) page->SetHold(value);
+}
+
+void TPage_Main::PlaceInventorySlots() {
+    TPage* page = Page(PageId::Inventory);
+    if (page && SelectedRow >= 0 && SelectedRow < RowCount)
+        page->PlaceSlots(Table.Rows[SelectedRow]);
+}
+
+void TPage_Main::PlaceHirelingSlots() {
+    TPage* page = Page(PageId::Hiraling);
+    if (page && SelectedRow >= 0 && SelectedRow < RowCount)
+        page->PlaceSlots(Table.Rows[SelectedRow]);
+}
+
+void TPage_Main::DrawPreview() {
+    Preview.PanelSurface.Clear(PanelKeyColor);
+    if (View.ShowPanel) {
+        PageId id = PageOfRow(SelectedRow);
+        if (id == PageId::Inventory) PlaceInventorySlots();
+        if (id == PageId::Hiraling) PlaceHirelingSlots();
+        if (TPage* page = Page(id)) page->Draw();
+    }
+    if (View.ShowBorder)
+        if (TPage* border = Page(PageId::Border)) border->Draw();
+    if (View.ShowBar)
+        if (TPage* bar = Page(PageId::Bar)) bar->Draw();
+}
+
+bool TPage_Main::ClickPreview(int x, int y) {
+    if (TPage* page = Page(PageOfRow(SelectedRow))) page->Click(x, y);
+    TPage* bar = Page(PageId::Bar);
+    return bar ? bar->Click(x, y) : false;
+}
+
+void TPage_Main::LoadLayouts() {
+    for (auto& page : Pages.Items)
+        if (page) page->LoadLayout();
+}
+
+void TPage_Main::ReloadPreview(bool readPaths) {
+    LoadPalette(readPaths);
+    LoadLayouts();
+    LoadBackground();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/preview/page.h"
+#include "graphics/bitmap32.h"
+#include "graphics/palette.h"
+
+constexpr int ScreenWidth = 800;
+constexpr int ScreenHeight = 600;
+constexpr int LowResWidth = 640;
+constexpr int LowResHeight = 480;
+// Pixels no sprite painted since the last clear: the background shows through them.
+constexpr uint32_t PanelKeyColor = 0xFF000000;
+
+// Decodes a picture file into 32-bit pixels; false when it cannot. The engine has no image
+// decoder of its own, so the app and the command line fill this in.
+using PictureDecoder = std::function<bool(const std::string& path, Bitmap32& pixels)>;
+
+// The four layers of the preview, bottom to top, in game-screen coordinates. The engine
+// keeps them for its whole life and never resizes them.
+struct PreviewLayers {
+    Bitmap32 Background{ScreenWidth, ScreenHeight, 0xFF000000}; // opaque
+    Bitmap32 PanelSurface{ScreenWidth, ScreenHeight, PanelKeyColor};
+    Bitmap32 Overlay{ScreenWidth, ScreenHeight, 0}; // alpha-blended
+    Bitmap32 Info{40, 60, 0};                       // colour key 0
+    // Where the info layer is shown (scaled into this rectangle), and whether it is.
+    int InfoLeft = 0;
+    int InfoTop = 0;
+    int InfoWidth = 50;
+    int InfoHeight = 60;
+    bool InfoVisible = false;
+    // The image the preview control shows: 800x600, or 640x480 in the 640 modes.
+    Bitmap32 Composed;
+    PictureDecoder DecodePicture;
+};
+
+// What the preview shows: resolution, game, layer switches, hiding options.
+struct PreviewView {
+    bool ViewLowRes = false;
+    bool ViewClassic = true;
+    bool ShowBorder = false;
+    bool ShowPanel = false;
+    bool ShowBar = false;
+    bool ShowGrid = false;
+    bool HideButtons = false;
+    bool HideItemBackgrounds = false;
+    bool HideTabs = false;
+    bool Hold = false;
+    // 0 both border halves, 1 no border, 2 left half, 3 right half.
+    uint8_t BorderMode = 0;
+};
+
+// The engine's ten pages, created in PageId order and freed in the reverse order. A page
+// whose class is not built in yet stays empty and is skipped.
+struct PageSet {
+    explicit PageSet(TPage_Main& main);
+    ~PageSet();
+    PageSet(const PageSet&) = delete;
+    PageSet& operator=(const PageSet&) = delete;
+
+    std::array<std::unique_ptr<TPage>, PageCount> Items;
+};

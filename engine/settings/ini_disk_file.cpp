@@ -1,0 +1,61 @@
+#include "engine/settings/ini_disk_file.h"
+
+#include "graphics/file_bytes.h"
+
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+IniFile ParseBytes(const std::vector<uint8_t>& bytes) {
+    return IniFile::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+} // namespace
+
+std::optional<IniFile> LoadIniFile(const std::string& path) {
+    auto bytes = ReadFileBytes(path, MaxIniFileSize);
+    if (!bytes) return std::nullopt;
+    return ParseBytes(*bytes);
+}
+
+bool WriteIniFile(const std::string& path, const std::vector<IniAssignment>& assignments) {
+    std::error_code error;
+    bool exists = fs::exists(fs::symlink_status(path, error));
+    auto bytes = exists ? ReadFileBytes(path, MaxIniFileSize) : std::vector<uint8_t>();
+    // An existing file that cannot be read is left alone rather than replaced by our keys.
+    if (!bytes) return false;
+    IniFile file = ParseBytes(*bytes);
+    for (const auto& assignment : assignments)
+        file.Write(assignment.Section, assignment.Key, assignment.Value);
+    std::string text = file.Bytes();
+    try {
+        WriteFileAtomic(path,
+                        std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> IniDiskFile::Value(std::string_view section,
+                                              std::string_view key) const {
+    return Current().Value(section, key);
+}
+
+const IniFile& IniDiskFile::Current() const {
+    std::error_code timeError, sizeError;
+    Stamp now{fs::last_write_time(path_, timeError), fs::file_size(path_, sizeError)};
+    if (timeError || sizeError) {
+        stamp_.reset();
+        parsed_ = IniFile();
+        return parsed_;
+    }
+    if (stamp_ != now) {
+        parsed_ = LoadIniFile(path_).value_or(IniFile());
+        stamp_ = now;
+    }
+    return parsed_;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/settings/ini_file.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Settings files on disk.
+
+// Settings files are a few kilobytes; a larger one is treated as unreadable. The bound also
+// bounds the parsed lines' memory (a file of nothing but line ends costs most).
+constexpr size_t MaxIniFileSize = size_t(1) << 20;
+
+// The parsed file, or nothing when it is missing, unreadable or too large.
+std::optional<IniFile> LoadIniFile(const std::string& path);
+
+struct IniAssignment {
+    std::string Section;
+    std::string Key;
+    std::string Value;
+};
+
+// Reads path (a missing file counts as empty), applies the assignments in order and writes
+// the file back atomically, creating it when missing. False when it cannot be read or
+// written; the file is then unchanged.
+bool WriteIniFile(const std::string& path, const std::vector<IniAssignment>& assignments);
+
+// A settings file read through on every access, so a change on disk shows at the next read;
+// the parsed copy is reused while the file's size and modification time stay the same.
+// A missing or unreadable file reads as empty.
+class IniDiskFile {
+public:
+    explicit IniDiskFile(std::string path) : path_(std::move(path)) {}
+
+    const std::string& Path() const { return path_; }
+    // The text after "=" when the file's section lists the key.
+    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+
+private:
+    struct Stamp {
+        std::filesystem::file_time_type Time;
+        std::uintmax_t Size = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    const IniFile& Current() const;
+
+    std::string path_;
+    mutable IniFile parsed_;
+    mutable std::optional<Stamp> stamp_;
+};

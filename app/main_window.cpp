@@ -26,6 +26,7 @@ constexpr int PagesWidth = 815;
 constexpr int ColumnWidth = 177;
 
 struct MenuItem {
+    QAction** Action;
     const char* Text;
     QKeySequence Shortcut;
     const char* Hint;
@@ -65,66 +66,53 @@ TForm1::~TForm1() {
         edit->removeEventFilter(this);
 }
 
-QAction* TForm1::FindAction(const QString& text) const {
-    for (QAction* action : findChildren<QAction*>())
-        if (action->text() == text) return action;
-    return nullptr;
-}
-
 void TForm1::BuildMenus() {
     auto addItems = [this](QMenu* menu, std::initializer_list<MenuItem> items) {
-        std::vector<QAction*> actions;
         for (const MenuItem& item : items) {
             QAction* action = menu->addAction(QString::fromLatin1(item.Text));
             action->setShortcut(item.Shortcut);
             action->setStatusTip(LongHint(QString::fromLatin1(item.Hint)));
-            actions.push_back(action);
+            *item.Action = action;
         }
-        return actions;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    addItems(file, {{"New...", QKeySequence(Qt::CTRL | Qt::Key_N), ""},
-                    {"Open...", QKeySequence(Qt::CTRL | Qt::Key_O),
+    addItems(file, {{&actions_.New, "New...", QKeySequence(Qt::CTRL | Qt::Key_N), ""},
+                    {&actions_.Open, "Open...", QKeySequence(Qt::CTRL | Qt::Key_O),
                      "|Open Inventory.txt from target destination and reload graphic elements."},
-                    {"Save...", QKeySequence(Qt::CTRL | Qt::Key_S),
+                    {&actions_.Save, "Save...", QKeySequence(Qt::CTRL | Qt::Key_S),
                      "|Overwrite curent selected Inventory.txt file. Or create one in working "
                      "directory if used internal file."},
-                    {"Save As...", QKeySequence(Qt::CTRL | Qt::Key_A),
+                    {&actions_.SaveAs, "Save As...", QKeySequence(Qt::CTRL | Qt::Key_A),
                      "|Save Inventory.txt as another file."},
-                    {"Quit", QKeySequence(Qt::ALT | Qt::Key_F4), ""}});
+                    {&actions_.Quit, "Quit", QKeySequence(Qt::ALT | Qt::Key_F4), ""}});
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
-    addItems(edit, {{"Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
-                    {"Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), ""},
-                    {"Reload...", QKeySequence(Qt::CTRL | Qt::Key_R),
+    addItems(edit, {{&actions_.Undo, "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
+                    {&actions_.Redo, "Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), ""},
+                    {&actions_.Reload, "Reload...", QKeySequence(Qt::CTRL | Qt::Key_R),
                      "|Reload all graphic elements and Inventory.txt from Options.ini if "
                      "necessary."}});
     QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
-    const auto views =
-        addItems(view, {{"Main control", QKeySequence(Qt::Key_F5), "|Main controls toolbox."},
-                        {"Edits", QKeySequence(Qt::Key_F6), "|Edits toolbox."},
-                        {"Zoom", QKeySequence(Qt::Key_F7), "|Zoom toolbox."},
-                        {"Options", QKeySequence(Qt::Key_F8), "||Options toolbox."},
-                        {"Warnings", QKeySequence(Qt::Key_F9), "|Warnings toolbox."}});
+    addItems(
+        view,
+        {{&viewActions_[BoxMain], "Main control", QKeySequence(Qt::Key_F5),
+          "|Main controls toolbox."},
+         {&viewActions_[BoxEdits], "Edits", QKeySequence(Qt::Key_F6), "|Edits toolbox."},
+         {&viewActions_[BoxZoom], "Zoom", QKeySequence(Qt::Key_F7), "|Zoom toolbox."},
+         {&viewActions_[BoxOptions], "Options", QKeySequence(Qt::Key_F8), "||Options toolbox."},
+         {&viewActions_[BoxWarnings], "Warnings", QKeySequence(Qt::Key_F9), "|Warnings toolbox."}});
     for (int i = 0; i < BoxCount; ++i) {
-        viewActions_[i] = views[std::size_t(i)];
         viewActions_[i]->setCheckable(true);
         connect(viewActions_[i], &QAction::triggered, this,
                 [this, i] { ViewItemClick(ToolboxIndex(i)); });
     }
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    addItems(help, {{"Manual", QKeySequence(Qt::Key_F1), ""}});
+    addItems(help, {{&actions_.Manual, "Manual", QKeySequence(Qt::Key_F1), ""}});
     // The last menu sits at the right end of the bar.
     auto* corner = new QMenuBar(menuBar());
     QMenu* about = corner->addMenu(QStringLiteral("   ?  "));
-    addItems(about, {{"About...", {}, ""}, {"License...", {}, ""}});
+    addItems(about,
+             {{&actions_.About, "About...", {}, ""}, {&actions_.License, "License...", {}, ""}});
     menuBar()->setCornerWidget(corner, Qt::TopRightCorner);
-
-    connect(FindAction(QStringLiteral("Quit")), &QAction::triggered, this, &QWidget::close);
-    connect(FindAction(QStringLiteral("Manual")), &QAction::triggered, this, &TForm1::Manual1Click);
-    connect(FindAction(QStringLiteral("About...")), &QAction::triggered, this,
-            &TForm1::About1Click);
-    connect(FindAction(QStringLiteral("License...")), &QAction::triggered, this,
-            &TForm1::License1Click);
 }
 
 void TForm1::BuildPages() {

@@ -40,16 +40,34 @@ enum FoldWhich {
     FoldWarnings = 5
 };
 
-// Items of the option list.
-enum OptionItem {
-    OptBothBorder,
-    OptHideButtons,
-    OptHideItems,
-    OptHideTabs,
-    OptDrawInfo,
-    OptZoomRect,
-    OptPreventMoving,
-    OptPreventResizing
+// Items of the option list, in its order.
+enum class OptionItem {
+    BothBorder,
+    HideButtons,
+    HideItems,
+    HideTabs,
+    DrawInfo,
+    ZoomRect,
+    PreventMoving,
+    PreventResizing
+};
+
+// Items of the layer list, in its order.
+enum class Layer { Border, Panel, Bar, Grid };
+
+// The menu commands, so handlers and tests reach them whatever their captions say.
+struct MenuActions {
+    QAction* New = nullptr;
+    QAction* Open = nullptr;
+    QAction* Save = nullptr;
+    QAction* SaveAs = nullptr;
+    QAction* Quit = nullptr;
+    QAction* Undo = nullptr;
+    QAction* Redo = nullptr;
+    QAction* Reload = nullptr;
+    QAction* Manual = nullptr;
+    QAction* About = nullptr;
+    QAction* License = nullptr;
 };
 
 // TForm1: the main window. Its parts live in several files by area: the frame and the
@@ -80,14 +98,16 @@ public:
     QComboBox* PartChooser() const { return parts_; }
     QButtonGroup* GameChooser() const { return game_; }
     QButtonGroup* ResolutionChooser() const { return resolution_; }
-    QLineEdit* Edit(int index) const { return edits_[std::size_t(index)]; }
-    QLabel* EditLabel(int index) const { return editLabels_[std::size_t(index)]; }
+    QLineEdit* Edit(EditField field) const { return edits_[FieldIndex(field)]; }
+    QLabel* EditLabel(EditField field) const { return editLabels_[FieldIndex(field)]; }
     CheckList* Layers() const { return layers_; }
     CheckList* Options() const { return options_; }
     QTreeWidget* WarningsTree() const { return warnings_; }
     ZoomBox* ZoomView() const { return zoomBox_; }
     QTimer& WarningsTimer() { return warningsTimer_; }
-    QAction* FindAction(const QString& text) const;
+    const MenuActions& Actions() const { return actions_; }
+    bool LayerOn(Layer layer) const;
+    bool OptionOn(OptionItem item) const;
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -125,14 +145,19 @@ private:
     void UpdateComboBoxValues(bool gameChanged);
     void ApplyPreviewGeometry();
     void ComboBox2Change();
-    void EnableSizeFields(int part);
+    void EnableSizeFields(bool enabled);
+    void EnableSizeFieldsFor(int part);
+    BorderChoice BorderOption() const;
+    void ApplyLayers();
     void RadioGroup2Click(bool gameChanged);
     void BringPagesToChoosers();
     void GUI();
-    void CheckListBox2ClickCheck(int item);
+    void CheckListBox2ClickCheck(OptionItem item);
     void CheckBox1Click();
     void UpdateEdits(const TablePart& part);
-    void EditEnter(int index);
+    EditFields ShownFields() const;
+    void ShowFields(const EditFields& shown);
+    void EditEnter(EditField field);
     void ShowPreviewImage();
     bool TablePageActive() const;
 
@@ -183,6 +208,7 @@ private:
     QScrollArea* toolColumn_ = nullptr;
     std::array<Toolbox*, BoxCount> boxes_ = {};
     std::array<QAction*, BoxCount> viewActions_ = {};
+    MenuActions actions_;
 
     // Main controls.
     QButtonGroup* game_ = nullptr;       // RadioGroup2

@@ -26,13 +26,15 @@ void TForm1::CreateEngine() {
 }
 
 void TForm1::ConnectHandlers() {
-    const std::pair<const char*, void (TForm1::*)()> commands[] = {
-        {"New...", &TForm1::New1Click},      {"Open...", &TForm1::Open1Click},
-        {"Save...", &TForm1::Save1Click},    {"Save As...", &TForm1::SaveAs1Click},
-        {"Undo", &TForm1::Undo1Click},       {"Redo", &TForm1::Redo1Click},
-        {"Reload...", &TForm1::Reload1Click}};
-    for (const auto& [text, handler] : commands)
-        connect(FindAction(QString::fromLatin1(text)), &QAction::triggered, this, handler);
+    const std::pair<QAction*, void (TForm1::*)()> commands[] = {
+        {actions_.New, &TForm1::New1Click},       {actions_.Open, &TForm1::Open1Click},
+        {actions_.Save, &TForm1::Save1Click},     {actions_.SaveAs, &TForm1::SaveAs1Click},
+        {actions_.Undo, &TForm1::Undo1Click},     {actions_.Redo, &TForm1::Redo1Click},
+        {actions_.Reload, &TForm1::Reload1Click}, {actions_.Manual, &TForm1::Manual1Click},
+        {actions_.About, &TForm1::About1Click},   {actions_.License, &TForm1::License1Click}};
+    for (const auto& [action, handler] : commands)
+        connect(action, &QAction::triggered, this, handler);
+    connect(actions_.Quit, &QAction::triggered, this, &QWidget::close);
 
     // Choices changed from code block these signals; a user's change runs the handler.
     connect(game_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
@@ -44,7 +46,8 @@ void TForm1::ConnectHandlers() {
     connect(panels_, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox2Change);
     connect(parts_, &QComboBox::currentIndexChanged, this, &TForm1::ComboBox2Change);
     connect(layers_, &CheckList::ClickCheck, this, &TForm1::GUI);
-    connect(options_, &CheckList::ClickCheck, this, &TForm1::CheckListBox2ClickCheck);
+    connect(options_, &CheckList::ClickCheck, this,
+            [this](int item) { CheckListBox2ClickCheck(OptionItem(item)); });
     connect(poisoned_, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(unused_, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(orbLevel_, &QSlider::valueChanged, this, &TForm1::CheckBox1Click);

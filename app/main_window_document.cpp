@@ -131,7 +131,7 @@ void TForm1::SwitchConfiguration(const TSettings& settings, bool readPaths, bool
     engine_->Settings.WorkingDir = settings.WorkingDir;
     engine_->Settings.TxtFile = settings.TxtFile;
     engine_->Settings.PaletteFile = settings.PaletteFile;
-    engine_->SetBorderMode(options_->IsChecked(OptBothBorder) ? 0 : 2);
+    engine_->SetBorderMode(BorderOption());
     ReloadAll(readPaths);
     if (!reloadTable) engine_->SetDocumentFile(previous);
     if (reloadTable) {

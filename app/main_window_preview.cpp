@@ -34,48 +34,47 @@ Qt::CursorShape ShapeOf(CursorKind kind) {
     return Qt::ArrowCursor;
 }
 
-// The classic key codes the engine takes: arrows 37..40, keypad 4, 8, 6, 2 as 100, 104,
-// 102, 98. Other keys pass as 0.
-int ClassicKeyCode(int key, Qt::KeyboardModifiers modifiers) {
+// The preview's keys: the arrows, and the keypad's 4, 8, 6 and 2 with Num Lock on.
+PreviewKey PreviewKeyOf(int key, Qt::KeyboardModifiers modifiers) {
     switch (key) {
     case Qt::Key_Left:
-        return 37;
+        return PreviewKey::Left;
     case Qt::Key_Up:
-        return 38;
+        return PreviewKey::Up;
     case Qt::Key_Right:
-        return 39;
+        return PreviewKey::Right;
     case Qt::Key_Down:
-        return 40;
+        return PreviewKey::Down;
     default:
         break;
     }
-    if (!(modifiers & Qt::KeypadModifier)) return 0;
+    if (!(modifiers & Qt::KeypadModifier)) return PreviewKey::Other;
     switch (key) {
     case Qt::Key_4:
-        return 100;
+        return PreviewKey::Left;
     case Qt::Key_8:
-        return 104;
+        return PreviewKey::Up;
     case Qt::Key_6:
-        return 102;
+        return PreviewKey::Right;
     case Qt::Key_2:
-        return 98;
+        return PreviewKey::Down;
     default:
-        return 0;
+        return PreviewKey::Other;
     }
 }
 
 } // namespace
 
 PointerOptions TForm1::CurrentPointerOptions() const {
-    return {options_->IsChecked(OptPreventMoving), options_->IsChecked(OptPreventResizing),
-            options_->IsChecked(OptDrawInfo)};
+    return {OptionOn(OptionItem::PreventMoving), OptionOn(OptionItem::PreventResizing),
+            OptionOn(OptionItem::DrawInfo)};
 }
 
 void TForm1::Image321MouseDown(int x, int y) {
     const bool editing = engine_->View.ShowGrid;
     preview_->setCursor(ShapeOf(engine_->MouseDown(x, y, CurrentPointerOptions())));
     if (editing) {
-        EnableSizeFields(engine_->SelectedPart);
+        EnableSizeFieldsFor(engine_->SelectedPart);
         const QSignalBlocker block(parts_);
         parts_->setCurrentIndex(engine_->SelectedPart);
     }
@@ -101,12 +100,9 @@ void TForm1::Image321MouseUp(int x, int y) {
 }
 
 void TForm1::Image321KeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    EditFields shown;
-    for (int i = 0; i < 6; ++i)
-        shown[std::size_t(i)] = FromQ(edits_[i]->text());
-    if (engine_->KeyDown(ClassicKeyCode(key, modifiers), modifiers & Qt::ControlModifier, shown)) {
-        for (int i = 0; i < 6; ++i)
-            edits_[i]->setText(ToQ(shown[std::size_t(i)]));
+    EditFields shown = ShownFields();
+    if (engine_->KeyDown(PreviewKeyOf(key, modifiers), modifiers & Qt::ControlModifier, shown)) {
+        ShowFields(shown);
         // The warnings follow one second after the last of a run of key presses.
         warningsTimer_.stop();
         warningsTimer_.setInterval(1000);
@@ -123,7 +119,7 @@ void TForm1::Timer1Timer() {
 
 void TForm1::Zoom(int x, int y) {
     lastPointer_ = {x, y};
-    engine_->Zoom(x, y, std::max(zoomLevel_->checkedId(), 0), options_->IsChecked(OptZoomRect));
+    engine_->Zoom(x, y, std::max(zoomLevel_->checkedId(), 0), OptionOn(OptionItem::ZoomRect));
     const Bitmap32& box = engine_->ZoomBox;
     zoomBox_->SetImage(QImage(reinterpret_cast<const uchar*>(box.Bits()), box.Width(), box.Height(),
                               box.Width() * 4, QImage::Format_RGB32));

@@ -5,8 +5,8 @@
 #include "app/table_view.h"
 #include "app/text_convert.h"
 
-#include "engine/preview/page_main.h"
 #include "engine/editing/selection.h"
+#include "engine/preview/page_main.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -18,14 +18,6 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTabWidget>
-
-namespace {
-
-bool IsGridPart(int part) {
-    return part == int(PartKind::main) || part == int(PartKind::grid);
-}
-
-} // namespace
 
 ChooserState TForm1::State() const {
     return {game_->checkedId(), resolution_->checkedId(), std::max(panels_->currentIndex(), 0),
@@ -54,9 +46,32 @@ void TForm1::UpdateComboBoxValues(bool gameChanged) {
     panels_->setCurrentIndex(list.Index);
 }
 
-void TForm1::EnableSizeFields(int part) {
-    edits_[4]->setEnabled(IsGridPart(part));
-    edits_[5]->setEnabled(IsGridPart(part));
+void TForm1::EnableSizeFields(bool enabled) {
+    Edit(EditField::Width)->setEnabled(enabled);
+    Edit(EditField::Height)->setEnabled(enabled);
+}
+
+void TForm1::EnableSizeFieldsFor(int part) {
+    EnableSizeFields(part == int(PartKind::main) || part == int(PartKind::grid));
+}
+
+BorderChoice TForm1::BorderOption() const {
+    return OptionOn(OptionItem::BothBorder) ? BorderChoice::Both : BorderChoice::BesidePanel;
+}
+
+bool TForm1::LayerOn(Layer layer) const {
+    return layers_->IsChecked(int(layer));
+}
+
+bool TForm1::OptionOn(OptionItem item) const {
+    return options_->IsChecked(int(item));
+}
+
+void TForm1::ApplyLayers() {
+    engine_->SetBorderLayer(LayerOn(Layer::Border));
+    engine_->SetPanelLayer(LayerOn(Layer::Panel));
+    engine_->SetBarLayer(LayerOn(Layer::Bar));
+    engine_->SetGridLayer(LayerOn(Layer::Grid));
 }
 
 void TForm1::ShowPreviewImage() {
@@ -66,11 +81,10 @@ void TForm1::ShowPreviewImage() {
 }
 
 void TForm1::ComboBox2Change() {
-    const SizeFields fields = engine_->ApplySelection(State(), options_->IsChecked(OptBothBorder));
-    editLabels_[4]->setText(ToQ(fields.WidthLabel));
-    editLabels_[5]->setText(ToQ(fields.HeightLabel));
-    edits_[4]->setEnabled(fields.Enabled);
-    edits_[5]->setEnabled(fields.Enabled);
+    const SizeFields fields = engine_->ApplySelection(State(), OptionOn(OptionItem::BothBorder));
+    EditLabel(EditField::Width)->setText(ToQ(fields.WidthLabel));
+    EditLabel(EditField::Height)->setText(ToQ(fields.HeightLabel));
+    EnableSizeFields(fields.Enabled);
     if (TablePageActive()) {
         grid_->Model().SetSelection(engine_->SelectedRow, engine_->SelectedPart);
         return;
@@ -84,7 +98,7 @@ void TForm1::BringPagesToChoosers() {
     engine_->HoldPages(true);
     engine_->SetLowRes(resolution_->checkedId() == 0);
     engine_->SetClassic(game_->checkedId() == 0);
-    engine_->SetBorderMode(options_->IsChecked(OptBothBorder) ? 0 : 2);
+    engine_->SetBorderMode(BorderOption());
     engine_->HoldPages(false);
 }
 
@@ -100,30 +114,27 @@ void TForm1::RadioGroup2Click(bool gameChanged) {
 }
 
 void TForm1::GUI() {
-    engine_->SetBorderLayer(layers_->IsChecked(0));
-    engine_->SetPanelLayer(layers_->IsChecked(1));
-    engine_->SetBarLayer(layers_->IsChecked(2));
-    engine_->SetGridLayer(layers_->IsChecked(3));
-    engine_->LayerSwitchesChanged(options_->IsChecked(OptPreventResizing));
+    ApplyLayers();
+    engine_->LayerSwitchesChanged(OptionOn(OptionItem::PreventResizing));
     engine_->DrawOverlay(parts_->currentIndex());
     engine_->DrawPreview();
     engine_->NotifyPartChanged();
     ShowPreviewImage();
 }
 
-void TForm1::CheckListBox2ClickCheck(int item) {
+void TForm1::CheckListBox2ClickCheck(OptionItem item) {
     switch (item) {
-    case OptBothBorder:
-        engine_->SetBorderMode(options_->IsChecked(OptBothBorder) ? 0 : 2);
+    case OptionItem::BothBorder:
+        engine_->SetBorderMode(BorderOption());
         break;
-    case OptHideButtons:
-        engine_->SetHideButtons(options_->IsChecked(OptHideButtons));
+    case OptionItem::HideButtons:
+        engine_->SetHideButtons(OptionOn(item));
         break;
-    case OptHideItems:
-        engine_->SetHideItemBackgrounds(options_->IsChecked(OptHideItems));
+    case OptionItem::HideItems:
+        engine_->SetHideItemBackgrounds(OptionOn(item));
         break;
-    case OptHideTabs:
-        engine_->SetHideTabs(options_->IsChecked(OptHideTabs));
+    case OptionItem::HideTabs:
+        engine_->SetHideTabs(OptionOn(item));
         break;
     default:
         break;
@@ -136,9 +147,9 @@ void TForm1::CheckListBox2ClickCheck(int item) {
 }
 
 void TForm1::CheckBox1Click() {
-    if (!layers_->IsChecked(2)) return;
+    if (!LayerOn(Layer::Bar)) return;
     engine_->SetOrbState(poisoned_->isChecked(), unused_->isChecked(), orbLevel_->value());
-    engine_->SetBorderMode(options_->IsChecked(OptBothBorder) ? 0 : 2);
+    engine_->SetBorderMode(BorderOption());
     engine_->DrawPreview();
     ShowPreviewImage();
 }
@@ -149,11 +160,20 @@ void TForm1::UpdateEdits(const TablePart& part) {
         edits_[i]->setText(QString::number(values[i]));
 }
 
-void TForm1::EditEnter(int index) {
-    const EditFields shown =
-        engine_->CommitField(EditField(index), FromQ(edits_[std::size_t(index)]->text()));
-    for (int i = 0; i < 6; ++i)
-        edits_[i]->setText(ToQ(shown[std::size_t(i)]));
+EditFields TForm1::ShownFields() const {
+    EditFields shown;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i] = FromQ(edits_[i]->text());
+    return shown;
+}
+
+void TForm1::ShowFields(const EditFields& shown) {
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        edits_[i]->setText(ToQ(shown[i]));
+}
+
+void TForm1::EditEnter(EditField field) {
+    ShowFields(engine_->CommitField(field, FromQ(Edit(field)->text())));
     ShowPreviewImage();
     FillWarningTree();
     if (TablePageActive()) DrawGrid();
@@ -164,11 +184,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         if (watched != edits_[i]) continue;
         const auto type = event->type();
         if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
-            EditEnter(i);
+            EditEnter(EditField(i));
         } else if (type == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                EditEnter(i);
+                EditEnter(EditField(i));
                 if (TablePageActive()) DrawGrid();
                 return true;
             }

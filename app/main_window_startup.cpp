@@ -80,10 +80,7 @@ void TForm1::Prepare() {
     constexpr const char* LayerKeys[4] = {"Border", "Frames", "GUI", "Grid"};
     for (int i = 0; i < 4; ++i)
         layers_->SetChecked(i, engine_->ReadSettingBool(StartupSection, LayerKeys[i], true));
-    engine_->SetBorderLayer(layers_->IsChecked(0));
-    engine_->SetPanelLayer(layers_->IsChecked(1));
-    engine_->SetBarLayer(layers_->IsChecked(2));
-    engine_->SetGridLayer(layers_->IsChecked(3));
+    ApplyLayers();
     SetOrbRange();
     {
         QSignalBlocker block(parts_);
@@ -109,9 +106,9 @@ void TForm1::Prepare() {
     for (int i = 0; i < 8; ++i)
         options_->SetChecked(
             i, engine_->ReadSettingBool(StartupSection, OptionKeys[i].Key, OptionKeys[i].Default));
-    engine_->SetHideButtons(options_->IsChecked(OptHideButtons));
-    engine_->SetHideItemBackgrounds(options_->IsChecked(OptHideItems));
-    engine_->SetHideTabs(options_->IsChecked(OptHideTabs));
+    engine_->SetHideButtons(OptionOn(OptionItem::HideButtons));
+    engine_->SetHideItemBackgrounds(OptionOn(OptionItem::HideItems));
+    engine_->SetHideTabs(OptionOn(OptionItem::HideTabs));
     // Zoom reads 0..3 and the three-item choice takes 3 as its last item.
     const int zoom = std::clamp(engine_->ReadSettingInt(StartupSection, "Zoom", 1), 0, 3);
     QSignalBlocker block(zoomLevel_);

@@ -6,9 +6,9 @@
 #include "app/toolbox.h"
 
 #include "engine/editing/layout_check.h"
-#include "engine/preview/page_main.h"
 #include "engine/editing/selection.h"
 #include "engine/editing/warning_tree.h"
+#include "engine/preview/page_main.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -86,7 +86,7 @@ void TForm1::TreeView1DblClick() {
     engine_->SelectRow(StateToId(State()));
     engine_->SelectedPart = parts_->currentIndex();
     BringPagesToChoosers();
-    EnableSizeFields(engine_->SelectedPart);
+    EnableSizeFieldsFor(engine_->SelectedPart);
     engine_->DrawOverlay(engine_->SelectedPart);
     engine_->DrawPreview();
     engine_->NotifyPartChanged();

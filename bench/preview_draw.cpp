@@ -44,7 +44,7 @@ void FullRedraw(benchmark::State& state) {
     main.SelectRow(int(state.range(0)) - (lowRes ? 16 : 0));
     main.SetLowRes(lowRes);
     main.SetClassic(mode % 2 == 0);
-    main.SetBorderMode(2);
+    main.SetBorderMode(BorderChoice::BesidePanel);
     for (auto _ : state) {
         main.DrawPreview();
         benchmark::DoNotOptimize(main.ComposePreview().Bits());

@@ -9,8 +9,8 @@
 
 #include "cli/command.h"
 #include "cli/table_files.h"
-#include "engine/preview/page_main.h"
 #include "engine/editing/selection.h"
+#include "engine/preview/page_main.h"
 
 namespace {
 
@@ -248,7 +248,7 @@ int Render(const std::vector<std::string>& args) {
     main.HoldPages(true);
     main.SetLowRes(m < 2);
     main.SetClassic(m % 2 == 0);
-    main.SetBorderMode(bothBorder ? 0 : 2);
+    main.SetBorderMode(bothBorder ? BorderChoice::Both : BorderChoice::BesidePanel);
     main.HoldPages(false);
     if (request.Orb && !ApplyOrb(main, *request.Orb)) return UsageError("bad --orb");
     main.DrawPreview();

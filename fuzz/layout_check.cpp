@@ -5,12 +5,12 @@
 #include <span>
 #include <vector>
 
-#include "engine/editing/layout_check.h"
-#include "engine/preview/overlay_draw.h"
 #include "engine/document/table_reader.h"
+#include "engine/editing/layout_check.h"
+#include "engine/editing/warning_tree.h"
+#include "engine/preview/overlay_draw.h"
 #include "engine/tools/tools_copy.h"
 #include "engine/tools/tools_fix_grid.h"
-#include "engine/editing/warning_tree.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckLayout(table);
     for (int r : repaired)
         if (Ordinary(table.Rows[r].Part(PartKind::grid)) &&
-            (table.Rows[r].Warnings & WarnGridNotCovered))
+            HasWarning(table.Rows[r], WarningBit::GridNotCovered))
             __builtin_trap();
     CopyInventories(table, row, int(size % 3), 80, 60);
     SetClassGridSize(table, -1, 10, 4);

@@ -18,14 +18,14 @@ void CheckNoGrid(InventoryTable& table) {
     for (int i = 0; i < GridRowsChecked(table); ++i) {
         auto& row = table.Rows[GridRowList[i]];
         const auto& m = row.Parts[Main];
-        if (m.Width == 0 || m.Height == 0) row.Warnings |= WarnNoGrid;
+        if (m.Width == 0 || m.Height == 0) AddWarning(row, WarningBit::NoGrid);
     }
 }
 
 // Flags the larger of two counts; the smaller one is what both must have.
 int CompareCounts(int countA, int countB, TableRow& a, TableRow& b) {
-    if (countA < countB) b.Warnings |= WarnInvalidGridSize;
-    if (countA > countB) a.Warnings |= WarnInvalidGridSize;
+    if (countA < countB) AddWarning(b, WarningBit::InvalidGridSize);
+    if (countA > countB) AddWarning(a, WarningBit::InvalidGridSize);
     return std::min(countA, countB);
 }
 
@@ -51,7 +51,8 @@ void CheckUnclickable(InventoryTable& table) {
         auto& row = table.Rows[CharacterRowList[i]];
         PartRect panel = RectOf(row.Parts[Main]);
         for (int p = Grid; p <= Gloves; ++p)
-            if (!TestParts(panel, RectOf(row.Parts[p]), false)) row.Warnings |= WarnUnclickable;
+            if (!TestParts(panel, RectOf(row.Parts[p]), false))
+                AddWarning(row, WarningBit::Unclickable);
     }
 }
 
@@ -61,7 +62,7 @@ void CheckOverlaps(InventoryTable& table) {
         for (int l = Grid; l <= Gloves; ++l)
             for (int n = l + 1; n <= Gloves; ++n)
                 if (TestParts(RectOf(row.Parts[l]), RectOf(row.Parts[n]), true)) {
-                    row.Warnings |= WarnOverlaps;
+                    AddWarning(row, WarningBit::Overlaps);
                     row.Overlap[l - 1] = true;
                     row.Overlap[n - 1] = true;
                 }
@@ -71,7 +72,7 @@ void CheckOverlaps(InventoryTable& table) {
 void CheckGridCover(InventoryTable& table) {
     for (int i = 0; i < GridRowsChecked(table); ++i)
         if (!GridCovered(table, GridRowList[i]))
-            table.Rows[GridRowList[i]].Warnings |= WarnGridNotCovered;
+            AddWarning(table.Rows[GridRowList[i]], WarningBit::GridNotCovered);
 }
 
 bool Inside(const PartRect& a, int64_t x, int64_t y) {

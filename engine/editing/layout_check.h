@@ -6,13 +6,26 @@
 #include "engine/document/inventory_table.h"
 
 // Warning kinds of the layout check, as bits of TableRow::Warnings.
-enum WarningBit : uint8_t {
-    WarnOverlaps = 1,
-    WarnUnclickable = 2,
-    WarnInvalidGridSize = 4,
-    WarnNoGrid = 8,
-    WarnGridNotCovered = 16,
+enum class WarningBit : uint8_t {
+    Overlaps = 1,
+    Unclickable = 2,
+    InvalidGridSize = 4,
+    NoGrid = 8,
+    GridNotCovered = 16,
 };
+
+constexpr uint8_t BitOf(WarningBit bit) {
+    return static_cast<uint8_t>(bit);
+}
+inline bool HasWarning(const TableRow& row, WarningBit bit) {
+    return (row.Warnings & BitOf(bit)) != 0;
+}
+inline void AddWarning(TableRow& row, WarningBit bit) {
+    row.Warnings |= BitOf(bit);
+}
+inline void RemoveWarning(TableRow& row, WarningBit bit) {
+    row.Warnings &= uint8_t(~BitOf(bit));
+}
 
 // Every row except the hireling rows; a classic table checks only the first 12.
 extern const std::array<int, 30> GridRowList;

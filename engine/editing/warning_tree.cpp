@@ -33,16 +33,16 @@ WarningNode OverlapsNode(const TableRow& row, int r, int& count) {
 WarningNode RowNode(const InventoryTable& table, int r, int& count) {
     const TableRow& row = table.Rows[r];
     WarningNode node = Line(std::string(RowName(r)), -r - 10);
-    auto add = [&](uint8_t bit, std::string text) {
-        if (!(row.Warnings & bit)) return;
+    auto add = [&](WarningBit bit, std::string text) {
+        if (!HasWarning(row, bit)) return;
         node.Children.push_back(Line(std::move(text), r));
         ++count;
     };
-    add(WarnNoGrid, "No grid.");
-    add(WarnInvalidGridSize, InvalidGridSizeText(table, r));
-    add(WarnUnclickable, "Unclickable area.");
-    add(WarnGridNotCovered, "Grid not covered.");
-    if (row.Warnings & WarnOverlaps) node.Children.push_back(OverlapsNode(row, r, count));
+    add(WarningBit::NoGrid, "No grid.");
+    add(WarningBit::InvalidGridSize, InvalidGridSizeText(table, r));
+    add(WarningBit::Unclickable, "Unclickable area.");
+    add(WarningBit::GridNotCovered, "Grid not covered.");
+    if (HasWarning(row, WarningBit::Overlaps)) node.Children.push_back(OverlapsNode(row, r, count));
     return node;
 }
 

@@ -142,7 +142,7 @@ void TPage_Bar::DrawLevelButtons() {
         ShowPicture(RightLevelButton, RightLevelState);
     }
     // With both border halves shown the help button has no room beside the panel.
-    if (LeftPanelOpen() && Main.View.BorderMode != 0) {
+    if (LeftPanelOpen() && Main.View.Border != BorderMode::Both) {
         Show(HelpSocket);
         ShowPicture(HelpButton, HelpState);
     }

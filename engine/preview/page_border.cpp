@@ -14,8 +14,8 @@ void TPage_Border::LoadLayout() {
                      "Position_", "Panel", "Origin");
 }
 
-uint8_t TPage_Border::Mode() const {
-    return Main.View.BorderMode;
+BorderMode TPage_Border::Mode() const {
+    return Main.View.Border;
 }
 
 void TPage_Border::Draw() {
@@ -24,16 +24,16 @@ void TPage_Border::Draw() {
     if (LowRes) return;
     std::span<TMyByteMap> all(Frames);
     switch (Mode()) {
-    case 0:
+    case BorderMode::Both:
         Show(all);
         break;
-    case 2:
+    case BorderMode::LeftHalf:
         Show(all.first(5));
         break;
-    case 3:
+    case BorderMode::RightHalf:
         Show(all.last(5));
         break;
-    default:
+    case BorderMode::None:
         break;
     }
 }

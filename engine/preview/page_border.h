@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/preview/page.h"
+#include "engine/preview/preview_state.h"
 
 // The 800x600 screen border: frames 0..4 form its left half, 5..9 its right half. Which
 // halves show is the engine's border mode. Layout from [Border].
@@ -16,7 +17,7 @@ public:
     // Paints the ten frames onto surface in their current mode, whatever is shown or held.
     void DrawInto(Bitmap32& surface) const;
     // 0 both halves, 1 no border, 2 left half, 3 right half.
-    uint8_t Mode() const;
+    BorderMode Mode() const;
 
     std::array<TMyByteMap, 10> Frames;
 };

@@ -13,18 +13,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/document/inventory_table.h"
 #include "engine/editing/drag.h"
 #include "engine/editing/edit_fields.h"
+#include "engine/editing/page_history.h"
+#include "engine/editing/warning_tree.h"
+#include "engine/preview/overlay_draw.h"
+#include "engine/preview/preview_state.h"
+#include "engine/preview/text_hook.h"
 #include "engine/settings/ini_disk_file.h"
 #include "engine/settings/ini_file.h"
-#include "engine/document/inventory_table.h"
-#include "engine/preview/overlay_draw.h"
-#include "engine/editing/page_history.h"
-#include "engine/preview/preview_state.h"
 #include "engine/settings/prompt.h"
 #include "engine/settings/settings.h"
-#include "engine/preview/text_hook.h"
-#include "engine/editing/warning_tree.h"
 #include "graphics/point.h"
 
 class TPage_Main {
@@ -120,8 +120,8 @@ public:
     void SetHideButtons(bool value);
     void SetHideItemBackgrounds(bool value);
     void SetHideTabs(bool value);
-    // kind 0: both halves; kind 2: the half beside the selected row's panel.
-    void SetBorderMode(int kind);
+    // Both halves, or the half beside the selected row's panel; none at 640x480.
+    void SetBorderMode(BorderChoice choice);
     void HoldPages(bool value);
     void PlaceInventorySlots();
     void PlaceHirelingSlots();
@@ -197,7 +197,7 @@ public:
     void LayerSwitchesChanged(bool preventResizing);
     // A key on the preview; true for an arrow key that changed the part. shown are the
     // fields' texts, the result what they show afterwards.
-    bool KeyDown(int key, bool ctrl, EditFields& shown);
+    bool KeyDown(PreviewKey key, bool ctrl, EditFields& shown);
     // Redraws the zoom box around (x, y) of the composed image; level 0..2 for 2x..8x.
     void Zoom(int x, int y, int level, bool frame);
 

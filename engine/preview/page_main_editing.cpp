@@ -1,9 +1,9 @@
 #include <algorithm>
 
+#include "engine/document/parse.h"
 #include "engine/editing/layout_check.h"
 #include "engine/preview/overlay_draw.h"
 #include "engine/preview/page_main.h"
-#include "engine/document/parse.h"
 #include "engine/tools/tools_copy.h"
 #include "engine/tools/tools_fix_grid.h"
 
@@ -24,7 +24,7 @@ void TPage_Main::SelectRow(int row) {
 SizeFields TPage_Main::ApplySelection(const ChooserState& choosers, bool bothBorderAlways) {
     SelectRow(StateToId(choosers));
     SelectedPart = std::clamp(choosers.Part, 0, PartCount - 1);
-    SetBorderMode(bothBorderAlways ? 0 : 2);
+    SetBorderMode(bothBorderAlways ? BorderChoice::Both : BorderChoice::BesidePanel);
     DrawOverlay(SelectedPart);
     DrawPreview();
     NotifyPartChanged();

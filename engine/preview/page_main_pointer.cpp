@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "engine/preview/info_box.h"
-#include "engine/editing/layout_check.h"
-#include "engine/preview/page_main.h"
 #include "engine/document/parse.h"
+#include "engine/editing/layout_check.h"
+#include "engine/preview/info_box.h"
+#include "engine/preview/page_main.h"
 #include "engine/preview/zoom_box.h"
 
 namespace {
@@ -21,27 +21,6 @@ bool InRect(int64_t x, int64_t y, int64_t l, int64_t t, int64_t r, int64_t b) {
 
 bool Changes(TDragMode mode) {
     return mode != TDragMode::None && mode != TDragMode::Blocked;
-}
-
-enum class Arrow { None, Left, Up, Right, Down };
-
-Arrow ArrowOf(int key) {
-    switch (key) {
-    case 37:
-    case 100:
-        return Arrow::Left;
-    case 38:
-    case 104:
-        return Arrow::Up;
-    case 39:
-    case 102:
-        return Arrow::Right;
-    case 40:
-    case 98:
-        return Arrow::Down;
-    default:
-        return Arrow::None;
-    }
 }
 
 } // namespace
@@ -152,26 +131,28 @@ void TPage_Main::LayerSwitchesChanged(bool preventResizing) {
     DragMode = preventResizing ? TDragMode::Blocked : TDragMode::None;
 }
 
-bool TPage_Main::KeyDown(int key, bool ctrl, EditFields& shown) {
+bool TPage_Main::KeyDown(PreviewKey key, bool ctrl, EditFields& shown) {
     if (!View.ShowGrid) return false;
     Preview.InfoVisible = false;
     SetDragging(false);
     DragMode = TDragMode::None;
-    Arrow arrow = ArrowOf(key);
-    if (arrow == Arrow::None) return false;
+    if (key == PreviewKey::Other) return false;
 
     const int row = SelectedRow, part = SelectedPart;
     const TablePart& p = Table.Rows[row].Parts[part];
-    bool horizontal = arrow == Arrow::Left || arrow == Arrow::Right;
+    bool horizontal = key == PreviewKey::Left || key == PreviewKey::Right;
     // Index of the near edge (Left or Top) and far edge (Right or Bottom) in the fields.
-    int nearEdge = horizontal ? 0 : 2, farEdge = nearEdge + 1;
-    auto field = [&](int i, int low, int high) { return ParseClamped(shown[i], low, high, 0); };
-    auto store = [&](int which, int32_t value) {
-        SetPartValue(row, part, which, value);
-        shown[which] = std::to_string(value);
+    const EditField nearEdge = horizontal ? EditField::Left : EditField::Top;
+    const EditField farEdge = horizontal ? EditField::Right : EditField::Bottom;
+    auto field = [&](EditField f, int low, int high) {
+        return ParseClamped(shown[FieldIndex(f)], low, high, 0);
+    };
+    auto store = [&](EditField f, int32_t value) {
+        SetPartValue(row, part, int(FieldIndex(f)), value);
+        shown[FieldIndex(f)] = std::to_string(value);
     };
     int nearLimit = horizontal ? 800 : 600, farLimit = horizontal ? 1600 : 1200;
-    if (arrow == Arrow::Left || arrow == Arrow::Up) {
+    if (key == PreviewKey::Left || key == PreviewKey::Up) {
         if (!ctrl) store(nearEdge, field(nearEdge, -nearLimit, nearLimit) - 1);
         const int32_t& nearValue = horizontal ? p.Left : p.Top;
         const int32_t& farValue = horizontal ? p.Right : p.Bottom;
@@ -181,11 +162,11 @@ bool TPage_Main::KeyDown(int key, bool ctrl, EditFields& shown) {
         store(farEdge, field(farEdge, 0, farLimit) + 1);
     }
     if (IsSlot(part)) {
-        int size = horizontal ? 0 : 1;
+        const EditField size = horizontal ? EditField::Width : EditField::Height;
         uint8_t derived =
             ClampToByte(horizontal ? int64_t(p.Right) - p.Left : int64_t(p.Bottom) - p.Top);
-        SetPartSize(row, part, size, derived);
-        shown[4 + size] = std::to_string(derived);
+        SetPartSize(row, part, horizontal ? 0 : 1, derived);
+        shown[FieldIndex(size)] = std::to_string(derived);
     }
     RefreshPreview();
     return true;

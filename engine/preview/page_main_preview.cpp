@@ -44,13 +44,13 @@ void TPage_Main::SetHideTabs(bool value) {
         if (TPage* page = Page(id)) page->HideTabs = value;
 }
 
-void TPage_Main::SetBorderMode(int kind) {
+void TPage_Main::SetBorderMode(BorderChoice choice) {
     if (View.ViewLowRes)
-        View.BorderMode = 1;
-    else if (kind == 0)
-        View.BorderMode = 0;
+        View.Border = BorderMode::None;
+    else if (choice == BorderChoice::Both)
+        View.Border = BorderMode::Both;
     else
-        View.BorderMode = IsLeftHand800Row(SelectedRow) ? 2 : 3;
+        View.Border = IsLeftHand800Row(SelectedRow) ? BorderMode::LeftHalf : BorderMode::RightHalf;
 }
 
 void TPage_Main::HoldPages(bool value) {

@@ -39,6 +39,11 @@ struct PreviewLayers {
     PictureDecoder DecodePicture;
 };
 
+// What the "Both border" option asks of the border.
+enum class BorderChoice { Both, BesidePanel };
+// What the border page draws: both halves, nothing, the left or the right half.
+enum class BorderMode : uint8_t { Both, None, LeftHalf, RightHalf };
+
 // What the preview shows: resolution, game, layer switches, hiding options.
 struct PreviewView {
     bool ViewLowRes = false;
@@ -51,8 +56,7 @@ struct PreviewView {
     bool HideItemBackgrounds = false;
     bool HideTabs = false;
     bool Hold = false;
-    // 0 both border halves, 1 no border, 2 left half, 3 right half.
-    uint8_t BorderMode = 0;
+    BorderMode Border = BorderMode::Both;
 };
 
 // The engine's ten pages, created in PageId order and freed in the reverse order. A page

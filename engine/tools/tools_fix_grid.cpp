@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "engine/editing/layout_check.h"
 #include "engine/document/saturate.h"
+#include "engine/editing/layout_check.h"
 
 namespace {
 
 void SetRowGridSize(InventoryTable& table, int row, int columns, int rows) {
     TableRow& r = table.Rows[row];
-    r.Warnings &= uint8_t(~WarnInvalidGridSize);
+    RemoveWarning(r, WarningBit::InvalidGridSize);
     r.Part(PartKind::main).Width = uint8_t(columns);
     r.Part(PartKind::main).Height = uint8_t(rows);
 }
@@ -26,7 +26,8 @@ std::vector<int> GridCoverRows(const InventoryTable& table) {
     std::vector<int> rows;
     int limit = table.Classic ? ClassicRowCount : RowCount;
     for (int r = 0; r < limit; ++r)
-        if (table.RowWarned[r] && (table.Rows[r].Warnings & WarnGridNotCovered)) rows.push_back(r);
+        if (table.RowWarned[r] && HasWarning(table.Rows[r], WarningBit::GridNotCovered))
+            rows.push_back(r);
     return rows;
 }
 
@@ -34,8 +35,8 @@ bool CoverGrid(InventoryTable& table, int row) {
     int limit = table.Classic ? ClassicRowCount : RowCount;
     if (row < 0 || row >= limit) return false;
     TableRow& r = table.Rows[row];
-    if (!(r.Warnings & WarnGridNotCovered)) return false;
-    r.Warnings &= uint8_t(~WarnGridNotCovered);
+    if (!HasWarning(r, WarningBit::GridNotCovered)) return false;
+    RemoveWarning(r, WarningBit::GridNotCovered);
     const TablePart& m = r.Part(PartKind::main);
     TablePart& g = r.Part(PartKind::grid);
     int d = GridCoverShrink(table, row);

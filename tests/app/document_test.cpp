@@ -54,7 +54,7 @@ void DocumentTest::newWritesTheClassicTemplateAndOpensIt() {
     StartedWindow started(home);
     started.Dialogs.Answers = {PromptButton::Yes};
     started.Dialogs.Folders = {target.Path()};
-    started.Window->FindAction(QStringLiteral("New..."))->trigger();
+    started.Window->Actions().New->trigger();
     QCOMPARE(started.Dialogs.Asked.size(), std::size_t(1));
     QCOMPARE(started.Dialogs.Asked[0].Title, std::string("New..."));
     QCOMPARE(target.ReadFile(QStringLiteral("Inventory.txt")), TemplateBytes("inventoryc"));
@@ -72,7 +72,7 @@ void DocumentTest::newKeepsAnExistingFileWhenNotToOverwrite() {
     StartedWindow started(home);
     started.Dialogs.Answers = {PromptButton::No, PromptButton::No};
     started.Dialogs.Folders = {target.Path()};
-    started.Window->FindAction(QStringLiteral("New..."))->trigger();
+    started.Window->Actions().New->trigger();
     QCOMPARE(started.Dialogs.Asked.size(), std::size_t(2));
     QCOMPARE(started.Dialogs.Asked[1].Title, std::string("File exists"));
     QCOMPARE(target.ReadFile(QStringLiteral("Inventory.txt")), QByteArray("mine"));
@@ -91,13 +91,13 @@ void DocumentTest::openLoadsAValidTableAndResetsTheChoices() {
     MakeOneChange(engine);
     started.Dialogs.Files = {home.File(QStringLiteral("Edited.txt"))};
     started.Dialogs.Answers = {PromptButton::Yes};
-    started.Window->FindAction(QStringLiteral("Open..."))->trigger();
+    started.Window->Actions().Open->trigger();
     QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Confirmation..."));
     QCOMPARE(engine.Table.Rows[0].Parts[Grid].Left, left - 1);
     QCOMPARE(engine.Settings.TxtFile, home.File(QStringLiteral("Edited.txt")).toStdString());
     // Back to the [Startup] choices (640x480), and nothing to undo in the new document.
     QCOMPARE(started.Window->ResolutionChooser()->checkedId(), 0);
-    started.Window->FindAction(QStringLiteral("Undo"))->trigger();
+    started.Window->Actions().Undo->trigger();
     QCOMPARE(started.Dialogs.Beeps, 1);
 }
 
@@ -113,7 +113,7 @@ void DocumentTest::openOfAnInvalidFileKeepsTheProgramAndTheTable() {
     const QString hint = started.Window->DocumentHintText();
     started.Dialogs.Files = {home.File(QStringLiteral("Invalid.txt"))};
     started.Dialogs.Answers = {PromptButton::Yes, PromptButton::Ok};
-    started.Window->FindAction(QStringLiteral("Open..."))->trigger();
+    started.Window->Actions().Open->trigger();
     QCOMPARE(started.Dialogs.Asked.size(), std::size_t(2));
     QCOMPARE(started.Dialogs.Asked[1].Text, std::string("Invalid Inventory.txt file format."));
     QVERIFY(started.Window->isVisible());
@@ -129,7 +129,7 @@ void DocumentTest::openOfAMissingFileCancelledKeepsTheDocument() {
     const QString hint = started.Window->DocumentHintText();
     started.Dialogs.Files = {home.File(QStringLiteral("Missing.txt"))};
     started.Dialogs.Answers = {PromptButton::Yes, PromptButton::Retry, PromptButton::Cancel};
-    started.Window->FindAction(QStringLiteral("Open..."))->trigger();
+    started.Window->Actions().Open->trigger();
     // The read failure was offered twice (Retry repeats it), then Cancel gave up.
     QCOMPARE(started.Dialogs.Asked.size(), std::size_t(3));
     QCOMPARE(started.Dialogs.Asked[2].Buttons, PromptButtons::RetryCancel);
@@ -145,7 +145,7 @@ void DocumentTest::saveOfTheInternalTableWritesIntoTheWorkingDirectory() {
     StartedWindow started(home);
     MakeOneChange(started.Engine());
     started.Dialogs.Answers = {PromptButton::Yes};
-    started.Window->FindAction(QStringLiteral("Save..."))->trigger();
+    started.Window->Actions().Save->trigger();
     QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Save..."));
     const QByteArray written = home.ReadFile(QStringLiteral("Inventory.txt"));
     QVERIFY(written.startsWith("class\t"));
@@ -159,7 +159,7 @@ void DocumentTest::saveAsNamesTheNewDocument() {
     StartedWindow started(home);
     MakeOneChange(started.Engine());
     started.Dialogs.Files = {home.File(QStringLiteral("Copy.txt"))};
-    started.Window->FindAction(QStringLiteral("Save As..."))->trigger();
+    started.Window->Actions().SaveAs->trigger();
     QVERIFY(home.ReadFile(QStringLiteral("Copy.txt")).contains("\r\nAmazon\t1\t"));
     QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Copy.txt")));
     QVERIFY(started.Dialogs.Asked.empty());
@@ -172,7 +172,7 @@ void DocumentTest::reloadWithoutTheTableKeepsItAndEmptiesTheHistory() {
     MakeOneChange(started.Engine());
     QCOMPARE(started.Engine().History.Count(), uint16_t(1));
     started.Dialogs.Answers = {PromptButton::No};
-    started.Window->FindAction(QStringLiteral("Reload..."))->trigger();
+    started.Window->Actions().Reload->trigger();
     QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Reload..."));
     QCOMPARE(started.Engine().Table.Rows[0].Parts[Main].Left, 1);
     QCOMPARE(started.Engine().History.Count(), uint16_t(0));
@@ -189,13 +189,13 @@ void DocumentTest::reloadWithTheTableReadsTheConfiguredOne() {
     home.WriteOptions(QuietOptions(
         "[Settings]\r\nWorking_TXT=" + home.File(QStringLiteral("Edited.txt")).toUtf8() + "\r\n"));
     started.Dialogs.Answers = {PromptButton::Yes};
-    started.Window->FindAction(QStringLiteral("Reload..."))->trigger();
+    started.Window->Actions().Reload->trigger();
     QCOMPARE(started.Engine().Table.Rows[0].Parts[Grid].Left, left - 1);
     QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Edited.txt")));
     // Cancel does nothing at all.
     MakeOneChange(started.Engine());
     started.Dialogs.Answers = {PromptButton::Cancel};
-    started.Window->FindAction(QStringLiteral("Reload..."))->trigger();
+    started.Window->Actions().Reload->trigger();
     QCOMPARE(started.Engine().History.Count(), uint16_t(1));
 }
 

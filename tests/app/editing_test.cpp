@@ -79,16 +79,16 @@ void EditingTest::dragOfTheGridsRightEdgeUndoesAndRedoes() {
     QCOMPARE(after.Right, before.Right + 25);
     QCOMPARE(after.Left, before.Left);
     QCOMPARE(after.Top, before.Top);
-    QCOMPARE(started.Window->Edit(1)->text(), QString::number(before.Right + 25));
+    QCOMPARE(started.Window->Edit(EditField::Right)->text(), QString::number(before.Right + 25));
 
-    started.Window->FindAction(QStringLiteral("Undo"))->trigger();
+    started.Window->Actions().Undo->trigger();
     QCOMPARE(engine.Table.Rows[16].Parts[Grid].Right, before.Right);
-    QCOMPARE(started.Window->Edit(1)->text(), QString::number(before.Right));
-    started.Window->FindAction(QStringLiteral("Undo"))->trigger();
+    QCOMPARE(started.Window->Edit(EditField::Right)->text(), QString::number(before.Right));
+    started.Window->Actions().Undo->trigger();
     QCOMPARE(started.Dialogs.Beeps, 1);
-    started.Window->FindAction(QStringLiteral("Redo"))->trigger();
+    started.Window->Actions().Redo->trigger();
     QCOMPARE(engine.Table.Rows[16].Parts[Grid].Right, before.Right + 25);
-    QCOMPARE(started.Window->Edit(1)->text(), QString::number(before.Right + 25));
+    QCOMPARE(started.Window->Edit(EditField::Right)->text(), QString::number(before.Right + 25));
     QCOMPARE(started.Dialogs.Beeps, 1);
 }
 
@@ -118,7 +118,7 @@ void EditingTest::arrowKeysMoveAndWarningsFollowOneSecondLater() {
     QTest::keyClick(preview, Qt::Key_Left);
     QCOMPARE(engine.Table.Rows[16].Parts[Grid].Left, before.Left - 1);
     QCOMPARE(engine.Table.Rows[16].Parts[Grid].Right, before.Right - 1);
-    QCOMPARE(started.Window->Edit(0)->text(), QString::number(before.Left - 1));
+    QCOMPARE(started.Window->Edit(EditField::Left)->text(), QString::number(before.Left - 1));
     // Ctrl resizes: grow the grid until it covers its cells (one pixel short of them).
     const TablePart& main = engine.Table.Rows[16].Parts[int(PartKind::main)];
     const int wider = main.Width * before.Width - 1 - (before.Right - before.Left);
@@ -146,7 +146,7 @@ void EditingTest::fieldCommitOnEnterClampsAndDerivesTheSlotWidth() {
     started.Window->PartChooser()->setCurrentIndex(Head);
     QCOMPARE(engine.SelectedPart, Head);
     const TablePart head = engine.Table.Rows[16].Parts[Head];
-    QLineEdit* left = started.Window->Edit(0);
+    QLineEdit* left = started.Window->Edit(EditField::Left);
     left->setFocus();
     left->setText(QString::number(head.Right + 10));
     QTest::keyClick(left, Qt::Key_Return);
@@ -154,8 +154,8 @@ void EditingTest::fieldCommitOnEnterClampsAndDerivesTheSlotWidth() {
     QCOMPARE(after.Left, head.Right + 10);
     QCOMPARE(after.Right, head.Right + 10);
     QCOMPARE(after.Width, uint8_t(0));
-    QCOMPARE(started.Window->Edit(1)->text(), QString::number(head.Right + 10));
-    QCOMPARE(started.Window->Edit(4)->text(), QStringLiteral("0"));
+    QCOMPARE(started.Window->Edit(EditField::Right)->text(), QString::number(head.Right + 10));
+    QCOMPARE(started.Window->Edit(EditField::Width)->text(), QStringLiteral("0"));
     // Out of range clamps; the field shows what was stored.
     left->setText(QStringLiteral("5000"));
     QTest::keyClick(left, Qt::Key_Return);
@@ -204,7 +204,7 @@ void EditingTest::foldingAToolboxRestacksTheColumn() {
     QVERIFY(!window.ViewAction(BoxEdits)->isChecked());
     QCOMPARE(window.Box(BoxEdits)->height(), Toolbox::FoldedHeight);
     QCOMPARE(window.Box(BoxZoom)->y(), zoomTop - 120);
-    QVERIFY(!window.Edit(0)->isVisibleTo(window.Box(BoxEdits)));
+    QVERIFY(!window.Edit(EditField::Left)->isVisibleTo(window.Box(BoxEdits)));
     window.ViewAction(BoxEdits)->trigger();
     QVERIFY(!window.Box(BoxEdits)->Folded());
     QVERIFY(window.ViewAction(BoxEdits)->isChecked());

@@ -51,9 +51,9 @@ void StartupTest::withoutOptionsShowsSplashAndUsesDefaults() {
     QCOMPARE(window.ResolutionChooser()->checkedId(), 0);
     QCOMPARE(window.PartChooser()->currentIndex(), 1);
     for (int i = 0; i < 4; ++i)
-        QVERIFY(window.Layers()->IsChecked(i));
-    QVERIFY(window.Options()->IsChecked(OptDrawInfo));
-    QVERIFY(!window.Options()->IsChecked(OptBothBorder));
+        QVERIFY(window.LayerOn(Layer(i)));
+    QVERIFY(window.OptionOn(OptionItem::DrawInfo));
+    QVERIFY(!window.OptionOn(OptionItem::BothBorder));
     for (int i = 0; i < BoxCount; ++i) {
         QVERIFY(window.Box(ToolboxIndex(i))->Folded());
         QVERIFY(!window.ViewAction(ToolboxIndex(i))->isChecked());
@@ -61,7 +61,8 @@ void StartupTest::withoutOptionsShowsSplashAndUsesDefaults() {
     // Expansion table at 640x480 Classic: the twelve classic panels, Amazon's grid selected.
     QCOMPARE(window.PanelChooser()->count(), 12);
     QCOMPARE(started.Engine().SelectedRow, 0);
-    QCOMPARE(window.Edit(0)->text(), QString::number(started.Engine().Table.Rows[0].Parts[1].Left));
+    QCOMPARE(window.Edit(EditField::Left)->text(),
+             QString::number(started.Engine().Table.Rows[0].Parts[1].Left));
 }
 
 void StartupTest::withOptionsAppliesStartupKeys() {
@@ -80,11 +81,11 @@ void StartupTest::withOptionsAppliesStartupKeys() {
     QVERIFY(!window.Box(BoxEdits)->Folded());
     QVERIFY(window.ViewAction(BoxEdits)->isChecked());
     QVERIFY(window.Box(BoxMain)->Folded());
-    QVERIFY(!window.Layers()->IsChecked(1));
+    QVERIFY(!window.LayerOn(Layer::Panel));
     QVERIFY(!started.Engine().View.ShowPanel);
     QVERIFY(started.Engine().View.HideItemBackgrounds);
     // A slot is selected: its size fields are derived and cannot be typed in.
-    QVERIFY(!window.Edit(4)->isEnabled());
+    QVERIFY(!window.Edit(EditField::Width)->isEnabled());
 }
 
 void StartupTest::classicTableOffersOnlyClassicChoices() {
@@ -101,8 +102,8 @@ void StartupTest::classicTableOffersOnlyClassicChoices() {
     QVERIFY(!window.ResolutionChooser()->button(1)->isEnabled());
     QCOMPARE(window.PartChooser()->currentIndex(), 1);
     window.PartChooser()->setCurrentIndex(0);
-    QCOMPARE(window.EditLabel(4)->text(), QStringLiteral("gridRows"));
-    QCOMPARE(window.EditLabel(5)->text(), QStringLiteral("gridCols"));
+    QCOMPARE(window.EditLabel(EditField::Width)->text(), QStringLiteral("gridRows"));
+    QCOMPARE(window.EditLabel(EditField::Height)->text(), QStringLiteral("gridCols"));
 }
 
 void StartupTest::invalidTableEndsBeforeTheWindowShows() {
@@ -150,12 +151,12 @@ void StartupTest::manualMissingShowsFileNotFound() {
     TestHome home;
     home.WriteOptions(QuietOptions());
     StartedWindow started(home);
-    started.Window->FindAction(QStringLiteral("Manual"))->trigger();
+    started.Window->Actions().Manual->trigger();
     QCOMPARE(started.Dialogs.Asked.size(), std::size_t(1));
     QCOMPARE(started.Dialogs.Asked[0].Title, std::string("File not found"));
     QVERIFY(started.Dialogs.OpenedDocuments.empty());
     home.WriteFile(QStringLiteral("User's Manual.pdf"), "%PDF");
-    started.Window->FindAction(QStringLiteral("Manual"))->trigger();
+    started.Window->Actions().Manual->trigger();
     QCOMPARE(started.Dialogs.OpenedDocuments.size(), std::size_t(1));
 }
 
@@ -170,7 +171,7 @@ void StartupTest::aboutAndLicenseOpenModallyAndCloseOnAClick() {
             QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(10, 10));
         }
     });
-    started.Window->FindAction(QStringLiteral("About..."))->trigger();
+    started.Window->Actions().About->trigger();
     QVERIFY(aboutWithoutTimer);
     QString licenseTitle;
     QTimer::singleShot(100, [&licenseTitle] {
@@ -179,7 +180,7 @@ void StartupTest::aboutAndLicenseOpenModallyAndCloseOnAClick() {
             QTest::mouseClick(license, Qt::LeftButton, {}, QPoint(400, 240));
         }
     });
-    started.Window->FindAction(QStringLiteral("License..."))->trigger();
+    started.Window->Actions().License->trigger();
     QCOMPARE(licenseTitle, QStringLiteral("License"));
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -190,10 +191,10 @@ void StartupTest::statusBarShowsTheLongHintUnderThePointer() {
     StartedWindow started(home);
     QStatusBar* status = started.Window->statusBar();
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QApplication::sendEvent(started.Window->Edit(0), &enter);
+    QApplication::sendEvent(started.Window->Edit(EditField::Left), &enter);
     QCOMPARE(status->currentMessage(), QStringLiteral("Left frame position."));
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(started.Window->Edit(0), &leave);
+    QApplication::sendEvent(started.Window->Edit(EditField::Left), &leave);
     // Where nothing has a hint of its own, the document's shows.
     QCOMPARE(status->currentMessage(),
              QStringLiteral("Ingame preview window. Currently opened file: Internal."));

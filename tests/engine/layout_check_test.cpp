@@ -23,7 +23,7 @@ TEST(CheckLayout, BuiltInTablesOnlyMissGridCover) {
         int rows = classic ? 12 : 32;
         for (int r = 0; r < rows; ++r) {
             bool hireling = r == 13 || r == 29;
-            EXPECT_EQ(table.Rows[r].Warnings, hireling ? 0 : WarnGridNotCovered)
+            EXPECT_EQ(table.Rows[r].Warnings, hireling ? 0 : BitOf(WarningBit::GridNotCovered))
                 << "classic " << classic << " row " << r;
             EXPECT_EQ(table.RowWarned[r], !hireling);
         }
@@ -50,8 +50,8 @@ TEST(CheckLayout, ClassGridSizesDifferBetweenResolutions) {
     PartOf(table, Amazon2, PartKind::main).Width = 10;
     PartOf(table, Amazon2, PartKind::main).Height = 5;
     CheckLayout(table);
-    EXPECT_FALSE(table.Rows[Amazon].Warnings & WarnInvalidGridSize);
-    EXPECT_TRUE(table.Rows[Amazon2].Warnings & WarnInvalidGridSize);
+    EXPECT_FALSE(HasWarning(table.Rows[Amazon], WarningBit::InvalidGridSize));
+    EXPECT_TRUE(HasWarning(table.Rows[Amazon2], WarningBit::InvalidGridSize));
     EXPECT_EQ(table.GridSizes[0], std::make_pair(10, 4));
 
     WarningTree tree = FillWarningTree(table);
@@ -68,7 +68,7 @@ TEST(CheckLayout, ClassicTableNeverFlagsGridSize) {
     PartOf(table, 16, PartKind::main).Width = 12;
     CheckLayout(table);
     for (const auto& row : table.Rows)
-        EXPECT_FALSE(row.Warnings & WarnInvalidGridSize);
+        EXPECT_FALSE(HasWarning(row, WarningBit::InvalidGridSize));
     EXPECT_EQ(table.GridSizes[0], std::make_pair(3, 4));
     EXPECT_EQ(table.GridSizes[5], std::make_pair(0, 0));
     EXPECT_FALSE(table.RowWarned[16]);
@@ -106,7 +106,7 @@ TEST(CheckLayout, OverlapsOfTwoPartsCountTwo) {
 
     SetEdges(PartOf(table, Amazon, PartKind::gloves), 300, 310, 540, 580); // on torso's edge
     CheckLayout(table);
-    EXPECT_EQ(table.Rows[Amazon].Warnings, WarnOverlaps);
+    EXPECT_EQ(table.Rows[Amazon].Warnings, BitOf(WarningBit::Overlaps));
     EXPECT_TRUE(table.Rows[Amazon].Overlap[int(PartKind::torso) - 1]);
     EXPECT_TRUE(table.Rows[Amazon].Overlap[int(PartKind::gloves) - 1]);
 
@@ -134,7 +134,7 @@ TEST(CheckLayout, SlotOnePixelOutsidePanelIsUnclickable) {
     EXPECT_EQ(table.Rows[Amazon].Warnings, 0);
     PartOf(table, Amazon, PartKind::gloves).Right = 1001;
     CheckLayout(table);
-    EXPECT_EQ(table.Rows[Amazon].Warnings, WarnUnclickable);
+    EXPECT_EQ(table.Rows[Amazon].Warnings, BitOf(WarningBit::Unclickable));
 }
 
 TEST(CheckLayout, NoGridAndEmptyTree) {
@@ -142,7 +142,7 @@ TEST(CheckLayout, NoGridAndEmptyTree) {
     PartOf(table, Amazon, PartKind::main).Height = 0;
     PartOf(table, Amazon, PartKind::grid).Bottom = 9; // 0 rows of 29, less one
     CheckLayout(table);
-    EXPECT_EQ(table.Rows[Amazon].Warnings, WarnNoGrid);
+    EXPECT_EQ(table.Rows[Amazon].Warnings, BitOf(WarningBit::NoGrid));
 
     InventoryTable empty;
     CheckLayout(empty);
@@ -156,7 +156,7 @@ TEST(CheckLayout, HostileEdgesDoNotOverflow) {
     InventoryTable table = BuiltInTable(false);
     SetEdges(PartOf(table, 5, PartKind::grid), INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX);
     CheckLayout(table);
-    EXPECT_TRUE(table.Rows[5].Warnings & WarnGridNotCovered);
+    EXPECT_TRUE(HasWarning(table.Rows[5], WarningBit::GridNotCovered));
 }
 
 TEST(WarningTree, ReselectsFirstNodeOfRememberedRow) {

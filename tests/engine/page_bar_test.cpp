@@ -27,7 +27,8 @@ protected:
     }
 
     // Selects the row as the main window does, so the bar knows the panel's side.
-    void Select(bool lowRes, bool classic, int row, int borderKind = 2) {
+    void Select(bool lowRes, bool classic, int row,
+                BorderChoice borderKind = BorderChoice::BesidePanel) {
         Main->SelectRow(row);
         View(lowRes, classic, row);
         Main->SetBorderMode(borderKind);
@@ -212,15 +213,15 @@ const char* SocketsEverywhere = "[Bar]\r\nPositionLL=040,376,040,376,100,300,100
 
 TEST_F(BarPage, HelpButtonAt800ShowsOnlyBesideALeftPanelWithOneBorderHalf) {
     Start(SocketsEverywhere);
-    Select(false, false, Merchant800, 2);
+    Select(false, false, Merchant800, BorderChoice::BesidePanel);
     Draw();
     EXPECT_EQ(At(728, 433), Level(2)); // help at (728, 437)
     EXPECT_EQ(Extent(Socket()), (PixelBox{300, 296, 303, 299}));
-    Select(false, false, Merchant800, 0);
+    Select(false, false, Merchant800, BorderChoice::Both);
     Draw();
     EXPECT_NE(At(728, 433), Level(2));
     EXPECT_EQ(Extent(Socket()), PixelBox{});
-    Select(false, false, Amazon800, 2);
+    Select(false, false, Amazon800, BorderChoice::BesidePanel);
     Draw();
     EXPECT_NE(At(728, 433), Level(2));
 }
@@ -228,7 +229,7 @@ TEST_F(BarPage, HelpButtonAt800ShowsOnlyBesideALeftPanelWithOneBorderHalf) {
 TEST_F(BarPage, LevelButtonsAt800SitInTheBarWithoutSockets) {
     Start(SocketsEverywhere);
     for (int row : {Amazon800, Merchant800}) {
-        Select(false, true, row, 0);
+        Select(false, true, row, BorderChoice::Both);
         Draw();
         EXPECT_EQ(At(206, 589), Level(2)) << row;
         EXPECT_EQ(At(563, 589), Level(2)) << row;

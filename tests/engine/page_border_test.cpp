@@ -41,7 +41,7 @@ const std::vector<bool> RightHalf = {false, false, false, false, false,
 TEST_F(BorderPage, FramesSitAtTheirShippedPlaces) {
     Start();
     View(false, false, Amazon800);
-    Main->SetBorderMode(0);
+    Main->SetBorderMode(BorderChoice::Both);
     Draw();
     const PixelBox expected[10] = {{0, 250, 3, 253},     {256, 60, 259, 63},   {0, 481, 3, 484},
                                    {0, 550, 3, 553},     {256, 550, 259, 553}, {400, 60, 403, 63},
@@ -54,21 +54,25 @@ TEST_F(BorderPage, FramesSitAtTheirShippedPlaces) {
 TEST_F(BorderPage, ModeFollowsTheOptionAndTheSideOfThePanel) {
     Start();
     struct Case {
-        int Row, Kind;
+        int Row;
+        BorderChoice Kind;
         bool Classic;
         std::vector<bool> Frames;
     };
     const Case cases[] = {
-        {Merchant800, 0, false, Both},    {Merchant800, 2, false, LeftHalf},
-        {Hireling800, 2, true, LeftHalf}, {BigBank800, 2, false, LeftHalf},
-        {Amazon800, 2, true, RightHalf},  {Amazon800, 0, true, Both},
-        {30, 2, false, RightHalf},
+        {Merchant800, BorderChoice::Both, false, Both},
+        {Merchant800, BorderChoice::BesidePanel, false, LeftHalf},
+        {Hireling800, BorderChoice::BesidePanel, true, LeftHalf},
+        {BigBank800, BorderChoice::BesidePanel, false, LeftHalf},
+        {Amazon800, BorderChoice::BesidePanel, true, RightHalf},
+        {Amazon800, BorderChoice::Both, true, Both},
+        {30, BorderChoice::BesidePanel, false, RightHalf},
     };
     for (const Case& c : cases) {
         View(false, c.Classic, c.Row);
         Main->SetBorderMode(c.Kind);
         Draw();
-        EXPECT_EQ(Shown(), c.Frames) << c.Row << " kind " << c.Kind;
+        EXPECT_EQ(Shown(), c.Frames) << c.Row << " kind " << int(c.Kind);
     }
 }
 
@@ -80,10 +84,10 @@ TEST_F(BorderPage, NoBorderAt640x480) {
     Start(places);
     for (bool classic : {true, false}) {
         View(true, classic, Merchant640);
-        for (int kind : {0, 2}) {
+        for (BorderChoice kind : {BorderChoice::Both, BorderChoice::BesidePanel}) {
             Main->SetBorderMode(kind);
             Draw();
-            EXPECT_EQ(Shown(), None) << classic << kind;
+            EXPECT_EQ(Shown(), None) << classic << int(kind);
         }
     }
     // The mode stays forced off, even when the view was low-res at the time it was set.
@@ -95,7 +99,7 @@ TEST_F(BorderPage, NoBorderAt640x480) {
 TEST_F(BorderPage, DrawBorderIntoPaintsAllTenWhateverIsShown) {
     Start();
     View(false, false, Merchant800);
-    Main->SetBorderMode(2);
+    Main->SetBorderMode(BorderChoice::BesidePanel);
     Main->HoldPages(true);
     Bitmap32 picture(800, 600, 0);
     Main->DrawBorderInto(picture);
@@ -119,7 +123,7 @@ TEST_F(BorderPage, BorderCoversThePanelAndTheBarCoversBoth) {
     Start("[Buysell]\r\nPosition_2=0,0,0,0,0,0,0,490\r\n"
           "[Bar]\r\nPositionE_0=0,0,0,0,0,484,0,484\r\n");
     View(false, false, Merchant800);
-    Main->SetBorderMode(2);
+    Main->SetBorderMode(BorderChoice::BesidePanel);
     Main->SetPanelLayer(true);
     Main->SetBarLayer(true);
     Draw();

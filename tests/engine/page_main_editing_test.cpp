@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "editing_tables.h"
-#include "engine/preview/info_box.h"
 #include "engine/editing/layout_check.h"
+#include "engine/preview/info_box.h"
 #include "engine/preview/overlay_draw.h"
 #include "engine/preview/page_main.h"
-#include "engine/tools/tools_fix_grid.h"
 #include "engine/preview/zoom_box.h"
+#include "engine/tools/tools_fix_grid.h"
 #include "scripted_prompt.h"
 
 namespace {
@@ -236,7 +236,7 @@ TEST_F(EditingTest, ClickInsidePanelSelectsTopmostPart) {
 
 TEST_F(EditingTest, DragScriptOfTheGridsCorner) {
     engine_.CommitField(EditField::Left, engine_.PartFields()[0]);
-    ASSERT_TRUE(engine_.Table.Rows[Amazon2].Warnings & 16);
+    ASSERT_TRUE(HasWarning(engine_.Table.Rows[Amazon2], WarningBit::GridNotCovered));
     TablePart before = Selected();
     const TablePart& m = engine_.Table.Rows[Amazon2].Part(PartKind::main);
     // Where the grid fits its cells.
@@ -258,11 +258,12 @@ TEST_F(EditingTest, DragScriptOfTheGridsCorner) {
     EXPECT_EQ(Selected().Bottom, bottom);
     EXPECT_EQ(Selected().Left, before.Left);
     EXPECT_EQ(Selected().Width, before.Width);
-    EXPECT_FALSE(engine_.Table.Rows[Amazon2].Warnings & 16); // the release rechecked
+    EXPECT_FALSE(HasWarning(engine_.Table.Rows[Amazon2],
+                            WarningBit::GridNotCovered)); // the release rechecked
 
     EXPECT_TRUE(engine_.Undo());
     EXPECT_EQ(Selected(), before);
-    EXPECT_TRUE(engine_.Table.Rows[Amazon2].Warnings & 16);
+    EXPECT_TRUE(HasWarning(engine_.Table.Rows[Amazon2], WarningBit::GridNotCovered));
     EXPECT_TRUE(engine_.Redo());
     EXPECT_EQ(Selected().Right, right);
 }
@@ -319,30 +320,30 @@ TEST_F(EditingTest, ArrowKeysMoveAndResize) {
     Selected().Width = 0;
     EditFields shown = engine_.PartFields();
     uint16_t steps = engine_.History.Count();
-    EXPECT_TRUE(engine_.KeyDown(37, true, shown)); // Ctrl+Left on width 0
+    EXPECT_TRUE(engine_.KeyDown(PreviewKey::Left, true, shown)); // Ctrl+Left on width 0
     EXPECT_EQ(Selected().Left, 300);
     EXPECT_EQ(Selected().Right, 300);
     EXPECT_EQ(engine_.History.Count(), steps);
 
-    EXPECT_TRUE(engine_.KeyDown(37, false, shown)); // Left: both edges move
+    EXPECT_TRUE(engine_.KeyDown(PreviewKey::Left, false, shown)); // Left: both edges move
     EXPECT_EQ(Selected().Left, 299);
     EXPECT_EQ(Selected().Right, 299);
     EXPECT_EQ(shown[0], "299");
     EXPECT_EQ(engine_.History.Count(), steps + 2);
 
-    EXPECT_TRUE(engine_.KeyDown(39, true, shown)); // Ctrl+Right widens
+    EXPECT_TRUE(engine_.KeyDown(PreviewKey::Right, true, shown)); // Ctrl+Right widens
     EXPECT_EQ(Selected().Right, 300);
     EXPECT_EQ(Selected().Width, 1);
     EXPECT_EQ(shown[4], "1");
 
-    EXPECT_TRUE(engine_.KeyDown(98, false, shown)); // keypad 2 moves down
+    EXPECT_TRUE(engine_.KeyDown(PreviewKey::Down, false, shown)); // Down moves down
     EXPECT_EQ(Selected().Top, 101);
     EXPECT_EQ(Selected().Bottom, 161);
     EXPECT_EQ(shown[5], "60");
 
-    EXPECT_FALSE(engine_.KeyDown(65, false, shown));
+    EXPECT_FALSE(engine_.KeyDown(PreviewKey::Other, false, shown));
     engine_.View.ShowGrid = false;
-    EXPECT_FALSE(engine_.KeyDown(37, false, shown));
+    EXPECT_FALSE(engine_.KeyDown(PreviewKey::Left, false, shown));
     EXPECT_EQ(Selected().Left, 299);
 }
 
@@ -350,7 +351,7 @@ TEST_F(EditingTest, KeyEndsADrag) {
     TablePart before = Selected();
     engine_.MouseDown(before.Right, (before.Top + before.Bottom) / 2, options_);
     EditFields shown = engine_.PartFields();
-    engine_.KeyDown(16, false, shown);
+    engine_.KeyDown(PreviewKey::Other, false, shown);
     EXPECT_FALSE(engine_.Dragging);
     EXPECT_EQ(engine_.DragMode, TDragMode::None);
     EXPECT_FALSE(engine_.Preview.InfoVisible);
@@ -396,7 +397,7 @@ TEST_F(EditingTest, ExtremeEdgesFromAFileStayHarmless) {
     engine_.MouseMove(-5000, 9000, options_);
     engine_.MouseUp(0, 0);
     EditFields shown = engine_.PartFields();
-    for (int key : {37, 38, 39, 40})
+    for (PreviewKey key : {PreviewKey::Left, PreviewKey::Up, PreviewKey::Right, PreviewKey::Down})
         for (bool ctrl : {false, true})
             engine_.KeyDown(key, ctrl, shown);
     engine_.DrawInfoBox(400, 300);

@@ -1,7 +1,7 @@
 #include "engine/preview/bmp_reader.h"
 #include "engine/preview/page_bar.h"
-#include "engine/settings/resources.h"
 #include "engine/preview/sprite_loader.h"
+#include "engine/settings/resources.h"
 
 #include "preview_fixture.h"
 
@@ -25,7 +25,7 @@ TEST_F(PreviewCompose, BorderCoversPanelAndBarCoversBoth) {
     // Expansion piece 0 moved under border frame 6 (cols 544..663, rows 134..253).
     Start("[Inventory]\r\nPositionE_0=***,***,***,***,***,***,600,200\r\n");
     View(false, false, 16);
-    Main->SetBorderMode(2); // a character row: the right half
+    Main->SetBorderMode(BorderChoice::BesidePanel); // a character row: the right half
     Main->SetPanelLayer(true);
     Main->DrawPreview();
     EXPECT_EQ(At(601, 197), Color("invchar6.dc6", 4));
@@ -125,15 +125,20 @@ TEST_F(PreviewCompose, BorderModeFollowsResolutionAndRow) {
     Start();
     struct Case {
         bool LowRes;
-        int Kind, Row, Mode;
+        BorderChoice Kind;
+        int Row;
+        BorderMode Mode;
     };
-    const Case cases[] = {{true, 0, 21, 1},  {true, 2, 16, 1},  {false, 0, 21, 0},
-                          {false, 2, 21, 2}, {false, 2, 29, 2}, {false, 2, 20, 3},
-                          {false, 2, 30, 3}, {false, 2, 5, 3}};
+    constexpr auto Both = BorderChoice::Both, Beside = BorderChoice::BesidePanel;
+    const Case cases[] = {
+        {true, Both, 21, BorderMode::None},         {true, Beside, 16, BorderMode::None},
+        {false, Both, 21, BorderMode::Both},        {false, Beside, 21, BorderMode::LeftHalf},
+        {false, Beside, 29, BorderMode::LeftHalf},  {false, Beside, 20, BorderMode::RightHalf},
+        {false, Beside, 30, BorderMode::RightHalf}, {false, Beside, 5, BorderMode::RightHalf}};
     for (const Case& c : cases) {
         View(c.LowRes, false, c.Row);
         Main->SetBorderMode(c.Kind);
-        EXPECT_EQ(Main->View.BorderMode, c.Mode) << c.Row << " kind " << c.Kind;
+        EXPECT_EQ(Main->View.Border, c.Mode) << c.Row << " kind " << int(c.Kind);
     }
 }
 

@@ -107,11 +107,11 @@ TEST(CoverGrid, FixesEveryListedRowOfTheExpansionTable) {
 TEST(CoverGrid, ClassicBankPageLeavesTheList) {
     InventoryTable table = BuiltInTable(true);
     CheckLayout(table);
-    ASSERT_TRUE(table.Rows[8].Warnings & WarnGridNotCovered);
+    ASSERT_TRUE(HasWarning(table.Rows[8], WarningBit::GridNotCovered));
     EXPECT_TRUE(CoverGrid(table, 8));
-    EXPECT_FALSE(table.Rows[8].Warnings & WarnGridNotCovered);
+    EXPECT_FALSE(HasWarning(table.Rows[8], WarningBit::GridNotCovered));
     CheckLayout(table);
-    EXPECT_FALSE(table.Rows[8].Warnings & WarnGridNotCovered);
+    EXPECT_FALSE(HasWarning(table.Rows[8], WarningBit::GridNotCovered));
 }
 
 TEST(CoverGrid, OnlyRowsWithTheWarning) {
@@ -144,9 +144,9 @@ TEST(SetClassGridSize, OneClassClearsItsWarning) {
     InventoryTable table = BuiltInTable(false);
     PartOf(table, Amazon2, PartKind::main).Height = 5;
     CheckLayout(table);
-    ASSERT_TRUE(table.Rows[Amazon2].Warnings & WarnInvalidGridSize);
+    ASSERT_TRUE(HasWarning(table.Rows[Amazon2], WarningBit::InvalidGridSize));
     SetClassGridSize(table, 0, 10, 4);
-    EXPECT_FALSE(table.Rows[Amazon2].Warnings & WarnInvalidGridSize);
+    EXPECT_FALSE(HasWarning(table.Rows[Amazon2], WarningBit::InvalidGridSize));
     EXPECT_EQ(PartOf(table, Amazon2, PartKind::main).Height, 4);
     EXPECT_EQ(PartOf(table, 1, PartKind::main).Width, 10);
     SetClassGridSize(table, 6, 300, -4); // counts fit a byte

@@ -1,7 +1,9 @@
 #include "graphics/file_bytes.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -54,7 +56,7 @@ void WriteFileAtomic(const std::string& fileName, std::span<const uint8_t> bytes
     auto target = WriteTarget(fileName);
     std::string temporary;
     std::FILE* file = CreateTemporary(target, temporary);
-    if (!file) throw std::runtime_error("Cannot create file " + fileName);
+    if (!file) throw std::runtime_error("Cannot create file " + fileName + ": " + std::strerror(errno));
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     written = std::fflush(file) == 0 && written;
     written = std::fclose(file) == 0 && written;

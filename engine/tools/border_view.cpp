@@ -50,13 +50,18 @@ Bitmap32 MakeUnusedImage(ITextHook* text) {
     return layer;
 }
 
-Bitmap32 MakeExportPicture(const Bitmap32& border, ITextHook* text) {
+Bitmap32 OpaqueBorderPixels(const Bitmap32& border) {
     Bitmap32 picture = EmptyBorderPicture();
     picture.DrawOpaque(border, 0, 0);
     uint32_t* pixel = picture.Bits();
     const std::size_t count = std::size_t(picture.Width()) * std::size_t(picture.Height());
     for (std::size_t i = 0; i < count; ++i)
         if (pixel[i] != 0) pixel[i] |= 0xFF000000u;
+    return picture;
+}
+
+Bitmap32 MakeExportPicture(const Bitmap32& border, ITextHook* text) {
+    Bitmap32 picture = OpaqueBorderPixels(border);
     FillUnusableRegions(picture, 0xFFFFFFFF);
     for (int i = 0; i < 3; ++i)
         Write(text, picture, 10, 570 + 15 * i, ExportLines[i], 0xFF000000);

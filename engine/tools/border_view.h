@@ -8,9 +8,12 @@
 // Each mark replaces what lies under it, keeping its own alpha for the blend over the view.
 Bitmap32 MakeUnusedImage(ITextHook* text);
 
+// The border as a picture for other programs: transparent pixels stay 0, every other pixel
+// becomes opaque.
+Bitmap32 OpaqueBorderPixels(const Bitmap32& border);
+
 // The picture written by "Export Bmp" and "Export template...": the border with the
 // unusable regions painted white and the three lines that tell a painter the rules.
-// Transparent pixels stay 0, every other pixel becomes opaque.
 Bitmap32 MakeExportPicture(const Bitmap32& border, ITextHook* text);
 
 // Which layers of the editor's view are shown.

@@ -296,6 +296,8 @@ TEST(BorderExport, TemplateImportedUnchangedIsFullyTransparent) {
 
 TEST(BorderExport, BorderPixelsBecomeOpaque) {
     Bitmap32 border = PictureWith({{100, 100}}, 0x00123456);
+    EXPECT_EQ(OpaqueBorderPixels(border).Pixel(100, 100), 0xFF123456u);
+    EXPECT_EQ(OpaqueBorderPixels(border).Pixel(100, 101), 0u);
     Bitmap32 exported = MakeExportPicture(border, nullptr);
     EXPECT_EQ(exported.Pixel(100, 100), 0xFF123456u);
     EXPECT_EQ(exported.Pixel(101, 100), 0u);

@@ -2,6 +2,7 @@
 #include "app/dialog_service.h"
 #include "app/main_window.h"
 #include "app/program_dir.h"
+#include "app/program_icon.h"
 #include "app/single_instance.h"
 #include "app/theme.h"
 
@@ -12,6 +13,9 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ornivale"));
+    // The desktop shows the launcher entry's name and icon for this window.
+    QApplication::setDesktopFileName(QStringLiteral("org.ornivale.Ornivale"));
+    QApplication::setWindowIcon(ProgramIcon());
     ApplyDarkTheme(application);
     DialogService dialogs;
     SingleInstance instance;

@@ -3,11 +3,12 @@
 #include "app/about_window.h"
 #include "app/dialog_service.h"
 #include "app/license_window.h"
+#include "app/manual_file.h"
 #include "app/preview_widget.h"
 #include "app/table_view.h"
 #include "app/toolbox.h"
 
-#include <QFileInfo>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -216,13 +217,11 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TForm1::Manual1Click() {
-    const QString places[] = {programDir_ + QStringLiteral("User's Manual.pdf"),
-                              programDir_ + QStringLiteral("Tutorials/User's Manual.pdf")};
-    for (const QString& place : places)
-        if (QFileInfo::exists(place)) {
-            dialogs_.OpenDocument(place);
-            return;
-        }
+    const QString manual = FindManual(programDir_, QCoreApplication::applicationDirPath());
+    if (!manual.isEmpty()) {
+        dialogs_.OpenDocument(manual);
+        return;
+    }
     dialogs_.Show({PromptKind::Error, "File not found",
                    "File not found.\r\n\"User's Manual.pdf\" should be located in "
                    "Ornivale\r\nor inside Ornivale\\Tutorials  directory.",

@@ -3,7 +3,7 @@
 #include "resources/artgen/canvas.h"
 #include "resources/artgen/rgb_image.h"
 
-// The pictures stored as BMP and GIF rather than DC6.
+// The pictures stored as BMP, GIF and PNG rather than DC6.
 
 // The dim dungeon floor behind the 800x600 preview.
 RgbImage PaintBackground();
@@ -13,6 +13,9 @@ Canvas PaintLogo(bool about);
 Canvas PaintRune(bool transmuted);
 // Ornivale's name as a title plate, 173 x 80; index 0 is transparent.
 Canvas PaintTitlePlate();
+
+// The program's icon, size x size; index 0 is transparent.
+Canvas PaintProgramIcon(int size);
 
 // The colour the about window sees through.
 inline constexpr Rgb kSeeThrough{255, 0, 255};

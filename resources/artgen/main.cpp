@@ -6,10 +6,12 @@
 #include "resources/artgen/gif_writer.h"
 #include "resources/artgen/output_files.h"
 #include "resources/artgen/palette.h"
+#include "resources/artgen/png_writer.h"
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -29,6 +31,10 @@ void WriteEverything(const std::filesystem::path& dir) {
     WriteOutputFile(dir, "RUNE0.BMP", EncodeBmp(ToRgb(PaintRune(false), kSeeThrough)));
     WriteOutputFile(dir, "RUNE1.BMP", EncodeBmp(ToRgb(PaintRune(true), kSeeThrough)));
     WriteOutputFile(dir, "SPLASHSCREEN.GIF", EncodeGif(PaintTitlePlate()));
+    // The icon in the sizes of the desktop icon themes; the window takes them all.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        WriteOutputFile(dir, "ICON" + std::to_string(size) + ".PNG",
+                        EncodePng(PaintProgramIcon(size)));
 }
 
 } // namespace

@@ -1,0 +1,137 @@
+#include "manual/pdfgen/manual_document.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextImageFormat>
+#include <QTextTable>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace {
+
+const QColor Ink(0x20, 0x1c, 0x18);
+const QColor Heading(0x6b, 0x4a, 0x12);
+const QColor Rule(0xb8, 0xa0, 0x70);
+const QColor CodeBack(0xf1, 0xed, 0xe4);
+
+std::runtime_error Failure(const QString& file, const QString& problem) {
+    return std::runtime_error((file + QStringLiteral(": ") + problem).toStdString());
+}
+
+QString ReadSource(const QString& source) {
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) throw Failure(source, file.errorString());
+    return QString::fromUtf8(file.readAll());
+}
+
+void StyleHeading(QTextCursor& cursor, int level) {
+    const qreal sizes[] = {20, 15, 12.5, 11};
+    QTextCharFormat text;
+    text.setFontPointSize(sizes[std::min(level, 4) - 1]);
+    text.setFontWeight(QFont::Bold);
+    text.setForeground(Heading);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(text);
+    QTextBlockFormat block = cursor.blockFormat();
+    block.setTopMargin(level == 1 ? 0 : 14);
+    block.setBottomMargin(6);
+    cursor.setBlockFormat(block);
+}
+
+void StyleCode(QTextCursor& cursor) {
+    QTextBlockFormat block = cursor.blockFormat();
+    block.setBackground(CodeBack);
+    block.setLeftMargin(12);
+    cursor.setBlockFormat(block);
+}
+
+void StyleBlocks(QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        const QTextBlockFormat format = block.blockFormat();
+        if (format.headingLevel() > 0)
+            StyleHeading(cursor, format.headingLevel());
+        else if (format.hasProperty(QTextFormat::BlockCodeFence))
+            StyleCode(cursor);
+    }
+}
+
+void StyleTables(QTextFrame* frame) {
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child)) {
+            QTextTableFormat format = table->format();
+            format.setBorder(0.6);
+            format.setBorderBrush(Rule);
+            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+            format.setCellPadding(3);
+            format.setCellSpacing(0);
+            format.setTopMargin(4);
+            format.setBottomMargin(8);
+            table->setFormat(format);
+        }
+        StyleTables(child);
+    }
+}
+
+// Registers every picture the text names, scaled down to the text width when wider.
+void PlacePictures(QTextDocument& document, const QString& pictureDir, qreal textWidth) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat()) continue;
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            const QString path = pictureDir + QLatin1Char('/') + format.name();
+            const QImage image(path);
+            if (image.isNull()) throw Failure(path, QStringLiteral("cannot read this picture"));
+            document.addResource(QTextDocument::ImageResource, QUrl(format.name()), image);
+            const qreal scale = std::min<qreal>(1.0, textWidth / image.width());
+            format.setWidth(image.width() * scale);
+            format.setHeight(image.height() * scale);
+            QTextCursor cursor(&document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            cursor.setCharFormat(format);
+        }
+}
+
+// The source cut before every chapter heading ("# " outside fenced code).
+std::vector<QString> SplitChapters(const QString& text) {
+    std::vector<QString> chapters(1);
+    bool fenced = false;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("```"))) fenced = !fenced;
+        if (!fenced && line.startsWith(QStringLiteral("# ")) && !chapters.back().isEmpty())
+            chapters.emplace_back();
+        chapters.back() += line + QLatin1Char('\n');
+    }
+    return chapters;
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> StyledDocument(const QString& markdown, const QString& pictureDir,
+                                              qreal textWidth) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    document->setMarkdown(markdown);
+    QTextCursor all(document.get());
+    all.select(QTextCursor::Document);
+    QTextCharFormat ink;
+    ink.setForeground(Ink);
+    all.mergeCharFormat(ink);
+    StyleBlocks(*document);
+    StyleTables(document->rootFrame());
+    PlacePictures(*document, pictureDir, textWidth);
+    return document;
+}
+
+ManualChapters LoadManual(const QString& source, const QString& pictureDir, qreal textWidth) {
+    ManualChapters chapters;
+    for (const QString& markdown : SplitChapters(ReadSource(source)))
+        chapters.push_back(StyledDocument(markdown, pictureDir, textWidth));
+    return chapters;
+}

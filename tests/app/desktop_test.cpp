@@ -1,0 +1,86 @@
+// What the desktop sees of the program: where "Manual" finds the User's Manual, and the
+// program icon in its sizes.
+
+#include "app_test_support.h"
+
+#include "app/manual_file.h"
+#include "app/program_icon.h"
+#include "app/resource_image.h"
+
+#include <QRegularExpression>
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void manualIsFoundInItsPlacesInOrder_data();
+    void manualIsFoundInItsPlacesInOrder();
+    void iconPicturesAreSquareWithSeeThroughCorners();
+    void windowIconOffersEverySize();
+};
+
+namespace {
+
+const QString Beside = QStringLiteral("home/User's Manual.pdf");
+const QString Tutorials = QStringLiteral("home/Tutorials/User's Manual.pdf");
+const QString Installed = QStringLiteral("usr/share/doc/ornivale/User's Manual.pdf");
+
+void Touch(const QString& path) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n");
+}
+
+} // namespace
+
+void DesktopTest::manualIsFoundInItsPlacesInOrder_data() {
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << QStringList{} << QString();
+    QTest::newRow("beside the program") << QStringList{Beside} << Beside;
+    QTest::newRow("in Tutorials") << QStringList{Tutorials} << Tutorials;
+    QTest::newRow("installed") << QStringList{Installed} << Installed;
+    QTest::newRow("beside wins") << QStringList{Installed, Tutorials, Beside} << Beside;
+    QTest::newRow("Tutorials before installed") << QStringList{Installed, Tutorials} << Tutorials;
+}
+
+void DesktopTest::manualIsFoundInItsPlacesInOrder() {
+    QFETCH(QStringList, present);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    for (const QString& file : present)
+        Touch(root.filePath(file));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("usr/bin"))));
+    const QString found =
+        FindManual(root.filePath(QStringLiteral("home")), root.filePath(QStringLiteral("usr/bin")));
+    QCOMPARE(found, expected.isEmpty() ? QString() : root.filePath(expected));
+}
+
+void DesktopTest::iconPicturesAreSquareWithSeeThroughCorners() {
+    const QRegularExpression iconName(QStringLiteral("^ICON(\\d+)\\.PNG$"));
+    int icons = 0;
+    for (const std::string& name : ResourceFileNames()) {
+        const auto match = iconName.match(QString::fromStdString(name));
+        if (!match.hasMatch()) continue;
+        ++icons;
+        const int size = match.captured(1).toInt();
+        const QImage icon = ResourceImage(name);
+        QVERIFY2(!icon.isNull(), name.c_str());
+        QCOMPARE(icon.size(), QSize(size, size));
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(icon.pixel(size - 1, size - 1)), 0);
+        const QRgb middle = icon.pixel(size / 2, size / 2);
+        QCOMPARE(qAlpha(middle), 255);
+        QVERIFY2(qGray(middle) < 160, name.c_str()); // the dark stone, not a blank
+    }
+    QVERIFY(icons >= 6);
+}
+
+void DesktopTest::windowIconOffersEverySize() {
+    const QList<QSize> sizes = ProgramIcon().availableSizes();
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(size, size)), QByteArray::number(size).constData());
+}
+
+QTEST_MAIN(DesktopTest)
+#include "desktop_test.moc"

@@ -71,5 +71,10 @@ while read -r command; do
         fail "the manual page does not describe '$command'"
 done <<<"$commands"
 
+# The installed companion draws a panel: everything its picture commands need is installed.
+QT_QPA_PLATFORM=offscreen "$prefix/bin/ornivale-cli" render --row 16 --mode 800e \
+    -o "$work/panel.png" >"$work/render.log" 2>&1 || fail "installed render: $(cat "$work/render.log")"
+[ "$(png_size "$work/panel.png" 2>/dev/null)" = 800x600 ] || fail "installed render drew no 800x600 panel"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "install layout: ok"

@@ -58,10 +58,12 @@ manual="$prefix/share/doc/ornivale/User's Manual.pdf"
 pages=$(grep -ac '/Type /Page$' "$manual")
 [ "$pages" -ge 4 ] || fail "the manual has $pages pages"
 
-# Every command ornivale-cli lists is described in its manual page.
+# Every command ornivale-cli lists (two spaces in, under "commands:") is described in its
+# manual page.
 commands=$("$prefix/bin/ornivale-cli" --help 2>&1 |
     awk 'tolower($0) ~ /^commands:/ {on = 1; next}
-         on && /^ +[a-z]/ {path = ""; for (i = 1; i <= NF && $i ~ /^[a-z][a-z0-9-]*$/; i++)
+         on && /^$/ {exit}
+         on && /^  [a-z]/ {path = ""; for (i = 1; i <= NF && $i ~ /^[a-z][a-z0-9-]*$/; i++)
                                path = path (path ? " " : "") $i; print path}')
 [ "$(printf '%s\n' "$commands" | grep -c .)" -ge 5 ] ||
     fail "ornivale-cli --help lists no commands: $commands"

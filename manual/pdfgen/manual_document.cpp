@@ -43,6 +43,10 @@ void StyleHeading(QTextCursor& cursor, int level) {
 }
 
 void StyleCode(QTextCursor& cursor) {
+    QTextCharFormat text;
+    text.setFontPointSize(9);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(text);
     QTextBlockFormat block = cursor.blockFormat();
     block.setBackground(CodeBack);
     block.setLeftMargin(12);

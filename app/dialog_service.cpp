@@ -101,13 +101,14 @@ std::optional<QString> DialogService::OpenFileName(const FileRequest& request) {
     QFileDialog dialog(parent_, request.Title, {}, ToQtFilter(request.Filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
+    if (!request.DefaultName.isEmpty()) dialog.selectFile(request.DefaultName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return WithDefaultExtension(dialog.selectedFiles().first(), request.DefaultExtension);
 }
 
 std::optional<QString> DialogService::SaveFileName(const FileRequest& request) {
-    QString name =
-        QFileDialog::getSaveFileName(parent_, request.Title, {}, ToQtFilter(request.Filter));
+    QString name = QFileDialog::getSaveFileName(parent_, request.Title, request.DefaultName,
+                                                ToQtFilter(request.Filter));
     if (name.isEmpty()) return std::nullopt;
     return WithDefaultExtension(name, request.DefaultExtension);
 }

@@ -16,6 +16,8 @@ public:
         QString Title;
         QString Filter;
         QString DefaultExtension;
+        // The name the chooser proposes, e.g. "BorderImage"; may be empty.
+        QString DefaultName = {};
     };
 
     void SetParent(QWidget* parent) { parent_ = parent; }

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/about_window.h"
+#include "app/border_editor.h"
 #include "app/dialog_service.h"
 #include "app/license_window.h"
 #include "app/manual_file.h"
@@ -8,6 +9,7 @@
 #include "app/table_view.h"
 #include "app/toolbox.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -67,6 +69,17 @@ TForm1::~TForm1() {
         edit->removeEventFilter(this);
 }
 
+TForm7* TForm1::BorderEditor() {
+    if (!borderEditor_)
+        borderEditor_ = new TForm7(*engine_, dialogs_, this, std::max(zoomLevel_->checkedId(), 0),
+                                   [this] { return OptionOn(OptionItem::ZoomRect); });
+    return borderEditor_;
+}
+
+void TForm1::Border1Click() {
+    BorderEditor()->exec();
+}
+
 void TForm1::BuildMenus() {
     auto addItems = [this](QMenu* menu, std::initializer_list<MenuItem> items) {
         for (const MenuItem& item : items) {
@@ -106,6 +119,8 @@ void TForm1::BuildMenus() {
         connect(viewActions_[i], &QAction::triggered, this,
                 [this, i] { ViewItemClick(ToolboxIndex(i)); });
     }
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
+    addItems(tools, {{&actions_.Border, "Border", QKeySequence(Qt::CTRL | Qt::Key_T), ""}});
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     addItems(help, {{&actions_.Manual, "Manual", QKeySequence(Qt::Key_F1), ""}});
     // The last menu sits at the right end of the bar.

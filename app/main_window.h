@@ -26,6 +26,7 @@ class QTreeWidgetItem;
 class TableGridView;
 class TForm2;
 class TForm6;
+class TForm7;
 class Toolbox;
 class ZoomBox;
 
@@ -65,6 +66,7 @@ struct MenuActions {
     QAction* Undo = nullptr;
     QAction* Redo = nullptr;
     QAction* Reload = nullptr;
+    QAction* Border = nullptr;
     QAction* Manual = nullptr;
     QAction* About = nullptr;
     QAction* License = nullptr;
@@ -106,6 +108,8 @@ public:
     ZoomBox* ZoomView() const { return zoomBox_; }
     QTimer& WarningsTimer() { return warningsTimer_; }
     const MenuActions& Actions() const { return actions_; }
+    // The border editor, created at its first use with the zoom level chosen then.
+    TForm7* BorderEditor();
     bool LayerOn(Layer layer) const;
     bool OptionOn(OptionItem item) const;
 
@@ -194,6 +198,8 @@ private:
     void Manual1Click();
     void About1Click();
     void License1Click();
+    // The border editor, modal; the main window hides while it shows.
+    void Border1Click();
 
     DialogService& dialogs_;
     QtTextHook textHook_;
@@ -234,6 +240,7 @@ private:
 
     TForm2* about_ = nullptr;
     TForm6* license_ = nullptr;
+    TForm7* borderEditor_ = nullptr;
     QTimer warningsTimer_; // Timer1
     QPoint lastPointer_;   // LastPointer
 };

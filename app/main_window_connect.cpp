@@ -31,7 +31,8 @@ void TForm1::ConnectHandlers() {
         {actions_.Save, &TForm1::Save1Click},     {actions_.SaveAs, &TForm1::SaveAs1Click},
         {actions_.Undo, &TForm1::Undo1Click},     {actions_.Redo, &TForm1::Redo1Click},
         {actions_.Reload, &TForm1::Reload1Click}, {actions_.Manual, &TForm1::Manual1Click},
-        {actions_.About, &TForm1::About1Click},   {actions_.License, &TForm1::License1Click}};
+        {actions_.About, &TForm1::About1Click},   {actions_.License, &TForm1::License1Click},
+        {actions_.Border, &TForm1::Border1Click}};
     for (const auto& [action, handler] : commands)
         connect(action, &QAction::triggered, this, handler);
     connect(actions_.Quit, &QAction::triggered, this, &QWidget::close);

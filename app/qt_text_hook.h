@@ -8,6 +8,7 @@
 class QtTextHook : public ITextHook {
 public:
     QtTextHook();
+    explicit QtTextHook(const QFont& font) : font_(font) {}
     void DrawText(Bitmap32& surface, int x, int y, std::string_view text, uint32_t color) override;
 
 private:

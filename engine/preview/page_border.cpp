@@ -39,6 +39,8 @@ void TPage_Border::Draw() {
 }
 
 void TPage_Border::DrawInto(Bitmap32& surface) const {
+    // As on screen: at 640x480 there is no border, whatever offsets the frames carry.
+    if (LowRes) return;
     for (const TMyByteMap& frame : Frames)
         frame.DrawTo(surface);
 }

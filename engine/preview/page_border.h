@@ -14,7 +14,8 @@ public:
 
     void LoadLayout() override;
     void Draw() override;
-    // Paints the ten frames onto surface in their current mode, whatever is shown or held.
+    // Paints the ten frames onto surface in their current mode, whatever is shown or held;
+    // nothing in the 640x480 modes.
     void DrawInto(Bitmap32& surface) const;
     // 0 both halves, 1 no border, 2 left half, 3 right half.
     BorderMode Mode() const;

@@ -376,7 +376,16 @@ TEST_F(BorderFromProjectTest, TakesTheShownBorderAndSavesItInPlace) {
 }
 
 TEST_F(BorderFromProjectTest, LowResolutionGivesAnEmptyBorder) {
-    Sprite("800BorderFrame.dc6", Frames(10));
+    // Frames cut from a picture carry offsets that would reach into the 640x480 screen.
+    TDC6_Decoder sprite;
+    sprite.InsertDirections(0, 1);
+    for (int f = 0; f < 10; ++f) {
+        sprite.InsertFrames(TByteMap(4, 4, uint8_t(f + 1)), f, 1);
+        sprite.FrameHeader(0, f)->OffsetX = 20;
+        sprite.FrameHeader(0, f)->OffsetY = 100;
+    }
+    const std::vector<uint8_t> bytes = sprite.SaveToStream(false);
+    Home.Write("gfx/800BorderFrame.dc6", std::string(bytes.begin(), bytes.end()));
     Start();
     View(true, false, 0);
     EXPECT_TRUE(AllZero(BorderFromProject(*Main)));

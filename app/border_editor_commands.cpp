@@ -1,0 +1,169 @@
+#include "app/border_editor.h"
+
+#include "app/picture_decoder.h"
+#include "app/picture_file.h"
+#include "engine/preview/page_main.h"
+#include "engine/tools/border_import.h"
+#include "engine/tools/border_picture.h"
+#include "engine/tools/border_sprite.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <stdexcept>
+
+namespace {
+
+const QString Dc6Filter = QStringLiteral("Dc6 (*.dc6)|*.dc6");
+const QString PictureFilter = QStringLiteral("Bitmap (*.bmp)|*.bmp|PNG (*.png)|*.png");
+const QString AnyFileFilter = QStringLiteral("|Any file (*.*)|*.*");
+
+std::string Local(const QString& text) {
+    return text.toLocal8Bit().toStdString();
+}
+
+} // namespace
+
+std::optional<QString> TForm7::AskFile(bool save, const QString& title, const QString& filter,
+                                       const QString& name, const QString& extension) {
+    const DialogService::FileRequest request{title, filter, extension, name};
+    return save ? dialogs_.SaveFileName(request) : dialogs_.OpenFileName(request);
+}
+
+void TForm7::ShowError(const QString& text, const QString& title) {
+    dialogs_.Show(
+        {PromptKind::Error, Local(title), Local(text), PromptButtons::Ok, PromptButton::Ok});
+}
+
+void TForm7::SetFileName(const QString& name) {
+    fileName_ = name;
+    fileLabel_->setText(QStringLiteral("File : ") + name);
+}
+
+TPaletteMode TForm7::ImportPaletteMode() const {
+    return TPaletteMode(std::clamp(paletteMode_->checkedId(), 0, 2));
+}
+
+void TForm7::Converting(int steps, const std::function<void(const BorderProgress&)>& work) {
+    options_->setEnabled(false);
+    zoomGroup_->setEnabled(false);
+    back_->setEnabled(false);
+    gauge_->setRange(0, steps);
+    gauge_->setValue(0);
+    progress_->show();
+    progress_->repaint();
+    auto restore = [this] {
+        options_->setEnabled(true);
+        zoomGroup_->setEnabled(true);
+        back_->setEnabled(true);
+        progress_->hide();
+    };
+    try {
+        work([this, steps](int done, int) {
+            // Repainting on every column would cost more than the conversion.
+            if (done * 100 / steps == gauge_->value() * 100 / steps && done != steps) return;
+            gauge_->setValue(done);
+            gauge_->repaint();
+        });
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+void TForm7::Openfromproject1Click() {
+    borderPicture_ = BorderFromProject(engine_);
+    borderSwitch_->setChecked(true);
+    ShowLayers();
+}
+
+void TForm7::Open1Click() {
+    const auto path = AskFile(false, QStringLiteral("Open"), Dc6Filter + AnyFileFilter,
+                              QStringLiteral("800BorderFrame"), QStringLiteral("dc6"));
+    if (!path) return;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowError(QStringLiteral("Could not read %1.\r\n%2").arg(*path, file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    TDC6_Decoder sprite;
+    sprite.LoadFromStream(std::span<const uint8_t>(
+        reinterpret_cast<const uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+    if (!BorderFromSprite(sprite, engine_.Palette, borderPicture_)) {
+        ShowError(QString::fromLatin1(BorderFewFramesText),
+                  QString::fromLatin1(BorderFewFramesTitle));
+        return;
+    }
+    borderSwitch_->setChecked(true);
+    SetFileName(*path);
+    ShowLayers();
+}
+
+void TForm7::ExportBmp1Click() {
+    const auto path = AskFile(false, QStringLiteral("Import"), PictureFilter + AnyFileFilter,
+                              QStringLiteral("BorderImage"), QStringLiteral("bmp"));
+    if (!path) return;
+    Bitmap32 loaded;
+    if (!DecodePictureFile(path->toStdString(), loaded)) {
+        ShowError(QStringLiteral("Could not read the picture %1.\r\nThe file is missing, "
+                                 "unreadable or not a BMP or PNG picture.")
+                      .arg(*path));
+        return;
+    }
+    const std::string refusal = BorderSizeRefusal(loaded.Width(), loaded.Height());
+    if (!refusal.empty()) {
+        ShowError(*path + QStringLiteral("\r\n") + QString::fromStdString(refusal),
+                  QStringLiteral("Import"));
+        return;
+    }
+    if (dontConvert_->isChecked()) {
+        borderPicture_ = ImportBorderPicture(loaded, nullptr);
+    } else {
+        Converting(BorderWorkWidth, [&](const BorderProgress& progress) {
+            TColorMatcher matcher(engine_.Palette, ImportPaletteMode());
+            borderPicture_ = ImportBorderPicture(loaded, &matcher, progress);
+        });
+    }
+    borderSwitch_->setChecked(true);
+    SetFileName(*path);
+    ShowLayers();
+}
+
+void TForm7::SaveAs1Click() {
+    const auto path = AskFile(true, QStringLiteral("Save"), Dc6Filter,
+                              QStringLiteral("800BorderFrame"), QStringLiteral("dc6"));
+    if (!path) return;
+    try {
+        Converting(BorderFrameCount, [&](const BorderProgress& progress) {
+            TColorMatcher matcher(engine_.Palette, ImportPaletteMode());
+            TDC6_Decoder sprite = BuildBorderSprite(borderPicture_, matcher, progress);
+            sprite.SaveToFile(path->toStdString(), false);
+        });
+    } catch (const std::exception& error) {
+        ShowError(QStringLiteral("Could not save %1.\r\n%2")
+                      .arg(*path, QString::fromLocal8Bit(error.what())));
+    }
+}
+
+void TForm7::ExportPicture(const Bitmap32& border) {
+    const auto path = AskFile(true, QStringLiteral("Export"), PictureFilter,
+                              QStringLiteral("BorderImage"), QStringLiteral("bmp"));
+    if (!path) return;
+    const QString reason = WritePictureFile(*path, MakeExportPicture(border, &text_));
+    if (!reason.isEmpty())
+        ShowError(QStringLiteral("Could not write %1.\r\n%2").arg(*path, reason));
+}
+
+void TForm7::ExportBmp2Click() {
+    ExportPicture(borderPicture_);
+}
+
+void TForm7::Exporttemplate1Click() {
+    ExportPicture(EmptyBorderPicture());
+}

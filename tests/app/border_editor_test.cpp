@@ -1,0 +1,269 @@
+// The border editor on a started main window: taking the border from the project in both
+// resolutions, importing pictures of the right and wrong size, saving the ten frames and a
+// failed save, and the main window hidden while the editor shows.
+
+#include "app_test_support.h"
+
+#include "app/border_editor.h"
+#include "app/check_list.h"
+#include "engine/tools/border_picture.h"
+#include "engine/tools/border_sprite.h"
+#include "graphics/dc6_decoder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+bool AllTransparent(const Bitmap32& picture) {
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.Pixel(x, y) != 0) return false;
+    return true;
+}
+
+bool SamePixels(const Bitmap32& a, const Bitmap32& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    return std::equal(a.Bits(), a.Bits() + std::size_t(a.Width()) * std::size_t(a.Height()),
+                      b.Bits());
+}
+
+// The expansion at 800x600, where the game shows its border.
+QByteArray ScreenOptions() {
+    return QuietOptions("Resolution=1\r\nGame=1\r\n");
+}
+
+void WriteImage(const QString& path, int width, int height, QRgb fill) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(fill);
+    QVERIFY(image.save(path));
+}
+
+// After a conversion the boxes and the button work again and the progress panel is gone.
+bool ControlsRestored(const TForm7& editor) {
+    return editor.OptionsBox()->isEnabled() && editor.ZoomGroup()->isEnabled() &&
+           editor.BackButton()->isEnabled() && !editor.ProgressPanel()->isVisible();
+}
+
+// A started main window at 800x600 with its border editor shown, closed at the end.
+struct ShownEditor {
+    TestHome Home;
+    StartedWindow Started{(Home.WriteOptions(ScreenOptions()), Home)};
+    TForm7& Editor = *Started.Window->BorderEditor();
+
+    ShownEditor() { Editor.show(); }
+    ~ShownEditor() { Editor.close(); }
+};
+
+} // namespace
+
+class BorderEditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void openFromProjectFollowsTheResolution();
+    void wrongSizeImportIsRefusedAndKeepsTheBorder();
+    void screenSizedPngIsPlacedAtTheMargin();
+    void saveWritesTenFramesAndRestoresTheControls();
+    void failedSaveNamesFileAndReason();
+    void fewFramesSpriteIsRefused();
+    void mainWindowHidesWhileTheEditorShows();
+    void toolsBorderOpensTheEditorModally();
+    void exportedTemplateImportsAsTransparent();
+};
+
+void BorderEditorTest::openFromProjectFollowsTheResolution() {
+    TestHome home;
+    home.WriteOptions(ScreenOptions());
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TForm7& editor = *started.Window->BorderEditor();
+    bool seenLow = false, seenHigh = false;
+    for (int button = 0; button < 2; ++button) {
+        started.Window->ResolutionChooser()->button(button)->click();
+        const bool lowRes = started.Engine().View.ViewLowRes;
+        editor.show();
+        const Bitmap32 expected = BorderFromProject(started.Engine());
+        QCOMPARE(editor.BorderPicture().Width(), 820);
+        QVERIFY(SamePixels(editor.BorderPicture(), expected));
+        QCOMPARE(AllTransparent(editor.BorderPicture()), lowRes);
+        QVERIFY(editor.BorderSwitch()->isChecked());
+        QCOMPARE(editor.FileLabel()->text(), QStringLiteral("File: -"));
+        editor.close();
+        (lowRes ? seenLow : seenHigh) = true;
+    }
+    QVERIFY(seenLow && seenHigh);
+}
+
+void BorderEditorTest::wrongSizeImportIsRefusedAndKeepsTheBorder() {
+    ShownEditor shown;
+    QVERIFY(shown.Started.Started);
+    const Bitmap32 before = shown.Editor.BorderPicture();
+    for (const char* name : {"small.bmp", "wide.png"}) {
+        const QString path = shown.Home.File(QString::fromLatin1(name));
+        WriteImage(path, name[0] == 's' ? 640 : 820, 480, 0xFF808080);
+        shown.Started.Dialogs.Files.push_back(path);
+        shown.Editor.ExportBmp1Click();
+        QCOMPARE(shown.Started.Dialogs.Asked.size(), std::size_t(1));
+        const std::string text = shown.Started.Dialogs.Asked.back().Text;
+        QVERIFY2(text.find(name[0] == 's' ? "640 x 480" : "820 x 480") != std::string::npos,
+                 text.c_str());
+        QVERIFY(text.find("820 x 620") != std::string::npos);
+        QVERIFY(text.find("800 x 600") != std::string::npos);
+        QVERIFY(SamePixels(shown.Editor.BorderPicture(), before));
+        QCOMPARE(shown.Editor.FileLabel()->text(), QStringLiteral("File: -"));
+        shown.Started.Dialogs.Asked.clear();
+    }
+}
+
+void BorderEditorTest::screenSizedPngIsPlacedAtTheMargin() {
+    ShownEditor shown;
+    QVERIFY(shown.Started.Started);
+    QImage screen(800, 600, QImage::Format_ARGB32);
+    screen.fill(qRgba(0, 0, 0, 0));
+    screen.setPixel(0, 0, qRgba(200, 100, 50, 255));
+    screen.setPixel(1, 0, qRgba(200, 100, 50, 0));
+    const QString path = shown.Home.File(QStringLiteral("screen.png"));
+    QVERIFY(screen.save(path));
+    shown.Started.Dialogs.Files.push_back(path);
+    shown.Editor.ExportBmp1Click();
+    QVERIFY(shown.Started.Dialogs.Asked.empty());
+    QCOMPARE(shown.Editor.BorderPicture().Pixel(10, 10), 0xC86432u);
+    QCOMPARE(shown.Editor.BorderPicture().Pixel(11, 10), 0u);
+    QCOMPARE(shown.Editor.FileLabel()->text(), QStringLiteral("File : ") + path);
+    // A recorded file survives hiding and showing again.
+    shown.Editor.close();
+    shown.Editor.show();
+    QCOMPARE(shown.Editor.BorderPicture().Pixel(10, 10), 0xC86432u);
+    QCOMPARE(shown.Editor.Shown().Pixel(10, 10), 0xFFC86432u);
+}
+
+void BorderEditorTest::saveWritesTenFramesAndRestoresTheControls() {
+    ShownEditor shown;
+    QVERIFY(shown.Started.Started);
+    QVERIFY(!AllTransparent(shown.Editor.BorderPicture()));
+    const QString path = shown.Home.File(QStringLiteral("800BorderFrame.dc6"));
+    shown.Started.Dialogs.Files.push_back(path);
+    shown.Editor.SaveAs1Click();
+    QVERIFY(shown.Started.Dialogs.Asked.empty());
+    TDC6_Decoder saved;
+    QVERIFY(saved.LoadFromFile(path.toStdString()));
+    QVERIFY(saved.HeaderStatus().Empty());
+    QCOMPARE(saved.Directions(), 1u);
+    QCOMPARE(saved.FramesPerDirection(), 10u);
+    Bitmap32 reopened;
+    QVERIFY(BorderFromSprite(saved, shown.Started.Engine().Palette, reopened));
+    QVERIFY(SamePixels(reopened, shown.Editor.BorderPicture()));
+    QVERIFY(ControlsRestored(shown.Editor));
+}
+
+void BorderEditorTest::failedSaveNamesFileAndReason() {
+    ShownEditor shown;
+    QVERIFY(shown.Started.Started);
+    const QString path = shown.Home.File(QStringLiteral("missing/folder/border.dc6"));
+    shown.Started.Dialogs.Files.push_back(path);
+    shown.Editor.SaveAs1Click();
+    QCOMPARE(shown.Started.Dialogs.Asked.size(), std::size_t(1));
+    const std::string text = shown.Started.Dialogs.Asked.back().Text;
+    QVERIFY2(text.find(path.toStdString()) != std::string::npos, text.c_str());
+    QVERIFY2(text.find("No such file or directory") != std::string::npos, text.c_str());
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(ControlsRestored(shown.Editor));
+}
+
+void BorderEditorTest::fewFramesSpriteIsRefused() {
+    ShownEditor shown;
+    QVERIFY(shown.Started.Started);
+    const Bitmap32 before = shown.Editor.BorderPicture();
+    TDC6_Decoder sprite;
+    sprite.InsertDirections(0, 1);
+    for (int f = 0; f < 9; ++f)
+        sprite.InsertFrames(TByteMap(2, 2, 5), f, 1);
+    const QString path = shown.Home.File(QStringLiteral("nine.dc6"));
+    sprite.SaveToFile(path.toStdString(), false);
+    shown.Started.Dialogs.Files.push_back(path);
+    shown.Editor.Open1Click();
+    QCOMPARE(shown.Started.Dialogs.Asked.size(), std::size_t(1));
+    QCOMPARE(shown.Started.Dialogs.Asked.back().Title, std::string("DC6 Error"));
+    QCOMPARE(shown.Started.Dialogs.Asked.back().Text, std::string(BorderFewFramesText));
+    QVERIFY(SamePixels(shown.Editor.BorderPicture(), before));
+    QVERIFY(shown.Editor.FileName().isEmpty());
+}
+
+void BorderEditorTest::mainWindowHidesWhileTheEditorShows() {
+    TestHome home;
+    home.WriteOptions(ScreenOptions());
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TForm1& window = *started.Window;
+    TForm7& editor = *window.BorderEditor();
+    QVERIFY(window.isVisible());
+    editor.show();
+    QTRY_VERIFY(!window.isVisible());
+    editor.BackButton()->click();
+    QVERIFY(!editor.isVisible());
+    QVERIFY(window.isVisible());
+    QVERIFY(editor.BorderPicture().Empty());
+    // The pointer over the view drives the labels; it is clamped to the picture.
+    editor.show();
+    editor.Image321MouseMove(900, -5);
+    QCOMPARE(editor.XLabel()->text(), QStringLiteral("X: 820"));
+    QCOMPARE(editor.YLabel()->text(), QStringLiteral("Y: 0"));
+    editor.close();
+    QVERIFY(window.isVisible());
+}
+
+void BorderEditorTest::toolsBorderOpensTheEditorModally() {
+    TestHome home;
+    home.WriteOptions(ScreenOptions());
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TForm1& window = *started.Window;
+    QCOMPARE(window.Actions().Border->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    bool modal = false, mainHidden = false;
+    QTimer::singleShot(300, [&] {
+        auto* editor = qobject_cast<TForm7*>(QApplication::activeModalWidget());
+        modal = editor != nullptr;
+        mainHidden = !window.isVisible();
+        if (editor) editor->close();
+    });
+    window.Actions().Border->trigger();
+    QVERIFY(modal);
+    QVERIFY(mainHidden);
+    QVERIFY(window.isVisible());
+}
+
+void BorderEditorTest::exportedTemplateImportsAsTransparent() {
+    ShownEditor shown;
+    QVERIFY(shown.Started.Started);
+    struct Case {
+        const char* Name;
+        QRgb Transparent; // how a transparent pixel is written
+    } cases[] = {{"template.bmp", qRgb(0, 0, 0)}, {"template.png", qRgba(0, 0, 0, 0)}};
+    for (const Case& c : cases) {
+        const QString path = shown.Home.File(QString::fromLatin1(c.Name));
+        shown.Started.Dialogs.Files.push_back(path);
+        shown.Editor.Exporttemplate1Click();
+        QImage written(path);
+        QCOMPARE(written.size(), QSize(820, 620));
+        QCOMPARE(written.pixel(0, 0), qRgb(255, 255, 255));
+        QCOMPARE(written.pixel(400, 300), qRgb(255, 255, 255));
+        QCOMPARE(written.pixel(100, 100), c.Transparent);
+        shown.Started.Dialogs.Files.push_back(path);
+        shown.Editor.ExportBmp1Click();
+        QVERIFY(shown.Started.Dialogs.Asked.empty());
+        QVERIFY(AllTransparent(shown.Editor.BorderPicture()));
+        QCOMPARE(shown.Editor.FileLabel()->text(), QStringLiteral("File : ") + path);
+    }
+    shown.Editor.close();
+}
+
+QTEST_MAIN(BorderEditorTest)
+#include "border_editor_test.moc"

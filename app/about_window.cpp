@@ -1,6 +1,6 @@
 #include "app/about_window.h"
 
-#include "app/resource_image.h"
+#include "qtglue/resource_image.h"
 
 #include <QBitmap>
 #include <QLabel>

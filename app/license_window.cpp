@@ -1,7 +1,7 @@
 #include "app/license_window.h"
 
 #include "app/license_text.h"
-#include "app/resource_image.h"
+#include "qtglue/resource_image.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
 #include "app/about_window.h"
 #include "app/dialog_service.h"
 #include "app/main_window.h"
-#include "app/program_dir.h"
 #include "app/program_icon.h"
 #include "app/single_instance.h"
 #include "app/theme.h"
+#include "qtglue/home_folder.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     DialogService dialogs;
     SingleInstance instance;
     if (!instance.Acquire(dialogs)) return 0;
-    TForm1 window(dialogs, ProgramDir(QApplication::arguments()));
+    TForm1 window(dialogs, HomeFolder(HomeOption(QApplication::arguments())));
     if (!window.Startup()) return 1;
     if (const QScreen* screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());

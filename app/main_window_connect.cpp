@@ -2,9 +2,9 @@
 
 #include "app/check_list.h"
 #include "app/dialog_service.h"
-#include "app/picture_decoder.h"
 #include "app/preview_widget.h"
 #include "app/text_convert.h"
+#include "qtglue/picture_file.h"
 
 #include "engine/preview/page_main.h"
 

@@ -40,7 +40,7 @@ void TForm1::AfterDocumentChange() {
 }
 
 // A table that fails to load leaves the previous table and document name in place and the
-// program goes on, where the classic program would end.
+// program goes on: the user keeps working with what was open.
 void TForm1::LoadOrKeep(const std::string& previous) {
     if (!engine_->LoadTable(previous)) engine_->SetDocumentFile(previous);
 }

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "qtglue/bitmap_image.h"
 
 #include "app/check_list.h"
 #include "app/preview_widget.h"
@@ -121,6 +122,5 @@ void TForm1::Zoom(int x, int y) {
     lastPointer_ = {x, y};
     engine_->Zoom(x, y, std::max(zoomLevel_->checkedId(), 0), OptionOn(OptionItem::ZoomRect));
     const Bitmap32& box = engine_->ZoomBox;
-    zoomBox_->SetImage(QImage(reinterpret_cast<const uchar*>(box.Bits()), box.Width(), box.Height(),
-                              box.Width() * 4, QImage::Format_RGB32));
+    zoomBox_->SetImage(ImageViewOfBitmap(box));
 }

@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "qtglue/bitmap_image.h"
 
 #include "app/check_list.h"
 #include "app/preview_widget.h"
@@ -76,8 +77,7 @@ void TForm1::ApplyLayers() {
 
 void TForm1::ShowPreviewImage() {
     const Bitmap32& composed = engine_->ComposePreview();
-    preview_->SetImage(QImage(reinterpret_cast<const uchar*>(composed.Bits()), composed.Width(),
-                              composed.Height(), composed.Width() * 4, QImage::Format_RGB32));
+    preview_->SetImage(ImageViewOfBitmap(composed));
 }
 
 void TForm1::ComboBox2Change() {

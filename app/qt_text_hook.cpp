@@ -1,4 +1,5 @@
 #include "app/qt_text_hook.h"
+#include "qtglue/bitmap_image.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -13,8 +14,7 @@ QtTextHook::QtTextHook() : font_(QStringLiteral("Terminal")) {
 void QtTextHook::DrawText(Bitmap32& surface, int x, int y, std::string_view text, uint32_t color) {
     if (surface.Empty()) return;
     // Wraps the engine's buffer: no copy, the painter writes the pixels in place.
-    QImage image(reinterpret_cast<uchar*>(surface.Bits()), surface.Width(), surface.Height(),
-                 surface.Width() * 4, QImage::Format_ARGB32);
+    QImage image = PaintableImageOfBitmap(surface);
     QPainter painter(&image);
     painter.setFont(font_);
     painter.setRenderHint(QPainter::TextAntialiasing, false);

@@ -4,7 +4,7 @@
 
 class DialogService;
 
-// The single-instance check: a lock file named like the classic mutex. A second instance
+// The single-instance check: a lock file with the program's instance name. A second instance
 // warns and lets the user go on.
 class SingleInstance {
 public:

@@ -1,74 +1,69 @@
 #include <cstdio>
+#include <optional>
 #include <string>
 
-#include "cli/command.h"
-#include "cli/table_files.h"
-#include "engine/editing/layout_check.h"
+#include "cli/commands.h"
+#include "cli/common/command_line.h"
+#include "cli/common/table_files.h"
 #include "engine/document/parse.h"
+#include "engine/editing/layout_check.h"
 #include "engine/tools/tools_fix_grid.h"
 
 namespace {
 
-const char* const FixGridUsage = "table fix-grid IN -o OUT [--cover] [--size COLSxROWS]";
-
-struct FixGridArgs {
-    std::string In, Out;
-    bool Cover = false;
-    bool Size = false;
+struct GridSize {
     int Columns = 0, Rows = 0;
 };
 
 // "COLSxROWS" with both counts 0..16, as the fix-grid dialog's fields take them.
-bool ParseSize(const std::string& text, int& columns, int& rows) {
+std::optional<GridSize> ParseSize(const std::string& text) {
     size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) return false;
+    if (x == std::string::npos) return std::nullopt;
     auto c = StrictToInt(std::string_view(text).substr(0, x));
     auto r = StrictToInt(std::string_view(text).substr(x + 1));
-    if (!c || !r || *c < 0 || *c > 16 || *r < 0 || *r > 16) return false;
-    columns = *c;
-    rows = *r;
-    return true;
-}
-
-bool ParseArgs(const std::vector<std::string>& args, FixGridArgs& parsed) {
-    std::vector<std::string> inOut;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--cover") {
-            parsed.Cover = true;
-        } else if (args[i] == "--size" && i + 1 < args.size()) {
-            parsed.Size = ParseSize(args[++i], parsed.Columns, parsed.Rows);
-            if (!parsed.Size) {
-                std::fprintf(stderr, "usage: ornivale-cli %s (counts 0..16)\n", FixGridUsage);
-                return false;
-            }
-        } else {
-            inOut.push_back(args[i]);
-        }
-    }
-    return ParseInOut(inOut, FixGridUsage, parsed.In, parsed.Out);
+    if (!c || !r || *c < 0 || *c > 16 || *r < 0 || *r > 16) return std::nullopt;
+    return GridSize{*c, *r};
 }
 
 // The batch form of the fix-grid tool: the grid size of every class first, then the
 // cover of every grid the layout check finds not covered.
-int FixGrid(const std::vector<std::string>& args) {
-    FixGridArgs parsed;
-    if (!ParseArgs(args, parsed)) return 1;
-    InventoryTable table;
-    if (int code = LoadTableFile(parsed.In, table)) return code;
-    if (parsed.Size) {
-        SetClassGridSize(table, -1, parsed.Columns, parsed.Rows);
-        std::printf("grid size %dx%d: every class\n", parsed.Columns, parsed.Rows);
+int FixGrid(const QCommandLineParser& parser) {
+    std::optional<GridSize> size;
+    if (parser.isSet("size")) {
+        size = ParseSize(OptionText(parser, "size"));
+        if (!size) return UsageError(TableFixGridCommand(), "--size takes COLSxROWS, counts 0..16");
     }
-    if (parsed.Cover) {
+    InventoryTable table;
+    if (int code = LoadTableFile(ArgumentText(parser, 0), table)) return code;
+    if (size) {
+        SetClassGridSize(table, -1, size->Columns, size->Rows);
+        std::printf("grid size %dx%d: every class\n", size->Columns, size->Rows);
+    }
+    if (parser.isSet("cover")) {
         CheckLayout(table);
         for (int row : GridCoverRows(table))
             if (CoverGrid(table, row))
                 std::printf("covered: %s\n", std::string(RowName(row)).c_str());
     }
-    return SaveTableFile(parsed.Out, table);
+    return SaveTableFile(OptionText(parser, "o"), table);
 }
 
-const CliRegistration fixGrid({"table fix-grid", "IN -o OUT [--cover] [--size COLSxROWS]",
-                               FixGrid});
-
 } // namespace
+
+const CliCommand& TableFixGridCommand() {
+    static const CliCommand command{
+        .Words = "table fix-grid",
+        .Synopsis = "IN -o OUT [--cover] [--size COLSxROWS]",
+        .Summary = "Repairs the grids of a table: a grid size for every class, then covers.",
+        .Options = {OutputOption("OUT", "the table to write"),
+                    QCommandLineOption("cover",
+                                       "fits every grid the layout check finds not covered"),
+                    QCommandLineOption("size", "the grid size of every class, counts 0..16",
+                                       "COLSxROWS")},
+        .MinArguments = 1,
+        .MaxArguments = 1,
+        .Required = {"o"},
+        .Run = FixGrid,
+    };
+    return command;
+}

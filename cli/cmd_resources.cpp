@@ -1,4 +1,4 @@
-#include "cli/command.h"
+#include "cli/commands.h"
 
 #include "engine/settings/resources.h"
 #include "graphics/file_bytes.h"
@@ -8,29 +8,46 @@
 
 namespace {
 
-int ListResources(const std::vector<std::string>& args) {
-    if (!args.empty()) return CliFail("", "resources list takes no arguments", 2);
+int ListResources(const QCommandLineParser&) {
     for (const auto& name : ResourceFileNames())
         std::printf("%s\n", name.c_str());
-    return 0;
+    return ExitSuccess;
 }
 
-int ExtractResource(const std::vector<std::string>& args) {
-    if (args.size() != 3 || args[1] != "-o")
-        return CliFail("", "usage: resources extract NAME.TYPE -o FILE", 2);
-    const std::string& name = args[0];
-    const std::string& out = args[2];
+int ExtractResource(const QCommandLineParser& parser) {
+    const std::string name = ArgumentText(parser, 0);
     auto bytes = FindResource(name);
     if (!bytes) return CliFail(name, "no such resource (see 'resources list')");
     try {
-        WriteFileAtomic(out, *bytes);
-    } catch (const std::runtime_error&) {
-        return CliFail(out, "cannot write the file");
+        WriteFileAtomic(OptionText(parser, "o"), *bytes);
+    } catch (const std::runtime_error& error) {
+        return CliFail(OptionText(parser, "o"), error.what());
     }
-    return 0;
+    return ExitSuccess;
 }
 
-const CliRegistration listCommand({"resources list", "", ListResources});
-const CliRegistration extractCommand({"resources extract", "NAME.TYPE -o FILE", ExtractResource});
-
 } // namespace
+
+const CliCommand& ResourcesListCommand() {
+    static const CliCommand command{
+        .Words = "resources list",
+        .Synopsis = "",
+        .Summary = "Lists the compiled-in files as NAME.TYPE.",
+        .Run = ListResources,
+    };
+    return command;
+}
+
+const CliCommand& ResourcesExtractCommand() {
+    static const CliCommand command{
+        .Words = "resources extract",
+        .Synopsis = "NAME.TYPE -o FILE",
+        .Summary = "Writes a compiled-in file (its name in any letter case).",
+        .Options = {OutputOption("FILE", "the file to write")},
+        .MinArguments = 1,
+        .MaxArguments = 1,
+        .Required = {"o"},
+        .Run = ExtractResource,
+    };
+    return command;
+}

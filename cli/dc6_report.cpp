@@ -1,15 +1,13 @@
 #include "cli/dc6_report.h"
-#include "cli/json_text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-// The comment is 8-bit text: its bytes outside printable ASCII are escaped as Latin-1.
-std::string CommentJson(const std::string& comment) {
-    return JsonString(comment, true);
-}
 
 std::vector<std::string> HeaderConditionNames(const TDC6_Decoder& sprite) {
     std::vector<std::string> names;
@@ -27,12 +25,18 @@ std::vector<std::string> FrameConditionNames(const TDC6_Decoder& sprite, int dir
     return names;
 }
 
-std::string Join(const std::vector<std::string>& names, const char* separator, bool quoted) {
+QJsonArray JsonNames(const std::vector<std::string>& names) {
+    QJsonArray array;
+    for (const auto& name : names)
+        array.append(QString::fromStdString(name));
+    return array;
+}
+
+std::string Join(const std::vector<std::string>& names) {
+    if (names.empty()) return "none";
     std::string out;
-    for (const auto& name : names) {
-        if (!out.empty()) out += separator;
-        out += quoted ? JsonString(name) : name;
-    }
+    for (const auto& name : names)
+        out += (out.empty() ? "" : " ") + name;
     return out;
 }
 
@@ -42,56 +46,81 @@ std::string Hex(uint32_t v) {
     return text;
 }
 
-std::string FrameJson(const TDC6_Decoder& sprite, int d, int f) {
+// The 8-bit comment in quotes, every byte outside printable ASCII as \xNN, so no byte of
+// the file reaches the terminal as a control code.
+std::string QuotedComment(const std::string& comment) {
+    std::string out = "\"";
+    for (unsigned char c : comment) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20 || c >= 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+        } else {
+            out += char(c);
+        }
+    }
+    return out + "\"";
+}
+
+QJsonObject FrameJson(const TDC6_Decoder& sprite, int d, int f) {
     const TDC6_FrameHeader& h = *sprite.FrameHeader(d, f);
-    return "{\"direction\":" + std::to_string(d) + ",\"frame\":" + std::to_string(f) +
-           ",\"flip\":" + std::to_string(h.Flip) + ",\"width\":" + std::to_string(h.Width) +
-           ",\"height\":" + std::to_string(h.Height) + ",\"offsetX\":" + std::to_string(h.OffsetX) +
-           ",\"offsetY\":" + std::to_string(h.OffsetY) +
-           ",\"nextBlock\":" + std::to_string(h.NextBlock) +
-           ",\"length\":" + std::to_string(h.Length) + ",\"conditions\":[" +
-           Join(FrameConditionNames(sprite, d, f), ",", true) + "]}";
+    return {{"direction", d},
+            {"frame", f},
+            {"flip", qint64(h.Flip)},
+            {"width", qint64(h.Width)},
+            {"height", qint64(h.Height)},
+            {"offsetX", qint64(h.OffsetX)},
+            {"offsetY", qint64(h.OffsetY)},
+            {"nextBlock", qint64(h.NextBlock)},
+            {"length", qint64(h.Length)},
+            {"conditions", JsonNames(FrameConditionNames(sprite, d, f))}};
 }
 
 std::string FrameText(const TDC6_Decoder& sprite, int d, int f) {
     const TDC6_FrameHeader& h = *sprite.FrameHeader(d, f);
-    auto conditions = FrameConditionNames(sprite, d, f);
     return "direction " + std::to_string(d) + " frame " + std::to_string(f) + ": flip " +
            std::to_string(h.Flip) + ", " + std::to_string(h.Width) + " x " +
            std::to_string(h.Height) + ", offset " + std::to_string(h.OffsetX) + "," +
            std::to_string(h.OffsetY) + ", next block " + std::to_string(h.NextBlock) + ", length " +
-           std::to_string(h.Length) +
-           ", conditions: " + (conditions.empty() ? "none" : Join(conditions, " ", false)) + "\n";
+           std::to_string(h.Length) + ", conditions: " + Join(FrameConditionNames(sprite, d, f)) +
+           "\n";
 }
 
 } // namespace
 
 std::string DC6ReportJson(const TDC6_Decoder& sprite) {
     const TDC6_Header_Main& h = sprite.Header();
-    std::string out = "{\"version\":" + std::to_string(h.Version) +
-                      ",\"flags\":" + std::to_string(h.Flags) +
-                      ",\"encoding\":" + std::to_string(h.Encoding) +
-                      ",\"termination\":" + std::to_string(h.Termination) +
-                      ",\"directions\":" + std::to_string(h.Directions) +
-                      ",\"framesPerDirection\":" + std::to_string(h.FramesPerDirection) +
-                      ",\"comment\":" + CommentJson(sprite.Comment()) + ",\"conditions\":[" +
-                      Join(HeaderConditionNames(sprite), ",", true) + "],\"frames\":[";
+    QJsonArray frames;
     for (uint32_t d = 0; d < h.Directions; ++d)
         for (uint32_t f = 0; f < h.FramesPerDirection; ++f)
-            out += (d + f ? "," : "") + FrameJson(sprite, int(d), int(f));
-    return out + "]}\n";
+            frames.append(FrameJson(sprite, int(d), int(f)));
+    // The comment is 8-bit text of unknown encoding: read as Latin-1, every byte keeps a
+    // character of its own.
+    const QJsonObject report{{"version", qint64(h.Version)},
+                             {"flags", qint64(h.Flags)},
+                             {"encoding", qint64(h.Encoding)},
+                             {"termination", qint64(h.Termination)},
+                             {"directions", qint64(h.Directions)},
+                             {"framesPerDirection", qint64(h.FramesPerDirection)},
+                             {"comment", QString::fromLatin1(sprite.Comment().data(),
+                                                             qsizetype(sprite.Comment().size()))},
+                             {"conditions", JsonNames(HeaderConditionNames(sprite))},
+                             {"frames", frames}};
+    return QJsonDocument(report).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 
 std::string DC6ReportText(const TDC6_Decoder& sprite) {
     const TDC6_Header_Main& h = sprite.Header();
-    auto conditions = HeaderConditionNames(sprite);
     std::string out =
         "version: " + std::to_string(h.Version) + "\nflags: " + std::to_string(h.Flags) +
         "\nencoding: " + std::to_string(h.Encoding) + "\ntermination: " + Hex(h.Termination) +
         "\ndirections: " + std::to_string(h.Directions) +
         "\nframes per direction: " + std::to_string(h.FramesPerDirection) +
-        "\ncomment: " + CommentJson(sprite.Comment()) +
-        "\nconditions: " + (conditions.empty() ? "none" : Join(conditions, " ", false)) + "\n";
+        "\ncomment: " + QuotedComment(sprite.Comment()) +
+        "\nconditions: " + Join(HeaderConditionNames(sprite)) + "\n";
     for (uint32_t d = 0; d < h.Directions; ++d)
         for (uint32_t f = 0; f < h.FramesPerDirection; ++f)
             out += FrameText(sprite, int(d), int(f));

@@ -56,8 +56,11 @@ std::optional<int32_t> Decimal(Signed number) {
     return int32_t(number.Negative ? -int64_t(*magnitude) : int64_t(*magnitude));
 }
 
+// Without a sign all 32 bits may be used ("$FFFFFFFF" is -1). With a minus sign the digits
+// are a magnitude that must fit down to -$80000000: "-$FFFFFFFF" is no number, not +1.
 std::optional<int32_t> Hexadecimal(bool negative, std::string_view digits) {
-    auto magnitude = Magnitude(digits, 16, std::numeric_limits<uint32_t>::max());
+    const uint64_t limit = negative ? uint64_t(1) << 31 : std::numeric_limits<uint32_t>::max();
+    auto magnitude = Magnitude(digits, 16, limit);
     if (!magnitude) return std::nullopt;
     uint32_t bits = uint32_t(*magnitude);
     if (negative) bits = 0u - bits;

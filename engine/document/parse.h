@@ -10,7 +10,8 @@
 // The strict conversion: optional leading spaces, an optional "+" or "-", then decimal
 // digits, or hexadecimal digits introduced by "$", "x", "X", "0x" or "0X". Nothing may
 // follow the digits. Decimal values must fit a signed 32-bit integer; hexadecimal ones may
-// use all 32 bits ("$FFFFFFFF" is -1), as the game's own tools write them.
+// use all 32 bits ("$FFFFFFFF" is -1), as the game's own tools write them, and a negative
+// hexadecimal one goes down to -$80000000.
 std::optional<int32_t> StrictToInt(std::string_view text);
 
 // The value of text by the strict conversion, or fallback when it does not convert.

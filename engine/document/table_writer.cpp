@@ -42,7 +42,7 @@ void AppendSeparator(std::string& out) {
 
 namespace fs = std::filesystem;
 
-// A rename replaces a file whatever its permissions, so read protection is checked first.
+// A rename replaces a file whatever its permissions, so write protection is checked first.
 bool IsWriteProtected(const std::string& path) {
     std::error_code error;
     fs::file_status status = fs::status(path, error);

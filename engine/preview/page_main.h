@@ -99,7 +99,7 @@ public:
                               PromptButton defaultButton);
 
     // --- Palette and preview ----------------------------------------------------------
-    // Layers, view flags and pages of the preview: engine/preview_state.h; operations in
+    // Layers, view flags and pages of the preview: engine/preview/preview_state.h; operations in
     // page_main_preview.cpp. Pages paint through Palette onto Preview.PanelSurface.
     TPalette Palette{};
     // Refills Palette from Settings.PaletteFile (with readPaths first from [Settings]
@@ -150,7 +150,7 @@ public:
 
     // --- Selection and editing --------------------------------------------------------
     // Selection, fields, overlay, pointer and keys: page_main_editing.cpp,
-    // page_main_pointer.cpp; notes for the window in editing_api.md.
+    // page_main_pointer.cpp.
     int SelectedPart = 0;
     bool IsCharacterPanel = true;
     bool IsOtherPanel = false;

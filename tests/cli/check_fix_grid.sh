@@ -22,9 +22,9 @@ echo "$out" | grep -q Hireling && fail "hireling listed"
 
 check "$TABLES/INVENTORYC.TXT" --json
 [ "$rc" -eq 1 ] || fail "classic check: exit $rc"
-[[ $out == '{"classic": true, "count": 12, "rows": [{"row": 0, "name": "Amazon", "warnings": ["Grid not covered."], "overlaps": []}, '* ]] ||
+[[ $out == '{"classic":true,"count":12,"rows":[{"name":"Amazon","overlaps":[],"row":0,"warnings":["Grid not covered."]},'* ]] ||
     fail "classic json: $out"
-[[ $out == *'{"row": 8, "name": "Bank Page 1", "warnings": ["Grid not covered."], "overlaps": []}'* ]] ||
+[[ $out == *'{"name":"Bank Page 1","overlaps":[],"row":8,"warnings":["Grid not covered."]}'* ]] ||
     fail "classic bank page json"
 
 # Cover every grid: the expansion table is then clean; Amazon's grid as the tool fits it.
@@ -33,7 +33,7 @@ check "$TABLES/INVENTORYC.TXT" --json
 [ "$(grep -c '^covered: ' "$WORK/log")" -eq 30 ] || fail "covered rows: $(cat "$WORK/log")"
 check "$WORK/covered.txt" --json
 [ "$rc" -eq 0 ] || fail "covered table still warned: $out"
-[ "$out" = '{"classic": false, "count": 0, "rows": []}' ] || fail "clean json: $out"
+[ "$out" = '{"classic":false,"count":0,"rows":[]}' ] || fail "clean json: $out"
 [ "$(cell Amazon 9 "$WORK/covered.txt")" = 628 ] || fail "Amazon gridRight"
 [ "$(cell Amazon 11 "$WORK/covered.txt")" = 370 ] || fail "Amazon gridBottom"
 
@@ -65,11 +65,11 @@ awk -F'\t' -v OFS='\t' '$1 == "Amazon2" { $7 = "5" }
     "$WORK/covered.txt" >"$WORK/warned.txt"
 check "$WORK/warned.txt" --json
 [ "$rc" -eq 1 ] || fail "warned table: exit $rc"
-[[ $out == *'{"row": 16, "name": "Amazon2", "warnings": ["Invalid grid size (10x5). Must be 10x4.", "Grid not covered."], "overlaps": []}'* ]] ||
+[[ $out == *'{"name":"Amazon2","overlaps":[],"row":16,"warnings":["Invalid grid size (10x5). Must be 10x4.","Grid not covered."]}'* ]] ||
     fail "grid size json: $out"
-[[ $out == *'{"row": 14, "name": "Druid", "warnings": ["Overlaps."], "overlaps": ["Torso", "Gloves"]}'* ]] ||
+[[ $out == *'{"name":"Druid","overlaps":["Torso","Gloves"],"row":14,"warnings":["Overlaps."]}'* ]] ||
     fail "overlap json: $out"
-[[ $out == *'"count": 4,'* ]] || fail "count: $out"
+[[ $out == *'"count":4,'* ]] || fail "count: $out"
 
 # Tables the reader rejects, too few cells, bad arguments.
 printf 'header\r\nAmazon\t1\t2\tx\r\n' >"$WORK/bad.txt"
@@ -81,8 +81,11 @@ check "$WORK/short.txt"
 check "$WORK/none.txt"
 [ "$rc" -eq 2 ] || fail "missing file: exit $rc"
 echo keep >"$WORK/out.txt"
-"$CLI" table fix-grid "$TABLES/INVENTORYE.TXT" -o "$WORK/out.txt" --size 17x4 2>/dev/null &&
-    fail "size beyond 16 accepted"
+# Grid sizes the dialog would not take are usage errors; "-0xFFFFFFFF" is no number, not 1.
+for size in 17x4 4x-1 -0xFFFFFFFFx4 4 x4; do
+    "$CLI" table fix-grid "$TABLES/INVENTORYE.TXT" -o "$WORK/out.txt" --size "$size" 2>/dev/null
+    [ $? -eq 2 ] || fail "--size $size: expected exit 2"
+done
 "$CLI" table fix-grid "$WORK/bad.txt" -o "$WORK/out.txt" --cover 2>/dev/null
 [ $? -eq 2 ] || fail "fix-grid on a rejected table"
 [ "$(cat "$WORK/out.txt")" = keep ] || fail "a failed fix-grid touched OUT"

@@ -10,10 +10,11 @@ expect_in() { # text, what, description
 # The JSON report holds the header, its conditions and every frame as the decoder keeps it.
 run dc6 info "$SPRITE" --json
 [ "$rc" -eq 0 ] || fail "info --json: exit $rc ($err)"
-expect_in "$out" '"termination":0,"directions":1,"framesPerDirection":2' "info json header"
+expect_in "$out" '"directions":1,"encoding":0,"flags":1,"frames":[' "info json header"
+expect_in "$out" '],"framesPerDirection":2,"termination":0,"version":6}' "info json header end"
 expect_in "$out" '"conditions":["DC6H_BadTermination"]' "info json conditions"
-expect_in "$out" '"width":3,"height":2,"offsetX":-5,"offsetY":7' "info json frame 0"
-expect_in "$out" '{"direction":0,"frame":1,"flip":0,"width":2' "info json frame 1"
+expect_in "$out" '"frame":0,"height":2,"length":10,"nextBlock":77,"offsetX":-5,"offsetY":7,"width":3}' "info json frame 0"
+expect_in "$out" '{"conditions":[],"direction":0,"flip":0,"frame":1,"height":1,' "info json frame 1"
 run dc6 info "$SPRITE"
 expect_in "$out" "termination: 0x00000000" "info text"
 expect_in "$out" "conditions: DC6H_BadTermination" "info text conditions"
@@ -22,7 +23,8 @@ expect_in "$out" "conditions: DC6H_BadTermination" "info text conditions"
 printf '\006\0\0\0\001\0\0\0\0\0\0\0\356\356\356\356\001\001\0\0\377\377\377\377' >"$WORK/hostile.dc6"
 run dc6 info "$WORK/hostile.dc6" --json
 [ "$rc" -eq 0 ] || fail "hostile header: exit $rc ($err)"
-expect_in "$out" '"directions":256,"framesPerDirection":256' "hostile counts"
+expect_in "$out" '"directions":256,' "hostile directions"
+expect_in "$out" '"framesPerDirection":256,' "hostile frames"
 expect_in "$out" '"DC6H_TooManyDirections","DC6H_TooManyFrames"' "hostile conditions"
 
 # Export writes one PNG per frame; importing them and exporting again gives the same PNGs.
@@ -35,8 +37,8 @@ run dc6 import "$WORK/a/two_frames_d0_f0.png" "$WORK/a/two_frames_d0_f1.png" -o 
 [ "$rc" -eq 0 ] || fail "import: exit $rc ($err)"
 run dc6 info "$WORK/re.dc6" --json
 expect_in "$out" '"termination":3452816845' "imported sprite termination"
-expect_in "$out" '"conditions":[],"frames"' "imported sprite has no condition"
-expect_in "$out" '"width":3,"height":2,"offsetX":-5,"offsetY":7' "imported offsets"
+expect_in "$out" '{"comment":"","conditions":[],"directions"' "imported sprite has no condition"
+expect_in "$out" '"height":2,"length":10,"nextBlock":141,"offsetX":-5,"offsetY":7,"width":3}' "imported offsets"
 run dc6 export "$WORK/re.dc6" -o "$WORK/b"
 for f in 0 1; do
     cmp -s "$WORK/a/two_frames_d0_f$f.png" "$WORK/b/re_d0_f$f.png" || fail "round trip frame $f"
@@ -80,7 +82,7 @@ run dc6 import "$grey_png" -o "$WORK/safe.dc6" --mode palette-safe --palette "$W
 run dc6 export "$WORK/safe.dc6" -o "$WORK/ps" --palette "$WORK/split.dat"
 cmp -s "$grey_png" "$WORK/ps/safe_d0_f0.png" && fail "palette-safe import used indices above 32"
 run dc6 info "$WORK/safe.dc6" --json
-expect_in "$out" '"width":3,"height":2,"offsetX":0,"offsetY":0,"nextBlock":' "palette-safe sprite"
+expect_in "$out" '"height":2,"length":2,"nextBlock":129,"offsetX":0,"offsetY":0,"width":3}' "palette-safe sprite"
 
 # Failures name the file, exit non-zero and write nothing.
 run dc6 info "$WORK/missing.dc6"

@@ -44,7 +44,7 @@ cmp -s "$WORK/both.png" "$WORK/half.png" && fail "both-border changed nothing"
 render --row 16 --orb poisoned,unused,40 -o "$WORK/orb.png" || fail "orb: exit $?"
 cmp -s "$WORK/amazon800.png" "$WORK/orb.png" && fail "the orb state changed nothing"
 
-# Argument errors: usage exit 2 with a message; an unwritable output exit 1.
+# Argument errors and an unwritable output: exit 2 with a message.
 for args in "-o $WORK/x.png" "--row 32 -o $WORK/x.png" "--row 1 --mode 700e -o $WORK/x.png" \
             "--row 1 --layers panel,sky -o $WORK/x.png" "--row 1 --click 1 -o $WORK/x.png" \
             "--row 1 --options hide-all -o $WORK/x.png" "--row 1"; do
@@ -54,8 +54,15 @@ for args in "-o $WORK/x.png" "--row 32 -o $WORK/x.png" "--row 1 --mode 700e -o $
     [ "$rc" -eq 2 ] || fail "'$args': exit $rc, expected 2"
     grep -q "usage: ornivale-cli render" "$WORK/err" || fail "'$args': no usage line"
 done
+# A home folder that does not exist is an error, not a silent fall back to built-in settings.
+"$CLI" render --home "$WORK/no_home" --row 1 -o "$WORK/x.png" 2>"$WORK/err"
+[ $? -eq 2 ] || fail "missing --home folder: expected exit 2"
+grep -q "no_home" "$WORK/err" || fail "missing --home folder: message does not name it"
+ORNIVALE_HOME="$WORK/no_home" "$CLI" render --row 1 -o "$WORK/x.png" 2>/dev/null
+[ $? -eq 2 ] || fail "missing ORNIVALE_HOME folder: expected exit 2"
+[ -e "$WORK/x.png" ] && fail "a picture was written without its home folder"
 render --row 1 -o "$WORK/missing/dir/x.png"
-[ $? -eq 1 ] || fail "unwritable output: expected exit 1"
+[ $? -eq 2 ] || fail "unwritable output: expected exit 2"
 grep -q "x.png" "$WORK/err" || fail "unwritable output: message does not name the file"
 
 finish

@@ -43,13 +43,22 @@ normalize "$WORK/short.txt" "$WORK/out.txt"
 
 # A missing input and a write-protected output fail with a one-line message.
 normalize "$WORK/none.txt" "$WORK/out.txt"
-[ "$rc" -eq 1 ] && [[ $err == *none.txt* ]] || fail "missing input: exit $rc ($err)"
+[ "$rc" -eq 2 ] && [[ $err == *none.txt* ]] || fail "missing input: exit $rc ($err)"
 chmod a-w "$WORK/out.txt"
 normalize "$TABLES/INVENTORYC.TXT" "$WORK/out.txt"
-[ "$rc" -eq 1 ] && [[ $err == *out.txt* ]] || fail "protected output: exit $rc ($err)"
+[ "$rc" -eq 2 ] && [[ $err == *out.txt* ]] || fail "protected output: exit $rc ($err)"
 [ "$(cat "$WORK/out.txt")" = keep ] || fail "protected output was replaced"
 
+# A negative hexadecimal number beyond 32 bits is no number: the table is rejected, not
+# read with a 1 in that cell.
+sed 's/^\(Amazon\t\)[^\t]*/\1-0xFFFFFFFF/' "$TABLES/INVENTORYC.TXT" >"$WORK/minus_hex.txt"
+normalize "$WORK/minus_hex.txt" "$WORK/minus_out.txt"
+[ "$rc" -eq 2 ] && [[ $err == *"'-0xFFFFFFFF' is not an integer"* ]] ||
+    fail "negative hexadecimal beyond 32 bits: exit $rc ($err)"
+[ -e "$WORK/minus_out.txt" ] && fail "a rejected table was written"
+
 # Arguments that are not IN -o OUT.
-"$CLI" table normalize "$TABLES/INVENTORYC.TXT" 2>/dev/null && fail "missing -o accepted"
+run table normalize "$TABLES/INVENTORYC.TXT"
+[ "$rc" -eq 2 ] && [[ $err == *"missing -o"* ]] || fail "missing -o: exit $rc ($err)"
 
 finish

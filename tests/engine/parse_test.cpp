@@ -31,6 +31,9 @@ TEST(StrictToInt, AcceptsTheDocumentedForms) {
         {"-2147483648", -2147483647 - 1},
         {"$7FFFFFFF", 2147483647},
         {"$FFFFFFFF", -1},
+        {"-$80000000", -2147483647 - 1},
+        {"-0x7FFFFFFF", -2147483647},
+        {"-x1", -1},
         {"00000000000000000001", 1},
     };
     for (const auto& c : cases)
@@ -38,10 +41,11 @@ TEST(StrictToInt, AcceptsTheDocumentedForms) {
 }
 
 TEST(StrictToInt, RejectsEverythingElse) {
-    const char* cases[] = {"",           " ",   "-",   "+",    "$",          "0x",
-                           "x",          "12a", "12 ", "1 2",  "--1",        "+-1",
-                           "1-",         "***", "$G",  "0x1g", "2147483648", "-2147483649",
-                           "$100000000", "\t1", "1.5", "1e3",  "0b1",        "- 1"};
+    const char* cases[] = {
+        "",    " ",    "-",          "+",           "$",          "0x",         "x",
+        "12a", "12 ",  "1 2",        "--1",         "+-1",        "1-",         "***",
+        "$G",  "0x1g", "2147483648", "-2147483649", "$100000000", "\t1",        "1.5",
+        "1e3", "0b1",  "- 1",        "-0xFFFFFFFF", "-$FFFFFFFF", "-$80000001", "-X100000000"};
     for (const char* text : cases)
         EXPECT_EQ(StrictToInt(text), std::nullopt) << text;
 }

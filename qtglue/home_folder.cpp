@@ -1,4 +1,4 @@
-#include "app/program_dir.h"
+#include "qtglue/home_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,10 +12,14 @@ QString WithSeparator(const QString& folder) {
 
 } // namespace
 
-QString ProgramDir(const QStringList& arguments) {
-    const qsizetype home = arguments.indexOf(QStringLiteral("--home"));
-    if (home >= 0 && home + 1 < arguments.size()) return WithSeparator(arguments[home + 1]);
+QString HomeFolder(const QString& homeOption) {
+    if (!homeOption.isEmpty()) return WithSeparator(homeOption);
     const QString environment = qEnvironmentVariable("ORNIVALE_HOME");
     if (!environment.isEmpty()) return WithSeparator(environment);
     return WithSeparator(QCoreApplication::applicationDirPath());
+}
+
+QString HomeOption(const QStringList& arguments) {
+    const qsizetype home = arguments.indexOf(QStringLiteral("--home"));
+    return home >= 0 && home + 1 < arguments.size() ? arguments[home + 1] : QString();
 }

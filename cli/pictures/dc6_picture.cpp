@@ -1,4 +1,4 @@
-#include "cli/dc6_picture.h"
+#include "cli/pictures/dc6_picture.h"
 
 QImage Dc6FramePicture(const TDC6_Decoder& sprite, int d, int f, const TPalette& palette) {
     const TByteMap& map = sprite.FrameMap(d, f);

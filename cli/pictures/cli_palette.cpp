@@ -1,6 +1,6 @@
-#include "cli/cli_palette.h"
+#include "cli/pictures/cli_palette.h"
 
-#include "cli/command.h"
+#include "cli/common/command.h"
 #include "engine/preview/palette_loader.h"
 #include "graphics/file_bytes.h"
 

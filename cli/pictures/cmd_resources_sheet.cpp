@@ -1,9 +1,12 @@
-#include "cli/command.h"
-#include "cli/dc6_picture.h"
+#include "cli/pictures/dc6_picture.h"
+#include "cli/pictures/gui_application.h"
+#include "cli/pictures/picture_commands.h"
 
 #include "engine/settings/resources.h"
 #include "graphics/dc6_decoder.h"
 #include "graphics/palette.h"
+#include "qtglue/picture_file.h"
+#include "qtglue/resource_image.h"
 
 #include <QFont>
 #include <QImage>
@@ -39,9 +42,7 @@ void AddResource(const std::string& fileName, const TPalette& palette,
     }
     if (!name.endsWith(".BMP", Qt::CaseInsensitive) && !name.endsWith(".GIF", Qt::CaseInsensitive))
         return;
-    QImage picture;
-    picture.loadFromData(bytes->data(), int(bytes->size()));
-    items.push_back({name, picture});
+    items.push_back({name, ResourceImage(fileName)});
 }
 
 // Places items left to right in rows; returns the sheet height.
@@ -80,9 +81,7 @@ QImage DrawSheet(const std::vector<SheetItem>& items) {
     return sheet;
 }
 
-int Sheet(const std::vector<std::string>& args) {
-    if (args.size() != 2 || args[0] != "-o")
-        return CliFail("", "usage: resources sheet -o FILE.png", 2);
+int Sheet(const QCommandLineParser& parser) {
     auto paletteBytes = FindResource("Pal_0.pal");
     if (!paletteBytes) return CliFail("Pal_0.pal", "the built-in palette is missing");
     TPalette palette{};
@@ -90,11 +89,22 @@ int Sheet(const std::vector<std::string>& args) {
     std::vector<SheetItem> items;
     for (const std::string& name : ResourceFileNames())
         AddResource(name, palette, items);
-    if (!DrawSheet(items).save(QString::fromStdString(args[1]), "PNG"))
-        return CliFail(args[1], "cannot write the picture");
-    return 0;
+    std::string problem =
+        WritePictureFile(OptionText(parser, "o"), DrawSheet(items), "PNG", FastPngCompression);
+    return problem.empty() ? ExitSuccess : CliFail("", problem);
 }
 
-const CliRegistration sheetCommand({"resources sheet", "-o FILE.png", Sheet});
-
 } // namespace
+
+const CliCommand& ResourcesSheetCommand() {
+    static const CliCommand command{
+        .Words = "resources sheet",
+        .Synopsis = "-o FILE.png",
+        .Summary = "Draws every compiled-in picture with its name on one contact sheet.",
+        .Options = {OutputOption("FILE.png", "the picture to write")},
+        .Required = {"o"},
+        .Run = Sheet,
+        .StartApplication = StartGuiApplication,
+    };
+    return command;
+}

@@ -1,4 +1,4 @@
-#include "app/resource_image.h"
+#include "qtglue/resource_image.h"
 
 #include "engine/settings/resources.h"
 

@@ -1,0 +1,18 @@
+#pragma once
+
+// The exit codes of every ornivale-cli command.
+enum CliExit : int {
+    ExitSuccess = 0,
+    // check found layout warnings.
+    ExitWarnings = 1,
+    // A usage error, a file that cannot be read or written, content that cannot be parsed.
+    ExitError = 2,
+    // Content that was read but whose shape is refused.
+    ExitRefused = 3,
+};
+
+// The scheme as --help prints it.
+inline constexpr const char* ExitCodesHelp =
+    "exit codes: 0 success; 1 check found warnings; 2 usage error, a file that cannot be\n"
+    "read or written, or content that cannot be parsed; 3 content read but refused for its\n"
+    "shape (a table with too few cells, a picture of the wrong size)\n";

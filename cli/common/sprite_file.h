@@ -1,0 +1,9 @@
+#pragma once
+
+#include "graphics/dc6_decoder.h"
+
+#include <optional>
+#include <string>
+
+// The sprite in file, or nothing (after printing why) when the file cannot be read.
+std::optional<TDC6_Decoder> LoadSpriteFile(const std::string& file);

@@ -1,0 +1,102 @@
+#include "cli/common/command_line.h"
+#include "cli/pictures/cli_palette.h"
+#include "cli/pictures/picture_commands.h"
+#include "graphics/dc6_decoder.h"
+#include "graphics/point.h"
+#include "qtglue/picture_file.h"
+
+#include <charconv>
+#include <optional>
+
+namespace {
+
+std::optional<TPaletteMode> ParseMode(const std::string& text) {
+    if (text == "non-safe") return TPaletteMode::NonSafe;
+    if (text == "act-safe") return TPaletteMode::ActSafe;
+    if (text == "palette-safe") return TPaletteMode::PaletteSafe;
+    return std::nullopt;
+}
+
+std::optional<TPoint> ParseOffset(const std::string& text) {
+    auto comma = text.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    TPoint p;
+    auto x = std::from_chars(text.data(), text.data() + comma, p.X);
+    auto y = std::from_chars(text.data() + comma + 1, text.data() + text.size(), p.Y);
+    if (x.ec != std::errc() || x.ptr != text.data() + comma || y.ec != std::errc() ||
+        y.ptr != text.data() + text.size())
+        return std::nullopt;
+    return p;
+}
+
+// One frame from a picture: alpha below 128 is index 0 (transparent), every other pixel
+// the nearest palette colour within the mode's range. Returns 0 or the exit code.
+int ReadFrame(const std::string& file, const TPalette& palette, int limit, TByteMap& map) {
+    PictureRead read = ReadPictureFile(file, int(DC6_MaxCount));
+    if (read.Problem != PictureRead::None)
+        return CliFail(file,
+                       read.Reason +
+                           (read.Problem == PictureRead::TooLarge ? ", the largest DC6 frame" : ""),
+                       read.Problem == PictureRead::TooLarge ? ExitRefused : ExitError);
+    const QImage image = read.Picture.convertToFormat(QImage::Format_ARGB32);
+    map = TByteMap(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) >= 128) map.Row(y)[x] = MatchColor(palette, line[x], limit);
+    }
+    return ExitSuccess;
+}
+
+int Import(const QCommandLineParser& parser) {
+    const CliCommand& self = Dc6ImportCommand();
+    auto mode = ParseMode(parser.isSet("mode") ? OptionText(parser, "mode") : "act-safe");
+    if (!mode) return UsageError(self, "unknown --mode '" + parser.value("mode") + "'");
+    std::optional<TPoint> offset = TPoint{};
+    if (parser.isSet("offset")) offset = ParseOffset(OptionText(parser, "offset"));
+    if (!offset) return UsageError(self, "--offset takes X,Y, e.g. --offset -10,40");
+    TPalette palette;
+    if (int code = LoadCliPalette(OptionText(parser, "palette"), palette)) return code;
+
+    TDC6_Decoder sprite;
+    sprite.InsertDirections(0, 1);
+    for (const QString& file : parser.positionalArguments()) {
+        TByteMap map;
+        if (int code = ReadFrame(file.toStdString(), palette, PaletteModeLimit(*mode), map))
+            return code;
+        int32_t at = int32_t(sprite.FramesPerDirection());
+        sprite.InsertFrames(map, at, 1);
+        sprite.FrameHeader(0, at)->OffsetX = offset->X;
+        sprite.FrameHeader(0, at)->OffsetY = offset->Y;
+    }
+    try {
+        sprite.SaveToFile(OptionText(parser, "o"), false);
+    } catch (const std::exception& error) {
+        return CliFail(OptionText(parser, "o"), error.what());
+    }
+    return ExitSuccess;
+}
+
+} // namespace
+
+const CliCommand& Dc6ImportCommand() {
+    static const CliCommand command{
+        .Words = "dc6 import",
+        .Synopsis = "IN.png... -o OUT.dc6 [--palette P] [--mode non-safe|act-safe|palette-safe] "
+                    "[--offset X,Y]",
+        .Summary = "Makes a one-direction sprite of up to 256 pictures, one frame each.",
+        .Options = {OutputOption("OUT.dc6", "the sprite to write"),
+                    QCommandLineOption("palette", "a palette file instead of the compiled-in one",
+                                       "P"),
+                    QCommandLineOption("mode",
+                                       "the palette range colours are matched in "
+                                       "(default act-safe)",
+                                       "non-safe|act-safe|palette-safe"),
+                    QCommandLineOption("offset", "the offset of every frame", "X,Y")},
+        .MinArguments = 1,
+        .MaxArguments = qsizetype(DC6_MaxCount),
+        .Required = {"o"},
+        .Run = Import,
+    };
+    return command;
+}

@@ -1,0 +1,270 @@
+#include <QDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/common/command_line.h"
+#include "cli/common/table_files.h"
+#include "cli/pictures/picture_commands.h"
+#include "engine/editing/selection.h"
+#include "engine/preview/page_main.h"
+#include "qtglue/bitmap_image.h"
+#include "qtglue/home_folder.h"
+#include "qtglue/picture_file.h"
+
+namespace {
+
+struct RenderRequest {
+    int Row = -1;
+    LayoutMode Mode = LayoutMode::m640e;
+    std::vector<std::string> Layers = {"border", "panel", "bar"};
+    int Part = static_cast<int>(PartKind::grid); // the part the grid layer highlights
+    std::vector<std::string> Options;
+    std::optional<std::vector<std::string>> Orb;
+    std::vector<std::pair<int, int>> Clicks;
+};
+
+// Boxes the engine would show go to stderr and are answered as dismissed.
+class StderrPrompt : public IPrompt {
+public:
+    PromptButton Show(const PromptRequest& request) override {
+        std::fprintf(stderr, "ornivale-cli: %s: %s\n", request.Title.c_str(), request.Text.c_str());
+        return request.Buttons == PromptButtons::Ok ? PromptButton::Ok : PromptButton::Cancel;
+    }
+};
+
+std::vector<std::string> SplitCommas(const std::string& text) {
+    std::vector<std::string> items;
+    size_t start = 0;
+    for (;;) {
+        size_t comma = text.find(',', start);
+        items.push_back(text.substr(start, comma - start));
+        if (comma == std::string::npos) return items;
+        start = comma + 1;
+    }
+}
+
+std::optional<int> ParseWhole(const std::string& text) {
+    if (text.empty() || text.size() > 9) return std::nullopt;
+    size_t i = text[0] == '-' ? 1 : 0;
+    if (i == text.size()) return std::nullopt;
+    for (size_t k = i; k < text.size(); ++k)
+        if (text[k] < '0' || text[k] > '9') return std::nullopt;
+    return std::atoi(text.c_str());
+}
+
+std::optional<std::pair<int, int>> ParseClick(const std::string& text) {
+    auto parts = SplitCommas(text);
+    if (parts.size() != 2) return std::nullopt;
+    auto x = ParseWhole(parts[0]);
+    auto y = ParseWhole(parts[1]);
+    if (!x || !y) return std::nullopt;
+    return std::pair{*x, *y};
+}
+
+// The layer switches by name; further layers (the grid) join this list.
+bool ApplyLayers(TPage_Main& main, const std::vector<std::string>& layers) {
+    for (const std::string& layer : layers) {
+        if (layer == "border")
+            main.SetBorderLayer(true);
+        else if (layer == "panel")
+            main.SetPanelLayer(true);
+        else if (layer == "bar")
+            main.SetBarLayer(true);
+        else if (layer == "grid")
+            main.SetGridLayer(true);
+        else
+            return false;
+    }
+    return true;
+}
+
+// Applies the hiding options; returns false for an unknown one. bothBorder tells whether
+// "both-border" was given.
+bool ApplyOptions(TPage_Main& main, const std::vector<std::string>& options, bool& bothBorder) {
+    bothBorder = false;
+    for (const std::string& option : options) {
+        if (option == "both-border")
+            bothBorder = true;
+        else if (option == "hide-buttons")
+            main.SetHideButtons(true);
+        else if (option == "hide-items")
+            main.SetHideItemBackgrounds(true);
+        else if (option == "hide-tabs")
+            main.SetHideTabs(true);
+        else if (!option.empty())
+            return false;
+    }
+    return true;
+}
+
+// "poisoned", "unused" and one level number, in any order.
+bool ApplyOrb(TPage_Main& main, const std::vector<std::string>& items) {
+    bool poisoned = false;
+    bool unused = false;
+    std::optional<int> level;
+    for (const std::string& item : items) {
+        if (item == "poisoned")
+            poisoned = true;
+        else if (item == "unused")
+            unused = true;
+        else if (auto n = ParseWhole(item); n && *n >= 0 && !level)
+            level = n;
+        else if (!item.empty())
+            return false;
+    }
+    main.SetOrbState(poisoned, unused, level.value_or(main.OrbGap()));
+    return true;
+}
+
+std::optional<LayoutMode> ModeOf(const std::string& mode) {
+    if (mode == "640c") return LayoutMode::m640c;
+    if (mode == "640e") return LayoutMode::m640e;
+    if (mode == "800c") return LayoutMode::m800c;
+    if (mode == "800e") return LayoutMode::m800e;
+    return std::nullopt;
+}
+
+// The request the options spell; an empty text, or what is wrong with them.
+QString ReadRequest(const QCommandLineParser& parser, RenderRequest& request) {
+    auto row = ParseWhole(OptionText(parser, "row"));
+    if (!row || *row < 0 || *row >= RowCount) return "--row takes a row number 0..31";
+    request.Row = *row;
+    auto mode = ModeOf(parser.isSet("mode") ? OptionText(parser, "mode")
+                                            : (request.Row >= 16 ? "800e" : "640e"));
+    if (!mode) return "unknown mode '" + parser.value("mode") + "'";
+    request.Mode = *mode;
+    if (parser.isSet("layers")) {
+        std::string layers = OptionText(parser, "layers");
+        request.Layers = layers.empty() ? std::vector<std::string>{} : SplitCommas(layers);
+    }
+    if (parser.isSet("part")) {
+        auto part = PartKindOf(OptionText(parser, "part"));
+        if (!part) return "unknown part '" + parser.value("part") + "'";
+        request.Part = *part;
+    }
+    if (parser.isSet("options")) request.Options = SplitCommas(OptionText(parser, "options"));
+    if (parser.isSet("orb")) request.Orb = SplitCommas(OptionText(parser, "orb"));
+    for (const QString& text : parser.values("click")) {
+        auto click = ParseClick(text.toStdString());
+        if (!click) return "--click takes X,Y, e.g. --click 420,450";
+        request.Clicks.push_back(*click);
+    }
+    return {};
+}
+
+// The folder that holds Options.ini; an empty text (after the message) when the one asked
+// for is missing: drawing with the built-in settings instead would hide the mistake.
+std::string HomeOf(const QCommandLineParser& parser) {
+    const QString home = HomeFolder(parser.value("home"));
+    if (!QDir(home).exists()) {
+        CliFail(home.toStdString(), "no such folder (from --home or ORNIVALE_HOME)");
+        return {};
+    }
+    return home.toStdString();
+}
+
+// The panel surface alone: untouched pixels transparent, painted ones opaque.
+QImage SurfaceImage(const Bitmap32& surface) {
+    QImage image = ImageOfBitmap(surface);
+    for (int y = 0; y < image.height(); ++y) {
+        auto line = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = line[x] == PanelKeyColor ? 0u : line[x] | 0xFF000000u;
+    }
+    return image;
+}
+
+int LoadDocument(TPage_Main& main, const QCommandLineParser& parser) {
+    if (parser.isSet("table")) return LoadTableFile(OptionText(parser, "table"), main.Table);
+    return main.LoadTable("") ? ExitSuccess : ExitError;
+}
+
+void Click(TPage_Main& main, int x, int y) {
+    if (main.View.ShowGrid) {
+        // With the part rectangles shown a click selects the part under it.
+        main.MouseDown(x, y, PointerOptions{});
+        main.MouseUp(x, y);
+        return;
+    }
+    main.ClickPreview(x, y);
+    main.DrawPreview();
+}
+
+// Starts the engine as the editor does, applies the view, clicks and draws.
+int Render(const QCommandLineParser& parser) {
+    const CliCommand& self = RenderCommand();
+    RenderRequest request;
+    if (QString problem = ReadRequest(parser, request); !problem.isEmpty())
+        return UsageError(self, problem);
+    const std::string home = HomeOf(parser);
+    if (home.empty()) return ExitError;
+    StderrPrompt prompt;
+    TPage_Main main(prompt);
+    main.Preview.DecodePicture = DecodePictureFile;
+    main.SetProgramDir(home);
+    main.OpenSettings(true);
+    main.ReloadPreview(true);
+    if (int code = LoadDocument(main, parser)) return code;
+    if (!ApplyLayers(main, request.Layers)) return UsageError(self, "unknown layer");
+    bool bothBorder = false;
+    if (!ApplyOptions(main, request.Options, bothBorder)) return UsageError(self, "unknown option");
+    main.SelectRow(request.Row);
+    main.SelectedPart = request.Part;
+    int m = static_cast<int>(request.Mode);
+    main.HoldPages(true);
+    main.SetLowRes(m < 2);
+    main.SetClassic(m % 2 == 0);
+    main.SetBorderMode(bothBorder ? BorderChoice::Both : BorderChoice::BesidePanel);
+    main.HoldPages(false);
+    if (request.Orb && !ApplyOrb(main, *request.Orb)) return UsageError(self, "bad --orb");
+    main.DrawPreview();
+    for (auto [x, y] : request.Clicks)
+        Click(main, x, y);
+    main.DrawOverlay(main.SelectedPart);
+    QImage image = parser.isSet("surface") ? SurfaceImage(main.Preview.PanelSurface)
+                                           : ImageOfBitmap(main.ComposePreview());
+    std::string problem =
+        WritePictureFile(OptionText(parser, "o"), image, "PNG", FastPngCompression);
+    return problem.empty() ? ExitSuccess : CliFail("", problem);
+}
+
+QCommandLineOption ValueOption(const char* name, const char* description, const char* value) {
+    return QCommandLineOption(name, description, value);
+}
+
+} // namespace
+
+const CliCommand& RenderCommand() {
+    static const CliCommand command{
+        .Words = "render",
+        .Synopsis = "[--home DIR] [--table FILE] --row R [--mode 640c|640e|800c|800e] "
+                    "[--layers border,panel,bar,grid] [--part P] [--options "
+                    "both-border,hide-buttons,hide-items,hide-tabs] "
+                    "[--orb poisoned,unused,LEVEL] [--click X,Y]... [--surface] -o OUT.png",
+        .Summary = "Draws a panel as the preview shows it.",
+        .Options =
+            {OutputOption("OUT.png", "the picture to write"),
+             ValueOption("home",
+                         "the folder that holds Options.ini (else ORNIVALE_HOME, else "
+                         "the program's folder)",
+                         "DIR"),
+             ValueOption("table", "the table to draw instead of the configured one", "FILE"),
+             ValueOption("row", "the row whose panel is drawn, 0..31", "R"),
+             ValueOption("mode", "resolution and game (default 640e below row 16, else 800e)",
+                         "640c|640e|800c|800e"),
+             ValueOption("layers", "the layers drawn (default border,panel,bar)", "LIST"),
+             ValueOption("part", "the part the grid layer highlights, by name or number", "P"),
+             ValueOption("options", "both-border, hide-buttons, hide-items, hide-tabs", "LIST"),
+             ValueOption("orb", "the orbs: poisoned, unused and a level", "LIST"),
+             ValueOption("click", "a click at X,Y before drawing (repeatable)", "X,Y"),
+             QCommandLineOption("surface", "writes the panel surface alone, untouched pixels "
+                                           "transparent")},
+        .Required = {"row", "o"},
+        .Run = Render,
+    };
+    return command;
+}

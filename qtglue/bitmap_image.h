@@ -1,0 +1,18 @@
+#pragma once
+
+#include "graphics/bitmap32.h"
+
+#include <QImage>
+
+// A copy of pixels as an ARGB32 picture.
+QImage ImageOfBitmap(const Bitmap32& pixels);
+
+// The pixels seen as an opaque RGB32 picture, without a copy: valid while pixels keep
+// their size.
+QImage ImageViewOfBitmap(const Bitmap32& pixels);
+
+// The pixels seen as an ARGB32 picture that painting changes, without a copy.
+QImage PaintableImageOfBitmap(Bitmap32& pixels);
+
+// image in any format copied into pixels as ARGB32.
+void BitmapOfImage(const QImage& image, Bitmap32& pixels);

@@ -1,0 +1,71 @@
+#include "qtglue/picture_file.h"
+
+#include "graphics/file_bytes.h"
+#include "qtglue/bitmap_image.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <span>
+#include <stdexcept>
+
+namespace {
+
+PictureRead TooLarge(int maxSide) {
+    return {QImage(), PictureRead::TooLarge,
+            "the picture is larger than " + std::to_string(maxSide) + " x " +
+                std::to_string(maxSide)};
+}
+
+} // namespace
+
+PictureRead ReadPictureFile(const std::string& path, int maxSide) {
+    PictureRead result;
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) {
+        result.Problem = PictureRead::Unreadable;
+        result.Reason = "cannot read the file (missing, not a regular file or over 256 MiB)";
+        return result;
+    }
+    QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
+                                              qsizetype(bytes->size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.width() > maxSide || size.height() > maxSide) return TooLarge(maxSide);
+    result.Picture = reader.read();
+    if (result.Picture.isNull()) {
+        result.Problem = PictureRead::Unreadable;
+        result.Reason = "cannot read the picture: " + reader.errorString().toStdString();
+    } else if (result.Picture.width() > maxSide || result.Picture.height() > maxSide) {
+        // A header may understate what the decoder delivers.
+        return TooLarge(maxSide);
+    }
+    return result;
+}
+
+bool DecodePictureFile(const std::string& path, Bitmap32& pixels) {
+    PictureRead read = ReadPictureFile(path);
+    if (read.Problem != PictureRead::None) return false;
+    BitmapOfImage(read.Picture, pixels);
+    return true;
+}
+
+std::string WritePictureFile(const std::string& path, const QImage& picture, const char* format,
+                             int compression) {
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (compression >= 0) writer.setCompression(compression);
+    if (!writer.write(picture))
+        return path + ": cannot encode the picture: " + writer.errorString().toStdString();
+    try {
+        WriteFileAtomic(path, std::span(reinterpret_cast<const uint8_t*>(encoded.constData()),
+                                        std::size_t(encoded.size())));
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return {};
+}

@@ -1,7 +1,7 @@
 #include "app/program_icon.h"
 
-#include "app/resource_image.h"
 #include "engine/settings/resources.h"
+#include "qtglue/resource_image.h"
 
 #include <QPixmap>
 

@@ -1,5 +1,7 @@
 #include "manual/pdfgen/manual_document.h"
 
+#include "qtglue/picture_file.h"
+
 #include <QFile>
 #include <QImage>
 #include <QTextBlock>
@@ -89,8 +91,10 @@ void PlacePictures(QTextDocument& document, const QString& pictureDir, qreal tex
             if (!fragment.charFormat().isImageFormat()) continue;
             QTextImageFormat format = fragment.charFormat().toImageFormat();
             const QString path = pictureDir + QLatin1Char('/') + format.name();
-            const QImage image(path);
-            if (image.isNull()) throw Failure(path, QStringLiteral("cannot read this picture"));
+            const PictureRead read = ReadPictureFile(path.toStdString());
+            if (read.Problem != PictureRead::None)
+                throw Failure(path, QString::fromStdString(read.Reason));
+            const QImage& image = read.Picture;
             document.addResource(QTextDocument::ImageResource, QUrl(format.name()), image);
             const qreal scale = std::min<qreal>(1.0, textWidth / image.width());
             format.setWidth(image.width() * scale);

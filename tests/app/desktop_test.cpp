@@ -5,7 +5,7 @@
 
 #include "app/manual_file.h"
 #include "app/program_icon.h"
-#include "app/resource_image.h"
+#include "qtglue/resource_image.h"
 
 #include <QRegularExpression>
 

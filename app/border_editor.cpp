@@ -5,6 +5,7 @@
 #include "engine/preview/page_main.h"
 #include "engine/preview/zoom_box.h"
 #include "engine/tools/border_picture.h"
+#include "qtglue/bitmap_image.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -243,8 +244,7 @@ void TForm7::ShowLayers() {
     ComposeBorderView(
         backgroundPicture_, borderPicture_, usedAreaPicture_,
         {background_->isChecked(), borderSwitch_->isChecked(), usedArea_->isChecked()}, composed_);
-    view_->SetImage(QImage(reinterpret_cast<const uchar*>(composed_.Bits()), composed_.Width(),
-                           composed_.Height(), composed_.Width() * 4, QImage::Format_RGB32));
+    view_->SetImage(ImageViewOfBitmap(composed_));
     Zoom(zoomX_, zoomY_);
 }
 
@@ -260,7 +260,5 @@ void TForm7::Image321MouseMove(int x, int y) {
 void TForm7::Zoom(int x, int y) {
     DrawZoomBox(composed_, x, y, std::max(zoomLevel_->checkedId(), 0),
                 zoomRectangle_ && zoomRectangle_(), zoomPicture_);
-    zoomView_->SetImage(QImage(reinterpret_cast<const uchar*>(zoomPicture_.Bits()),
-                               zoomPicture_.Width(), zoomPicture_.Height(),
-                               zoomPicture_.Width() * 4, QImage::Format_RGB32));
+    zoomView_->SetImage(ImageViewOfBitmap(zoomPicture_));
 }

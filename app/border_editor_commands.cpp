@@ -1,11 +1,10 @@
 #include "app/border_editor.h"
 
-#include "app/picture_decoder.h"
-#include "app/picture_file.h"
 #include "engine/preview/page_main.h"
 #include "engine/tools/border_import.h"
 #include "engine/tools/border_picture.h"
 #include "engine/tools/border_sprite.h"
+#include "qtglue/picture_file.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -155,9 +154,11 @@ void TForm7::ExportPicture(const Bitmap32& border) {
     const auto path = AskFile(true, QStringLiteral("Export"), PictureFilter,
                               QStringLiteral("BorderImage"), QStringLiteral("bmp"));
     if (!path) return;
-    const QString reason = WritePictureFile(*path, MakeExportPicture(border, &text_));
-    if (!reason.isEmpty())
-        ShowError(QStringLiteral("Could not write %1.\r\n%2").arg(*path, reason));
+    const std::string reason =
+        WriteBitmapPicture(path->toStdString(), MakeExportPicture(border, &text_));
+    if (!reason.empty())
+        ShowError(
+            QStringLiteral("Could not write %1.\r\n%2").arg(*path, QString::fromStdString(reason)));
 }
 
 void TForm7::ExportBmp2Click() {

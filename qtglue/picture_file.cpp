@@ -4,6 +4,7 @@
 #include "qtglue/bitmap_image.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 
@@ -68,4 +69,13 @@ std::string WritePictureFile(const std::string& path, const QImage& picture, con
         return error.what();
     }
     return {};
+}
+
+std::string WriteBitmapPicture(const std::string& path, const Bitmap32& pixels) {
+    const bool png = QFileInfo(QString::fromStdString(path))
+                         .suffix()
+                         .compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    const QImage picture = ImageOfBitmap(pixels);
+    if (png) return WritePictureFile(path, picture, "PNG");
+    return WritePictureFile(path, picture.convertToFormat(QImage::Format_RGB888), "BMP");
 }

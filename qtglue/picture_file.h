@@ -34,3 +34,7 @@ constexpr int FastPngCompression = 11;
 // reason the picture was not written (naming the file).
 std::string WritePictureFile(const std::string& path, const QImage& picture, const char* format,
                              int compression = -1);
+
+// Writes pixels in the format the file's extension names: ".png" keeps alpha, anything
+// else is a 24-bit BMP. As WritePictureFile, an empty text or the reason.
+std::string WriteBitmapPicture(const std::string& path, const Bitmap32& pixels);

@@ -1,0 +1,159 @@
+// The Qt glue both programs share: picture files in and out with their limits, surfaces as
+// pictures, and the home folder rule.
+
+#include "qtglue/bitmap_image.h"
+#include "qtglue/home_folder.h"
+#include "qtglue/picture_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+class QtGlueTest : public QObject {
+    Q_OBJECT
+private slots:
+    void picturesKeepTheirPixelsThroughAFile_data();
+    void picturesKeepTheirPixelsThroughAFile();
+    void readRefusesWhatItCannotOrMustNotDecode();
+    void aFailedWriteLeavesNothingAndKeepsTheOldFile();
+    void surfacesAndPicturesCopyBothWays();
+    void homeFolderComesFromOptionThenEnvironmentThenProgram();
+};
+
+namespace {
+
+// Four pixels: opaque red, half-transparent green, transparent, opaque white.
+Bitmap32 FourPixels() {
+    Bitmap32 pixels(2, 2);
+    pixels.SetPixel(0, 0, 0xFFFF0000u);
+    pixels.SetPixel(1, 0, 0x8000FF00u);
+    pixels.SetPixel(0, 1, 0x00000000u);
+    pixels.SetPixel(1, 1, 0xFFFFFFFFu);
+    return pixels;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void QtGlueTest::picturesKeepTheirPixelsThroughAFile_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("keepsAlpha");
+    QTest::newRow("PNG") << "four.png" << true;
+    QTest::newRow("PNG in capitals") << "FOUR.PNG" << true;
+    QTest::newRow("BMP") << "four.bmp" << false;
+    QTest::newRow("any other name is a BMP") << "four.picture" << false;
+}
+
+void QtGlueTest::picturesKeepTheirPixelsThroughAFile() {
+    QFETCH(QString, name);
+    QFETCH(bool, keepsAlpha);
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(name).toStdString();
+    const Bitmap32 written = FourPixels();
+    QCOMPARE(WriteBitmapPicture(path, written), std::string());
+    Bitmap32 read;
+    QVERIFY(DecodePictureFile(path, read));
+    QCOMPARE(read.Width(), 2);
+    QCOMPARE(read.Height(), 2);
+    // A BMP keeps the colours and makes every pixel opaque.
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            QCOMPARE(read.Pixel(x, y),
+                     keepsAlpha ? written.Pixel(x, y) : written.Pixel(x, y) | 0xFF000000u);
+}
+
+void QtGlueTest::readRefusesWhatItCannotOrMustNotDecode() {
+    QTemporaryDir dir;
+    // Sides beyond the cap are refused from the header, before any pixel is decoded.
+    const QString wide = dir.filePath("wide.png");
+    QVERIFY(QImage(MaxPictureSide + 1, 1, QImage::Format_RGB32).save(wide));
+    QCOMPARE(ReadPictureFile(wide.toStdString()).Problem, PictureRead::TooLarge);
+    QCOMPARE(ReadPictureFile(wide.toStdString(), MaxPictureSide + 1).Problem, PictureRead::None);
+    const QString small = dir.filePath("small.png");
+    QVERIFY(QImage(257, 10, QImage::Format_RGB32).save(small));
+    QCOMPARE(ReadPictureFile(small.toStdString(), 256).Problem, PictureRead::TooLarge);
+    // A pipe is refused at once instead of waiting for a writer; so is a device.
+    const QString pipe = dir.filePath("pipe.png");
+    QCOMPARE(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    QCOMPARE(ReadPictureFile(pipe.toStdString()).Problem, PictureRead::Unreadable);
+    QCOMPARE(ReadPictureFile("/dev/zero").Problem, PictureRead::Unreadable);
+    // Missing files and bytes that are no picture.
+    QCOMPARE(ReadPictureFile(dir.filePath("none.png").toStdString()).Problem,
+             PictureRead::Unreadable);
+    const QString text = dir.filePath("text.png");
+    QFile file(text);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    const PictureRead read = ReadPictureFile(text.toStdString());
+    QCOMPARE(read.Problem, PictureRead::Unreadable);
+    QVERIFY(read.Picture.isNull());
+    QVERIFY(!read.Reason.empty());
+}
+
+void QtGlueTest::aFailedWriteLeavesNothingAndKeepsTheOldFile() {
+    QTemporaryDir dir;
+    const QImage picture = ImageOfBitmap(FourPixels());
+    // A folder that does not exist: the reason names the file.
+    const std::string missing = dir.filePath("no/such/folder/x.png").toStdString();
+    const std::string reason = WritePictureFile(missing, picture, "PNG");
+    QVERIFY(reason.find("x.png") != std::string::npos);
+    QVERIFY(!QFile::exists(QString::fromStdString(missing)));
+    // A format nothing can encode: the file that was there stays as it was, no temporary.
+    const QString kept = dir.filePath("kept.png");
+    QFile file(kept);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old bytes");
+    file.close();
+    QVERIFY(!WritePictureFile(kept.toStdString(), picture, "NO-SUCH-FORMAT").empty());
+    QCOMPARE(FileBytes(kept), QByteArray("old bytes"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.png"});
+    // The fast PNG level still writes a picture that reads back.
+    QCOMPARE(WritePictureFile(kept.toStdString(), picture, "PNG", FastPngCompression),
+             std::string());
+    QCOMPARE(ReadPictureFile(kept.toStdString()).Picture.convertToFormat(QImage::Format_ARGB32),
+             picture);
+}
+
+void QtGlueTest::surfacesAndPicturesCopyBothWays() {
+    const Bitmap32 pixels = FourPixels();
+    const QImage picture = ImageOfBitmap(pixels);
+    QCOMPARE(picture.format(), QImage::Format_ARGB32);
+    QCOMPARE(picture.pixel(1, 0), 0x8000FF00u);
+    Bitmap32 back;
+    BitmapOfImage(picture.convertToFormat(QImage::Format_RGBA8888), back);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            QCOMPARE(back.Pixel(x, y), pixels.Pixel(x, y));
+    // The views share the surface's memory: painting one changes the surface.
+    Bitmap32 surface(3, 1, 0);
+    PaintableImageOfBitmap(surface).setPixel(2, 0, 0xFF123456u);
+    QCOMPARE(surface.Pixel(2, 0), 0xFF123456u);
+    QCOMPARE(ImageViewOfBitmap(surface).constBits(),
+             reinterpret_cast<const uchar*>(surface.Bits()));
+}
+
+void QtGlueTest::homeFolderComesFromOptionThenEnvironmentThenProgram() {
+    const QString program = QDir(QCoreApplication::applicationDirPath()).absolutePath() + "/";
+    qunsetenv("ORNIVALE_HOME");
+    QCOMPARE(HomeFolder(QString()), program);
+    QCOMPARE(HomeFolder("/tmp/a"), QString("/tmp/a/"));
+    qputenv("ORNIVALE_HOME", "/tmp/b/");
+    QCOMPARE(HomeFolder(QString()), QString("/tmp/b/"));
+    QCOMPARE(HomeFolder("/tmp/a/../c"), QString("/tmp/c/"));
+    qunsetenv("ORNIVALE_HOME");
+    QCOMPARE(HomeOption({"ornivale", "--home", "/x", "--screenshot", "s.png"}), QString("/x"));
+    QCOMPARE(HomeOption({"ornivale", "--home"}), QString());
+    QCOMPARE(HomeOption({"ornivale"}), QString());
+}
+
+QTEST_GUILESS_MAIN(QtGlueTest)
+#include "qt_glue_test.moc"

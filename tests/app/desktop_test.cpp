@@ -5,6 +5,7 @@
 
 #include "app/manual_file.h"
 #include "app/program_icon.h"
+#include "qtglue/home_folder.h"
 #include "qtglue/resource_image.h"
 
 #include <QRegularExpression>
@@ -16,6 +17,8 @@ private slots:
     void manualIsFoundInItsPlacesInOrder();
     void iconPicturesAreSquareWithSeeThroughCorners();
     void windowIconOffersEverySize();
+    void homeOfAnInstalledProgramIsTheUsersConfiguration_data();
+    void homeOfAnInstalledProgramIsTheUsersConfiguration();
 };
 
 namespace {
@@ -80,6 +83,36 @@ void DesktopTest::windowIconOffersEverySize() {
     const QList<QSize> sizes = ProgramIcon().availableSizes();
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(size, size)), QByteArray::number(size).constData());
+}
+
+// An executable folder that does not exist stands for one the user cannot write (the
+// tests may run as root, who can write everywhere else).
+void DesktopTest::homeOfAnInstalledProgramIsTheUsersConfiguration_data() {
+    QTest::addColumn<QString>("executableDir");
+    QTest::addColumn<QString>("configDir");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("unpacked copy") << "bin"
+                                   << "config/ornivale"
+                                   << "bin/";
+    QTest::newRow("installed") << "usr/bin"
+                               << "config/ornivale"
+                               << "config/ornivale/";
+    QTest::newRow("no configuration folder") << "usr/bin"
+                                             << "file/ornivale"
+                                             << "usr/bin/";
+}
+
+void DesktopTest::homeOfAnInstalledProgramIsTheUsersConfiguration() {
+    QFETCH(QString, executableDir);
+    QFETCH(QString, configDir);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    Touch(root.filePath(QStringLiteral("file"))); // a file where a folder would have to be
+    QCOMPARE(DefaultHomeFolder(root.filePath(executableDir), root.filePath(configDir)),
+             root.filePath(expected));
+    if (expected.startsWith(QStringLiteral("config")))
+        QVERIFY(QFileInfo(root.filePath(configDir)).isDir());
 }
 
 QTEST_MAIN(DesktopTest)

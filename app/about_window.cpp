@@ -5,6 +5,7 @@
 #include <QBitmap>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 
@@ -40,7 +41,8 @@ void TForm2::ShowSplash(int milliseconds) {
     exec();
 }
 
-void TForm2::ApplyPicture(const QImage& picture) {
+void TForm2::ApplyPictures(const QImage& picture, const QImage& banner) {
+    if (!banner.isNull()) banner_->setPixmap(QPixmap::fromImage(banner));
     if (picture.isNull()) {
         picture_->clear();
         clearMask();
@@ -50,13 +52,18 @@ void TForm2::ApplyPicture(const QImage& picture) {
     picture_->setGeometry(0, 0, pixmap.width(), pixmap.height());
     setFixedSize(pixmap.size());
     picture_->setPixmap(pixmap);
-    setMask(pixmap.createMaskFromColor(SeeThrough, Qt::MaskInColor));
+    // See-through only where the window shows fuchsia: the banner covers part of the picture.
+    QPixmap shown = pixmap;
+    if (!banner.isNull()) {
+        QPainter painter(&shown);
+        painter.drawImage(banner_->geometry(), banner);
+    }
+    setMask(shown.createMaskFromColor(SeeThrough, Qt::MaskInColor));
 }
 
 void TForm2::showEvent(QShowEvent* event) {
-    ApplyPicture(ResourceImage(timer_.isActive() ? "Logo.bmp" : "LogoA.bmp"));
-    const QImage banner = ResourceImage("SplashScreen.gif");
-    if (!banner.isNull()) banner_->setPixmap(QPixmap::fromImage(banner));
+    ApplyPictures(ResourceImage(timer_.isActive() ? "Logo.bmp" : "LogoA.bmp"),
+                  ResourceImage("SplashScreen.gif"));
     if (parentWidget() && parentWidget()->isVisible())
         move(parentWidget()->geometry().center() - rect().center());
     else if (screen())

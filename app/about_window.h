@@ -21,7 +21,7 @@ protected:
     void done(int result) override;
 
 private:
-    void ApplyPicture(const QImage& picture);
+    void ApplyPictures(const QImage& picture, const QImage& banner);
 
     QTimer timer_;
     QLabel* picture_;

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -98,7 +98,7 @@ PromptButton DialogService::Show(const PromptRequest& request) {
 
 std::optional<QString> DialogService::OpenFileName(const FileRequest& request) {
     // The folder must exist, the file need not: a missing one is reported by the load.
-    QFileDialog dialog(parent_, request.Title, {}, ToQtFilter(request.Filter));
+    QFileDialog dialog(parent_, request.Title, request.Folder, ToQtFilter(request.Filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!request.DefaultName.isEmpty()) dialog.selectFile(request.DefaultName);
@@ -107,17 +107,19 @@ std::optional<QString> DialogService::OpenFileName(const FileRequest& request) {
 }
 
 std::optional<QString> DialogService::SaveFileName(const FileRequest& request) {
-    QString name = QFileDialog::getSaveFileName(parent_, request.Title, request.DefaultName,
-                                                ToQtFilter(request.Filter));
+    const QString start = request.DefaultName.isEmpty()
+                              ? request.Folder
+                              : QDir(request.Folder).filePath(request.DefaultName);
+    QString name =
+        QFileDialog::getSaveFileName(parent_, request.Title, start, ToQtFilter(request.Filter));
     if (name.isEmpty()) return std::nullopt;
     return WithDefaultExtension(name, request.DefaultExtension);
 }
 
-std::optional<QString> DialogService::FolderName(const QString& title) {
-    QString folder = QFileDialog::getExistingDirectory(
-        parent_, title, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-    if (folder.isEmpty()) return std::nullopt;
-    return folder;
+std::optional<QString> DialogService::FolderName(const QString& title, const QString& folder) {
+    QString chosen = QFileDialog::getExistingDirectory(parent_, title, folder);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
 }
 
 bool DialogService::OpenDocument(const QString& path) {

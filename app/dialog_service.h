@@ -18,6 +18,7 @@ public:
         QString DefaultExtension;
         // The name the chooser proposes, e.g. "BorderImage"; may be empty.
         QString DefaultName = {};
+        QString Folder = {}; // where the chooser starts
     };
 
     void SetParent(QWidget* parent) { parent_ = parent; }
@@ -26,7 +27,7 @@ public:
     virtual std::optional<QString> OpenFileName(const FileRequest& request);
     // Asks before it replaces an existing file.
     virtual std::optional<QString> SaveFileName(const FileRequest& request);
-    virtual std::optional<QString> FolderName(const QString& title);
+    virtual std::optional<QString> FolderName(const QString& title, const QString& folder);
     // Opens a document with the program the desktop associates with it.
     virtual bool OpenDocument(const QString& path);
     virtual void Beep();

@@ -16,6 +16,15 @@ void ShowResource(QLabel* label, const char* fileLikeName) {
     label->setPixmap(QPixmap::fromImage(ResourceImage(fileLikeName)));
 }
 
+// The file breaks its lines for a terminal; the window wraps them itself, so each paragraph
+// becomes one line (breaking them twice leaves ragged half lines).
+QString Unwrapped(const QString& text) {
+    QStringList paragraphs = text.trimmed().split(QStringLiteral("\n\n"));
+    for (QString& paragraph : paragraphs)
+        paragraph.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
 } // namespace
 
 TForm6::TForm6(QWidget* parent)
@@ -23,7 +32,7 @@ TForm6::TForm6(QWidget* parent)
       runeHint_(new QLabel(QStringLiteral("Right click to transmute"), this)) {
     setWindowTitle(QStringLiteral("License"));
     setFixedSize(480, 270);
-    auto* text = new QPlainTextEdit(QString::fromUtf8(LicenseText()), this);
+    auto* text = new QPlainTextEdit(Unwrapped(QString::fromUtf8(LicenseText())), this);
     text->setReadOnly(true);
     text->setGeometry(10, 10, 460, 180);
     runeHint_->setGeometry(320, 200, 150, 20);

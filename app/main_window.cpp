@@ -9,9 +9,11 @@
 #include "app/table_view.h"
 #include "app/toolbox.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -55,15 +57,19 @@ TForm1::TForm1(DialogService& dialogs, const QString& programDir, QWidget* paren
     setCentralWidget(central);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFixedHeight(StatusHeight);
+    graphicsOrigins_ = new QLabel(this);
+    statusBar()->addPermanentWidget(graphicsOrigins_);
     BuildMenus();
     BuildPages();
     BuildToolColumn();
     CreateEngine();
     ConnectHandlers();
     setFixedSize(sizeHint());
+    qApp->installEventFilter(this);
 }
 
 TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
     // Focus changes while the children go must not reach a window that is gone.
     for (QLineEdit* edit : edits_)
         edit->removeEventFilter(this);
@@ -214,6 +220,7 @@ void TForm1::SetDocumentHint(const QString& hint) {
 }
 
 bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate) escapePressed_ = false;
     // Where nothing under the pointer has a hint, the document's hint shows.
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
@@ -223,12 +230,31 @@ bool TForm1::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+// Escape that closed a menu, a list or a box was pressed there: its release is not ours.
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (!event->isAutoRepeat()) escapePressed_ = true;
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        close();
+        if (!event->isAutoRepeat() && std::exchange(escapePressed_, false)) close();
         return;
     }
     QMainWindow::keyReleaseEvent(event);
+}
+
+// Undo and Redo belong to the table from anywhere in the window: a focused text field must
+// not keep their keys for its own text.
+bool TForm1::IsHistoryShortcut(QObject* watched, QEvent* event) const {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return false;
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    return pressed == actions_.Undo->shortcut() || pressed == actions_.Redo->shortcut();
 }
 
 void TForm1::Manual1Click() {

@@ -102,6 +102,7 @@ public:
     QButtonGroup* ResolutionChooser() const { return resolution_; }
     QLineEdit* Edit(EditField field) const { return edits_[FieldIndex(field)]; }
     QLabel* EditLabel(EditField field) const { return editLabels_[FieldIndex(field)]; }
+    QLabel* GraphicsOriginsLabel() const { return graphicsOrigins_; }
     CheckList* Layers() const { return layers_; }
     CheckList* Options() const { return options_; }
     QTreeWidget* WarningsTree() const { return warnings_; }
@@ -114,10 +115,12 @@ public:
     bool OptionOn(OptionItem item) const;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool IsHistoryShortcut(QObject* watched, QEvent* event) const;
 
 private:
     // Frame building.
@@ -137,6 +140,8 @@ private:
 
     // Start-up and quit.
     void ReloadAll(bool readPaths);
+    void ReportGraphicsOrigins();
+    void ReportMissingWorkingDir();
     void Prepare();
     void ApplyStartupChoices();
     void SetChoice(QButtonGroup* group, int index);
@@ -172,6 +177,7 @@ private:
     void Image321KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void Zoom(int x, int y);
     PointerOptions CurrentPointerOptions() const;
+    void KeepDragInside(int& x, int& y) const;
     void Timer1Timer();
 
     // Warnings, history and the table page.
@@ -192,7 +198,9 @@ private:
     void Reload1Click();
     void SwitchConfiguration(const TSettings& settings, bool readPaths, bool reloadTable);
     void AfterDocumentChange();
-    void LoadOrKeep(const std::string& previous);
+    bool LoadOrKeep(const std::string& previous);
+    QString StartFolder() const;
+    void OpenDocumentFile(const QString& file);
 
     // Help and about.
     void Manual1Click();
@@ -206,6 +214,10 @@ private:
     std::unique_ptr<TPage_Main> engine_;
     QString programDir_;
     QString documentHint_;
+    QLabel* graphicsOrigins_ = nullptr;
+    std::string reportedWorkingDir_;
+    // An Escape release closes the window only after an Escape press the window got itself.
+    bool escapePressed_ = false;
 
     QTabWidget* pages_ = nullptr;
     QWidget* previewPage_ = nullptr;

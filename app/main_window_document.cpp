@@ -18,7 +18,7 @@ namespace {
 
 const DialogService::FileRequest TableFileRequest = {
     QString(), QStringLiteral("Textual Inventory File (*.txt)|*.txt|Any File (*.*)|*.*"),
-    QStringLiteral("txt")};
+    QStringLiteral("txt"), QString()};
 
 PromptRequest Question(const char* title, std::string text, PromptButtons buttons) {
     return {PromptKind::Confirmation, title, std::move(text), buttons,
@@ -40,9 +40,30 @@ void TForm1::AfterDocumentChange() {
 }
 
 // A table that fails to load leaves the previous table and document name in place and the
-// program goes on: the user keeps working with what was open.
-void TForm1::LoadOrKeep(const std::string& previous) {
-    if (!engine_->LoadTable(previous)) engine_->SetDocumentFile(previous);
+// program goes on with everything as it was; false then.
+bool TForm1::LoadOrKeep(const std::string& previous) {
+    if (engine_->LoadTable(previous, TableLoad::MidSession)) return true;
+    engine_->SetDocumentFile(previous);
+    return false;
+}
+
+// Choosers open where the document lives, else in the working directory.
+QString TForm1::StartFolder() const {
+    const std::string& document = engine_->Settings.TxtFile;
+    if (!document.empty()) {
+        const QFileInfo file(ToQ(document));
+        if (file.dir().exists()) return file.absolutePath();
+    }
+    return ToQ(engine_->Settings.WorkingDir);
+}
+
+// Replaces the document with the table in file; everything stays when it cannot be read.
+void TForm1::OpenDocumentFile(const QString& file) {
+    const std::string previous = engine_->Settings.TxtFile;
+    engine_->SetDocumentFile(FromQ(file));
+    if (!LoadOrKeep(previous)) return;
+    pages_->setCurrentIndex(0);
+    AfterDocumentChange();
 }
 
 void TForm1::New1Click() {
@@ -52,7 +73,7 @@ void TForm1::New1Click() {
         "version of file \r\nor 'No' for Expansion one.\r\n\r\nAll nonsaved data will be lost.",
         PromptButtons::YesNoCancel));
     if (kind != PromptButton::Yes && kind != PromptButton::No) return;
-    const auto folder = dialogs_.FolderName(QStringLiteral("New..."));
+    const auto folder = dialogs_.FolderName(QStringLiteral("New..."), StartFolder());
     if (!folder) return;
     const QString target = QDir(*folder).filePath(QStringLiteral("Inventory.txt"));
     if (QFileInfo::exists(target) &&
@@ -62,51 +83,49 @@ void TForm1::New1Click() {
                                PromptButtons::YesNo)) != PromptButton::Yes)
         return;
     if (!engine_->WriteTableTemplate(kind == PromptButton::Yes, FromQ(target))) return;
-    const std::string previous = engine_->Settings.TxtFile;
-    pages_->setCurrentIndex(0);
-    engine_->SetDocumentFile(FromQ(target));
-    LoadOrKeep(previous);
-    AfterDocumentChange();
+    OpenDocumentFile(target);
 }
 
 void TForm1::Open1Click() {
     auto request = TableFileRequest;
     request.Title = QStringLiteral("Open...");
+    request.Folder = StartFolder();
     const auto file = dialogs_.OpenFileName(request);
     if (!file) return;
     if (dialogs_.Show(Question("Confirmation...",
                                "All nonsaved data will be lost.\r\n\r\nContinue anyway?",
                                PromptButtons::YesNo)) != PromptButton::Yes)
         return;
-    const std::string previous = engine_->Settings.TxtFile;
-    pages_->setCurrentIndex(0);
-    engine_->SetDocumentFile(FromQ(*file));
-    LoadOrKeep(previous);
-    AfterDocumentChange();
+    OpenDocumentFile(*file);
 }
 
+// Save replaces only the document's own file. Without one (the compiled-in table, or a file
+// that moved away) it asks where, as Save As does, rather than replacing another table.
 void TForm1::Save1Click() {
-    const std::string& document = engine_->Settings.TxtFile;
+    const std::string document = engine_->Settings.TxtFile;
+    if (document.empty() || !QFileInfo(ToQ(document)).isFile()) {
+        SaveAs1Click();
+        return;
+    }
     if (dialogs_.Show(Question("Save...",
                                "Loaded Inventory.txt will be overwrited with new "
                                "values.\r\nThis action can't be undone.\r\n\r\nOverwriting:\r\n" +
                                    document + "\r\n\r\nAre you sure?",
                                PromptButtons::YesNo)) != PromptButton::Yes)
         return;
-    if (!document.empty() && QFileInfo(ToQ(document)).isFile())
-        engine_->WriteTable(document);
-    else
-        engine_->WriteTable(engine_->Settings.WorkingDir + "Inventory.txt");
+    engine_->WriteTable(document);
 }
 
 void TForm1::SaveAs1Click() {
     auto request = TableFileRequest;
     request.Title = QStringLiteral("Save As...");
+    request.Folder = StartFolder();
     const auto file = dialogs_.SaveFileName(request);
     if (!file) return;
+    // The document takes the new name only once the table is there.
+    if (!engine_->WriteTable(FromQ(*file))) return;
     engine_->SetDocumentFile(FromQ(*file));
     SetDocumentHint(ToQ(engine_->DocumentHint()));
-    engine_->WriteTable(engine_->Settings.TxtFile);
 }
 
 void TForm1::Reload1Click() {
@@ -134,8 +153,9 @@ void TForm1::SwitchConfiguration(const TSettings& settings, bool readPaths, bool
     engine_->SetBorderMode(BorderOption());
     ReloadAll(readPaths);
     if (!reloadTable) engine_->SetDocumentFile(previous);
-    if (reloadTable) {
-        LoadOrKeep(previous);
+    // A table that cannot be read keeps the choices and the history with the old table.
+    const bool replaced = reloadTable && LoadOrKeep(previous);
+    if (replaced) {
         const bool expansion = !IsClassic(engine_->Table);
         if (!expansion) {
             const QSignalBlocker blockGame(game_);
@@ -154,6 +174,6 @@ void TForm1::SwitchConfiguration(const TSettings& settings, bool readPaths, bool
     ComboBox2Change();
     SetOrbRange();
     DrawGrid();
-    engine_->History.Clear();
-    if (reloadTable) RefreshWarnings();
+    if (replaced || !reloadTable) engine_->History.Clear();
+    if (replaced) RefreshWarnings();
 }

@@ -82,7 +82,16 @@ void TForm1::Image321MouseDown(int x, int y) {
     ShowPreviewImage();
 }
 
+// A drag follows the pointer only as far as the preview's edge, so the grabbed point of a
+// part always stays on the preview where it can be grabbed again.
+void TForm1::KeepDragInside(int& x, int& y) const {
+    if (!engine_->Dragging) return;
+    x = std::clamp(x, 0, preview_->width() - 1);
+    y = std::clamp(y, 0, preview_->height() - 1);
+}
+
 void TForm1::Image321MouseMove(int x, int y) {
+    KeepDragInside(x, y);
     preview_->setCursor(ShapeOf(engine_->MouseMove(x, y, CurrentPointerOptions())));
     ShowPreviewImage();
     if (viewActions_[BoxZoom]->isChecked()) {
@@ -95,8 +104,10 @@ void TForm1::Image321MouseMove(int x, int y) {
 }
 
 void TForm1::Image321MouseUp(int x, int y) {
+    KeepDragInside(x, y);
     engine_->MouseUp(x, y);
     ShowPreviewImage();
+    Zoom(lastPointer_.x(), lastPointer_.y());
     FillWarningTree();
 }
 

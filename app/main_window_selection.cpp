@@ -180,6 +180,10 @@ void TForm1::EditEnter(EditField field) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (IsHistoryShortcut(watched, event)) {
+        event->ignore();
+        return true;
+    }
     for (int i = 0; i < 6; ++i) {
         if (watched != edits_[i]) continue;
         const auto type = event->type();

@@ -14,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QSlider>
 #include <algorithm>
 
@@ -27,7 +28,7 @@ bool TForm1::Startup() {
     ReloadAll(true);
     const int splash = std::clamp(engine_->ReadSettingInt(StartupSection, "SplashScreen", 2), 0, 5);
     if (splash != 0) about_->ShowSplash(splash * 1000);
-    if (!engine_->LoadTable("")) return false;
+    if (!engine_->LoadTable("", TableLoad::AtStartup)) return false;
     if (engine_->Table.FormatError) {
         dialogs_.Show({PromptKind::Error, "Error",
                        "Ornivale can't open valide Inventory.txt.\r\nPlease check file and try "
@@ -50,6 +51,28 @@ bool TForm1::Startup() {
 void TForm1::ReloadAll(bool readPaths) {
     engine_->OpenSettings(readPaths);
     engine_->ReloadPreview(readPaths);
+    ReportGraphicsOrigins();
+    ReportMissingWorkingDir();
+}
+
+void TForm1::ReportGraphicsOrigins() {
+    const GraphicsOrigins& origins = engine_->Origins;
+    graphicsOrigins_->setText(QStringLiteral("Graphics: %1 from files, %2 built-in")
+                                  .arg(origins.FromFiles.size())
+                                  .arg(origins.BuiltIn.size()));
+}
+
+// A configured working directory that is missing is told once, not silently replaced by
+// the program's folder at every reload.
+void TForm1::ReportMissingWorkingDir() {
+    const std::string& missing = engine_->Settings.MissingWorkingDir;
+    if (missing.empty() || missing == reportedWorkingDir_) return;
+    reportedWorkingDir_ = missing;
+    dialogs_.Show({PromptKind::Warning, "Working directory",
+                   "The working directory does not exist:\r\n" + missing +
+                       "\r\n\r\nGraphics and Inventory.txt are looked for in the program's "
+                       "folder instead.",
+                   PromptButtons::Ok, PromptButton::Ok});
 }
 
 void TForm1::EnableExpansionChoices(bool enabled) {
@@ -63,11 +86,12 @@ void TForm1::SetChoice(QButtonGroup* group, int index) {
     group->button(index)->setChecked(true);
 }
 
+// Absent keys give the expansion at 800x600, as the exported template documents.
 void TForm1::ApplyStartupChoices() {
     const bool expansion = !IsClassic(engine_->Table);
     SetChoice(resolution_,
-              expansion && engine_->ReadSettingBool(StartupSection, "Resolution", false) ? 1 : 0);
-    SetChoice(game_, expansion && engine_->ReadSettingBool(StartupSection, "Game", false) ? 1 : 0);
+              expansion && engine_->ReadSettingBool(StartupSection, "Resolution", true) ? 1 : 0);
+    SetChoice(game_, expansion && engine_->ReadSettingBool(StartupSection, "Game", true) ? 1 : 0);
 }
 
 void TForm1::SetOrbRange() {
@@ -87,10 +111,18 @@ void TForm1::Prepare() {
         parts_->setCurrentIndex(
             std::clamp(engine_->ReadSettingInt(StartupSection, "SelectedPart", 1), 0, 11));
     }
-    constexpr const char* BoxKeys[BoxCount] = {"ToolMain", "ToolEdite", "ToolZoom", "ToolOptions",
-                                               "ToolWarnings"};
+    // Absent keys take the exported template's values: the two toolboxes a user needs first.
+    struct BoxKey {
+        const char* Key;
+        bool Open;
+    };
+    constexpr BoxKey BoxKeys[BoxCount] = {{"ToolMain", true},
+                                          {"ToolEdite", true},
+                                          {"ToolZoom", false},
+                                          {"ToolOptions", false},
+                                          {"ToolWarnings", false}};
     for (int i = 0; i < BoxCount; ++i) {
-        const bool open = engine_->ReadSettingBool(StartupSection, BoxKeys[i], false);
+        const bool open = engine_->ReadSettingBool(StartupSection, BoxKeys[i].Key, BoxKeys[i].Open);
         viewActions_[i]->setChecked(open);
         if (boxes_[i]->Folded() == open) boxes_[i]->Toggle();
     }

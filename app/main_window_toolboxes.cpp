@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -133,4 +134,9 @@ void TForm1::BuildWarnings(Toolbox* box) {
     warnings_->setHeaderHidden(true);
     warnings_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     warnings_->setIndentation(12);
+    // Long lines scroll sideways instead of being cut; the tooltip shows them whole.
+    warnings_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    warnings_->header()->setStretchLastSection(false);
+    warnings_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    warnings_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 }

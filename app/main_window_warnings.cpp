@@ -24,6 +24,7 @@ constexpr int PartByteRole = Qt::UserRole + 1;
 
 QTreeWidgetItem* MakeItem(const WarningNode& node) {
     auto* item = new QTreeWidgetItem({ToQ(node.Text)});
+    item->setToolTip(0, ToQ(node.Text) + QLatin1Char('\n') + ToQ(node.Explanation));
     item->setData(0, RowByteRole, int(node.RowByte));
     item->setData(0, PartByteRole, int(node.PartByte));
     for (const WarningNode& child : node.Children)
@@ -91,6 +92,8 @@ void TForm1::TreeView1DblClick() {
     engine_->DrawPreview();
     engine_->NotifyPartChanged();
     ShowPreviewImage();
+    // The zoom box shows the newly drawn preview, not the one before the switch.
+    Zoom(lastPointer_.x(), lastPointer_.y());
 }
 
 void TForm1::Undo1Click() {

@@ -44,6 +44,8 @@ void PreviewWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void PreviewWidget::keyPressEvent(QKeyEvent* event) {
     emit KeyDown(event->key(), event->modifiers());
+    // Escape belongs to the window: it closes the program.
+    if (event->key() == Qt::Key_Escape) event->ignore();
 }
 
 // Arrow keys must reach the preview rather than move the focus.

@@ -8,7 +8,9 @@
 QtTextHook::QtTextHook() : font_(QStringLiteral("Terminal")) {
     // "Terminal" is a small fixed-pitch screen font; elsewhere the nearest monospace stands in.
     font_.setStyleHint(QFont::TypeWriter, QFont::NoAntialias);
-    font_.setPixelSize(10);
+    // Lines sit 10 pixels apart and the last one 10 above the box's bottom: glyphs and their
+    // one-pixel outline must fit in that.
+    font_.setPixelSize(9);
 }
 
 void QtTextHook::DrawText(Bitmap32& surface, int x, int y, std::string_view text, uint32_t color) {

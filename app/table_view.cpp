@@ -4,6 +4,7 @@
 #include "engine/document/inventory_table.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 namespace {
 
@@ -104,7 +105,11 @@ TableGridView::TableGridView(QWidget* parent) : QTableView(parent) {
     setShowGrid(false);
     setFrameShape(QFrame::NoFrame);
     setWordWrap(false);
-    verticalHeader()->setFixedWidth(120);
+    // The row names column fits the longest name whole, its padding and borders included.
+    int widest = 0;
+    for (std::string_view name : RowNames)
+        widest = std::max(widest, verticalHeader()->fontMetrics().horizontalAdvance(Latin(name)));
+    verticalHeader()->setFixedWidth(std::max(120, widest + 12));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(20);
     horizontalHeader()->setDefaultSectionSize(70);

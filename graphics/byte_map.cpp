@@ -106,7 +106,7 @@ void TMyByteMap::DrawTo(Bitmap32& surface) const {
     const uint8_t* p = Data.data();
     const uint8_t* const codesEnd = p + Data.size() - 1; // the last byte is never a code
     const uint8_t* const dataEnd = p + Data.size();
-    const uint32_t* const colors = Palette.data();
+    const uint32_t* const colors = Palette->data();
     uint32_t* line = row >= 0 && row < height ? surface.Line(int(row)) : nullptr;
     int64_t col = x0;
     while (p < codesEnd) {

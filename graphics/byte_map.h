@@ -21,7 +21,7 @@ public:
     static constexpr uint32_t MaxLength = 3145728;
 
     // target may be null (nothing is repainted automatically until one is set).
-    TMyByteMap(Bitmap32* target, const TPalette& palette) : Target(target), Palette(palette) {}
+    TMyByteMap(Bitmap32* target, const TPalette& palette) : Target(target), Palette(&palette) {}
 
     // Reads frame k of a DC6 image; the map becomes empty when the frame is not found.
     void LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t origin);
@@ -49,7 +49,8 @@ public:
 
     std::vector<uint8_t> Data{0};
     Bitmap32* Target;
-    const TPalette& Palette;
+    // The colours the indices paint with; a loader may point it at other colours.
+    const TPalette* Palette;
     bool Transparent = true;
     TPoint FrameOffset;
     std::array<TPoint, 4> Offsets{};

@@ -34,12 +34,23 @@ struct TableRow {
     bool operator==(const TableRow&) const = default;
 };
 
+// A size the reader could not keep in a byte: what the file held and what was kept.
+struct ClampedValue {
+    int Row = 0;
+    int Part = 0;
+    bool Height = false; // the part's Height, else its Width
+    int32_t Read = 0;
+    uint8_t Kept = 0;
+    bool operator==(const ClampedValue&) const = default;
+};
+
 struct InventoryTable {
     bool Classic = false;
     bool FormatError = false;
     std::array<std::pair<int32_t, int32_t>, 7> GridSizes = {}; // (X, Y) column and row counts
     std::array<bool, RowCount> RowWarned = {};
     std::array<TableRow, RowCount> Rows = {};
+    std::vector<ClampedValue> Clamps; // the sizes the last read clamped, in file order
 
     bool operator==(const InventoryTable&) const = default;
 };

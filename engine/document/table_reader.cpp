@@ -22,6 +22,7 @@ public:
     void Run() {
         SkipLine();
         ClearTable(table_);
+        table_.Clamps.clear();
         while (at_ < bytes_.size()) {
             uint8_t byte = bytes_[at_];
             if (byte == Tab) {
@@ -106,10 +107,10 @@ private:
             part.Bottom = *value;
             break;
         case 4:
-            part.Width = ClampToByte(*value);
+            part.Width = StoreSize(*value, position, false);
             break;
         default:
-            part.Height = ClampToByte(*value);
+            part.Height = StoreSize(*value, position, true);
             break;
         }
     }
@@ -120,7 +121,14 @@ private:
         return text.size() <= shown ? text : text.substr(0, shown) + "...";
     }
 
-    static uint8_t ClampToByte(int32_t value) { return uint8_t(std::clamp(value, 0, 255)); }
+    // Sizes are bytes: a value outside 0..255 is clamped, and the clamp recorded for the user
+    // unless it is -1, the tables' own mark of a size that does not apply.
+    uint8_t StoreSize(int32_t value, int position, bool height) {
+        const auto kept = uint8_t(std::clamp(value, 0, 255));
+        if (kept != value && value != -1)
+            table_.Clamps.push_back({row_, position / ValuesPerPart, height, value, kept});
+        return kept;
+    }
 
     void Classify() {
         table_.FormatError = count_ < ClassicCellCount;

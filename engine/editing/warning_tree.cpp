@@ -6,8 +6,8 @@
 
 namespace {
 
-WarningNode Line(std::string text, int row, int part = 0) {
-    return {std::move(text), int8_t(row), int8_t(part), {}};
+WarningNode Line(std::string text, int row, int part = 0, std::string explanation = "") {
+    return {std::move(text), int8_t(row), int8_t(part), {}, std::move(explanation)};
 }
 
 std::string InvalidGridSizeText(const InventoryTable& table, int row) {
@@ -20,11 +20,25 @@ std::string InvalidGridSizeText(const InventoryTable& table, int row) {
     return text;
 }
 
+WarningNode ClampNode(const ClampedValue& clamp) {
+    const std::string text = std::string(RowName(clamp.Row)) + ", " +
+                             std::string(PartDisplayNames[clamp.Part]) +
+                             (clamp.Height ? " Height " : " Width ") + std::to_string(clamp.Read) +
+                             " read as " + std::to_string(clamp.Kept) + ".";
+    return Line(text, clamp.Row, clamp.Part,
+                "Sizes are kept in one byte (0 to 255); the file held more or less. Save writes "
+                "the value kept.");
+}
+
 WarningNode OverlapsNode(const TableRow& row, int r, int& count) {
-    WarningNode node = Line("Overlaps.", -1);
+    WarningNode node = Line("Overlaps.", -1, 0,
+                            "Parts of this panel cover each other, so a click may reach the "
+                            "wrong one. Move the parts below apart.");
     for (int p = 1; p < PartCount; ++p)
         if (row.Overlap[p - 1]) {
-            node.Children.push_back(Line(std::string(PartDisplayNames[p]), r, p));
+            node.Children.push_back(Line(std::string(PartDisplayNames[p]), r, p,
+                                         "This part covers another part of the panel. Double "
+                                         "click to select it."));
             ++count;
         }
     return node;
@@ -32,16 +46,26 @@ WarningNode OverlapsNode(const TableRow& row, int r, int& count) {
 
 WarningNode RowNode(const InventoryTable& table, int r, int& count) {
     const TableRow& row = table.Rows[r];
-    WarningNode node = Line(std::string(RowName(r)), -r - 10);
-    auto add = [&](WarningBit bit, std::string text) {
+    WarningNode node = Line(std::string(RowName(r)), -r - 10, 0,
+                            "This panel has the problems listed below it. Double click a line "
+                            "to show the panel.");
+    auto add = [&](WarningBit bit, std::string text, const char* explanation) {
         if (!HasWarning(row, bit)) return;
-        node.Children.push_back(Line(std::move(text), r));
+        node.Children.push_back(Line(std::move(text), r, 0, explanation));
         ++count;
     };
-    add(WarningBit::NoGrid, "No grid.");
-    add(WarningBit::InvalidGridSize, InvalidGridSizeText(table, r));
-    add(WarningBit::Unclickable, "Unclickable area.");
-    add(WarningBit::GridNotCovered, "Grid not covered.");
+    add(WarningBit::NoGrid, "No grid.",
+        "The panel's \"main\" part has 0 columns or 0 rows, so it holds no items. Give "
+        "\"main\" a Width and a Height.");
+    add(WarningBit::InvalidGridSize, InvalidGridSizeText(table, r),
+        "A class's inventory must have one grid size at every resolution. Give \"main\" the "
+        "size named here.");
+    add(WarningBit::Unclickable, "Unclickable area.",
+        "A part lies outside the panel's \"main\" rectangle, where the game cannot click it. "
+        "Move it inside.");
+    add(WarningBit::GridNotCovered, "Grid not covered.",
+        "The \"grid\" rectangle is not columns x cell width by rows x cell height, so items "
+        "sit off the drawn cells. Fit the rectangle to the cells.");
     if (HasWarning(row, WarningBit::Overlaps)) node.Children.push_back(OverlapsNode(row, r, count));
     return node;
 }
@@ -62,6 +86,10 @@ WarningTree FillWarningTree(const InventoryTable& table) {
     int rows = table.Classic ? ClassicRowCount : RowCount;
     for (int r = 0; r < rows; ++r)
         if (table.RowWarned[r]) tree.Nodes.push_back(RowNode(table, r, tree.Count));
+    for (const ClampedValue& clamp : table.Clamps) {
+        tree.Nodes.push_back(ClampNode(clamp));
+        ++tree.Count;
+    }
     tree.Caption = tree.Count > 0 ? "Warnings (" + std::to_string(tree.Count) + ")" : "Warnings";
     return tree;
 }

@@ -9,12 +9,14 @@
 
 // The warnings list as a tree the window shows node for node. Each node carries two
 // signed bytes: row nodes (-row - 10, 0), problem lines (row, 0), the "Overlaps." node
-// (-1, 0) and each overlapping part under it (row, part).
+// (-1, 0), each overlapping part under it (row, part), and after the rows one line per
+// size the reader clamped (row, part).
 struct WarningNode {
     std::string Text;
     int8_t RowByte = 0;
     int8_t PartByte = 0;
     std::vector<WarningNode> Children;
+    std::string Explanation; // what the line means and how to mend it, in one line
 };
 
 struct WarningTree {

@@ -27,6 +27,9 @@
 #include "engine/settings/settings.h"
 #include "graphics/point.h"
 
+// When a table is read: Cancel on an unreadable file then means different things.
+enum class TableLoad { AtStartup, MidSession };
+
 class TPage_Main {
 public:
     explicit TPage_Main(IPrompt& prompt);
@@ -87,7 +90,9 @@ public:
     // Reads the document named by Settings.TxtFile (the compiled-in expansion table when
     // empty). An invalid file restores the table, names fallbackPath as the document and
     // returns false; so does Cancel on an unreadable file, leaving everything untouched.
-    bool LoadTable(const std::string& fallbackPath);
+    // moment tells the Retry/Cancel box what Cancel does.
+    bool LoadTable(const std::string& fallbackPath, TableLoad moment = TableLoad::AtStartup);
+    // Names the document as it is on disk: absolute, letter case as found.
     void SetDocumentFile(const std::string& path);
     std::string DocumentHint() const;
     // which: 0..3 for Left, Right, Top, Bottom. Recomputes the part's Used flag.
@@ -102,6 +107,11 @@ public:
     // Layers, view flags and pages of the preview: engine/preview/preview_state.h; operations in
     // page_main_preview.cpp. Pages paint through Palette onto Preview.PanelSurface.
     TPalette Palette{};
+    // What compiled-in sprites paint with: our art's colours matched into Palette.
+    TPalette BuiltInColors{};
+    // How many panel graphics the last layout load took from files and from the
+    // compiled-in copies.
+    GraphicsOrigins Origins;
     // Refills Palette from Settings.PaletteFile (with readPaths first from [Settings]
     // Working_PLT), else from the compiled-in palette (page_main_palette.cpp).
     void LoadPalette(bool readPaths);

@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/settings/resources.h"
 #include "engine/document/table_reader.h"
 #include "engine/document/table_writer.h"
+#include "engine/settings/paths.h"
+#include "engine/settings/resources.h"
 #include "graphics/file_bytes.h"
 
 namespace {
@@ -23,6 +24,11 @@ bool IsTooLarge(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error) && fs::file_size(path, error) > MaxTableFileSize &&
            !error;
+}
+
+std::string CancelMeaning(TableLoad moment) {
+    return moment == TableLoad::AtStartup ? "\r\n'Cancel' to close Ornivale."
+                                          : "\r\n'Cancel' to keep the current table.";
 }
 
 } // namespace
@@ -50,7 +56,7 @@ bool TPage_Main::WriteTableTemplate(bool classic, const std::string& path) {
     return WriteTableBytesRetrying(path, bytes);
 }
 
-bool TPage_Main::LoadTable(const std::string& fallbackPath) {
+bool TPage_Main::LoadTable(const std::string& fallbackPath, TableLoad moment) {
     std::vector<uint8_t> bytes;
     if (Settings.TxtFile.empty()) {
         LoadResourceStream("InventoryE.Txt", bytes);
@@ -69,8 +75,8 @@ bool TPage_Main::LoadTable(const std::string& fallbackPath) {
             bytes = std::move(*read);
             break;
         }
-        if (ShowErrorBox(FileLockedText + "\r\n'Cancel' to close Ornivale.",
-                         PromptButtons::RetryCancel, PromptButton::Retry) != PromptButton::Retry)
+        if (ShowErrorBox(FileLockedText + CancelMeaning(moment), PromptButtons::RetryCancel,
+                         PromptButton::Retry) != PromptButton::Retry)
             return false;
     }
     InventoryTable saved;
@@ -85,7 +91,14 @@ bool TPage_Main::LoadTable(const std::string& fallbackPath) {
 }
 
 void TPage_Main::SetDocumentFile(const std::string& path) {
-    Settings.TxtFile = path;
+    if (path.empty()) {
+        Settings.TxtFile.clear();
+        return;
+    }
+    std::error_code error;
+    const fs::path full = fs::absolute(path, error);
+    const std::string named = error ? path : full.lexically_normal().string();
+    Settings.TxtFile = FindFileNoCase(named).value_or(named);
 }
 
 std::string TPage_Main::DocumentHint() const {

@@ -9,4 +9,5 @@ void TPage_Main::LoadPalette(bool readPaths) {
         readPaths ? ReadSettingString("Settings", "Working_PLT", "") : Settings.PaletteFile;
     Settings.PaletteFile = FindProgramFile(configured).value_or("");
     LoadPaletteFile(Settings.PaletteFile, Palette);
+    BuiltInColors = BuiltInColorsUnder(Palette);
 }

@@ -92,6 +92,7 @@ bool TPage_Main::ClickPreview(int x, int y) {
 }
 
 void TPage_Main::LoadLayouts() {
+    Origins = {};
     for (auto& page : Pages.Items)
         if (page) page->LoadLayout();
 }

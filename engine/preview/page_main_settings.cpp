@@ -44,12 +44,18 @@ void TPage_Main::ResolveWorkingDir() {
     if (configured.empty()) {
         Settings.WorkingDir = Settings.ProgramDir;
         Settings.WorkingDirExists = true;
+        Settings.MissingWorkingDir.clear();
         return;
     }
     auto found =
         FindDirectoryNoCase(AgainstBase(Settings.ProgramDir, WithTrailingSeparator(configured)));
     Settings.WorkingDirExists = found.has_value();
     Settings.WorkingDir = found ? WithTrailingSeparator(*found) : Settings.ProgramDir;
+    // The compiled-in default folder is optional; only a folder the user named is missed.
+    const bool compiledInDefault =
+        internalStore_ &&
+        SettingsPath(internalStore_->Value("Settings", "Working_DIR").value_or("")) == configured;
+    Settings.MissingWorkingDir = found || compiledInDefault ? "" : configured;
 }
 
 void TPage_Main::ResolveTxtFile() {

@@ -5,6 +5,18 @@
 
 #include <vector>
 
+namespace {
+
+TPalette OwnPalette() {
+    std::vector<uint8_t> bytes;
+    LoadResourceStream("Pal_0.pal", bytes);
+    TPalette palette{};
+    ReadPalette3(bytes, palette);
+    return palette;
+}
+
+} // namespace
+
 void LoadPaletteFile(std::string& fileName, TPalette& palette) {
     if (!fileName.empty()) {
         if (auto bytes = ReadFileBytes(fileName)) {
@@ -13,7 +25,21 @@ void LoadPaletteFile(std::string& fileName, TPalette& palette) {
         }
         fileName.clear();
     }
-    std::vector<uint8_t> builtIn;
-    LoadResourceStream("Pal_0.pal", builtIn);
-    ReadPalette3(builtIn, palette);
+    palette = OwnPalette();
+}
+
+std::array<uint8_t, 256> BuiltInIndexMap(const TPalette& inUse) {
+    static const TPalette own = OwnPalette();
+    std::array<uint8_t, 256> map{};
+    for (std::size_t i = 0; i < map.size(); ++i)
+        map[i] = MatchColor(inUse, own[i], 255);
+    return map;
+}
+
+TPalette BuiltInColorsUnder(const TPalette& inUse) {
+    const std::array<uint8_t, 256> map = BuiltInIndexMap(inUse);
+    TPalette colors{};
+    for (std::size_t i = 0; i < colors.size(); ++i)
+        colors[i] = inUse[map[i]];
+    return colors;
 }

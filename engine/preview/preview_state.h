@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/preview/page.h"
@@ -37,6 +38,12 @@ struct PreviewLayers {
     // The image the preview control shows: 800x600, or 640x480 in the 640 modes.
     Bitmap32 Composed;
     PictureDecoder DecodePicture;
+};
+
+// Where the panel graphics of the last layout load came from, counted by graphic.
+struct GraphicsOrigins {
+    std::set<std::string> FromFiles; // paths
+    std::set<std::string> BuiltIn;   // compiled-in names
 };
 
 // What the "Both border" option asks of the border.

@@ -39,6 +39,11 @@ std::optional<std::string> WorkingDirFile(TPage_Main& main, std::string_view gam
     return FindFileNoCase(WithTrailingSeparator(main.Settings.WorkingDir) + std::string(gameFile));
 }
 
+// Files keep their indices; our compiled-in art is matched into the palette in use.
+const TPalette* ColorsFor(const TPage_Main& main, const SpriteSource& source) {
+    return source.Path.empty() ? &main.BuiltInColors : &main.Palette;
+}
+
 } // namespace
 
 SpriteSource ChooseSpriteSource(TPage_Main& main, std::string_view section,
@@ -50,8 +55,10 @@ SpriteSource ChooseSpriteSource(TPage_Main& main, std::string_view section,
     if (file) {
         source.Path = *file;
         source.Bytes = ReadBoundedFile(*file);
+        main.Origins.FromFiles.insert(*file);
     } else {
         LoadResourceStream(builtIn, source.Bytes);
+        main.Origins.BuiltIn.insert(std::string(builtIn));
     }
     return source;
 }
@@ -67,6 +74,7 @@ void LoadSpriteFrames(TPage_Main& main, std::span<TMyByteMap> sprites, std::stri
     int last = std::min({lastIndex, MaxOrigins - 1, int(sprites.size()) - 1});
     for (int k = 0; k <= last; ++k) {
         sprites[k].LoadFrame(source.Bytes, firstFrame + k, origins[k]);
+        sprites[k].Palette = ColorsFor(main, source);
         std::string key = std::string(positionPrefix) + std::to_string(k);
         sprites[k].SetPlacement(main.ReadSettingString(sectionName, key, ""), toOffsets);
     }
@@ -82,6 +90,7 @@ void LoadSprite(TPage_Main& main, TMyByteMap& sprite, std::string_view section,
     SpriteSource source = ChooseSpriteSource(main, section, fileKey, gameFile, builtIn);
     int originIndex = firstOriginOnly ? 0 : std::clamp(frame, 0, MaxOrigins - 1);
     sprite.LoadFrame(source.Bytes, frame, origins[originIndex]);
+    sprite.Palette = ColorsFor(main, source);
     sprite.SetPlacement(main.ReadSettingString(sectionName, std::string(positionKey), ""),
                         toOffsets);
 }

@@ -12,6 +12,9 @@ struct TSettings {
     bool WorkingDirExists = false;
     bool TxtExists = false;
     std::string PaletteFile;
+    // The configured working directory when it does not exist (WorkingDir is then
+    // ProgramDir), else empty.
+    std::string MissingWorkingDir;
 };
 
 // A fresh record for the program directory: ProgramDir made absolute with a trailing "/",

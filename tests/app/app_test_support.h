@@ -25,6 +25,7 @@ public:
     std::deque<std::optional<QString>> Folders;
     std::vector<PromptRequest> Asked;
     std::vector<QString> OpenedDocuments;
+    std::vector<QString> StartFolders; // where each chooser was asked to start
     int Beeps = 0;
 
     PromptButton Show(const PromptRequest& request) override {
@@ -34,9 +35,18 @@ public:
         Answers.pop_front();
         return answer;
     }
-    std::optional<QString> OpenFileName(const FileRequest&) override { return Next(Files); }
-    std::optional<QString> SaveFileName(const FileRequest&) override { return Next(Files); }
-    std::optional<QString> FolderName(const QString&) override { return Next(Folders); }
+    std::optional<QString> OpenFileName(const FileRequest& request) override {
+        StartFolders.push_back(request.Folder);
+        return Next(Files);
+    }
+    std::optional<QString> SaveFileName(const FileRequest& request) override {
+        StartFolders.push_back(request.Folder);
+        return Next(Files);
+    }
+    std::optional<QString> FolderName(const QString&, const QString& folder) override {
+        StartFolders.push_back(folder);
+        return Next(Folders);
+    }
     bool OpenDocument(const QString& path) override {
         OpenedDocuments.push_back(path);
         return true;
@@ -93,6 +103,11 @@ inline QByteArray QuietOptions(const QByteArray& more = {}) {
     return "[Startup]\r\nSplashScreen=0\r\nToolMain=1\r\nToolEdite=1\r\nToolZoom=1\r\n"
            "ToolOptions=1\r\nToolWarnings=1\r\n" +
            more;
+}
+
+// Amazon2 (800x600 Expansion, first panel) with the grid selected.
+inline QByteArray Amazon2Options() {
+    return QuietOptions("Resolution=1\r\nGame=1\r\nSelectedPart=1\r\n");
 }
 
 // A started main window on a temporary program folder.

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -41,7 +43,11 @@ private slots:
     void openLoadsAValidTableAndResetsTheChoices();
     void openOfAnInvalidFileKeepsTheProgramAndTheTable();
     void openOfAMissingFileCancelledKeepsTheDocument();
-    void saveOfTheInternalTableWritesIntoTheWorkingDirectory();
+    void saveOfTheInternalTableAsksWhereAndSparesTheWorkingTable();
+    void saveOfAVanishedDocumentAsksWhere();
+    void failedSaveAsKeepsTheDocumentName();
+    void failedOpenKeepsHistoryChoicesAndSelection();
+    void choosersStartInTheDocumentsFolderElseTheWorkingDirectory();
     void saveAsNamesTheNewDocument();
     void reloadWithoutTheTableKeepsItAndEmptiesTheHistory();
     void reloadWithTheTableReadsTheConfiguredOne();
@@ -81,7 +87,7 @@ void DocumentTest::newKeepsAnExistingFileWhenNotToOverwrite() {
 
 void DocumentTest::openLoadsAValidTableAndResetsTheChoices() {
     TestHome home;
-    home.WriteOptions(QuietOptions());
+    home.WriteOptions(QuietOptions("Resolution=0\r\n"));
     home.WriteFile(QStringLiteral("Edited.txt"), EditedExpansionTable());
     StartedWindow started(home);
     TPage_Main& engine = started.Engine();
@@ -139,18 +145,117 @@ void DocumentTest::openOfAMissingFileCancelledKeepsTheDocument() {
     QCOMPARE(started.Engine().Table.Rows[0].Parts[Main].Left, 1);
 }
 
-void DocumentTest::saveOfTheInternalTableWritesIntoTheWorkingDirectory() {
+void DocumentTest::saveOfTheInternalTableAsksWhereAndSparesTheWorkingTable() {
     TestHome home;
-    home.WriteOptions(QuietOptions("[Settings]\r\nWorking_DIR=\r\n"));
+    home.WriteOptions(QuietOptions("[Settings]\r\nWorking_DIR=\r\nWorking_TXT=\r\n"));
     StartedWindow started(home);
-    MakeOneChange(started.Engine());
-    started.Dialogs.Answers = {PromptButton::Yes};
-    started.Window->Actions().Save->trigger();
-    QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Save..."));
-    const QByteArray written = home.ReadFile(QStringLiteral("Inventory.txt"));
-    QVERIFY(written.startsWith("class\t"));
-    QVERIFY(written.contains("\r\nAmazon\t1\t"));
     QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Internal.")));
+    // Another table lies in the working directory, created after the start.
+    home.WriteFile(QStringLiteral("Inventory.txt"), EditedExpansionTable());
+    MakeOneChange(started.Engine());
+    started.Dialogs.Files = {home.File(QStringLiteral("Chosen.txt"))};
+    started.Window->Actions().Save->trigger();
+    QVERIFY(!started.Dialogs.WasAsked("Save..."));
+    QCOMPARE(started.Dialogs.StartFolders.size(), std::size_t(1));
+    QCOMPARE(home.ReadFile(QStringLiteral("Inventory.txt")), EditedExpansionTable());
+    QVERIFY(home.ReadFile(QStringLiteral("Chosen.txt")).contains("\r\nAmazon\t1\t"));
+    QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Chosen.txt")));
+}
+
+void DocumentTest::saveOfAVanishedDocumentAsksWhere() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    home.WriteFile(QStringLiteral("Mod.txt"), TemplateBytes("inventorye"));
+    StartedWindow started(home);
+    started.Dialogs.Files = {home.File(QStringLiteral("Mod.txt"))};
+    started.Dialogs.Answers = {PromptButton::Yes};
+    started.Window->Actions().Open->trigger();
+    QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Mod.txt")));
+    QVERIFY(QFile::remove(home.File(QStringLiteral("Mod.txt"))));
+    MakeOneChange(started.Engine());
+    // The chooser is cancelled: nothing is written anywhere and the name stays.
+    started.Dialogs.Asked.clear();
+    started.Dialogs.Files = {std::nullopt};
+    started.Window->Actions().Save->trigger();
+    QVERIFY(started.Dialogs.Asked.empty());
+    QVERIFY(started.Dialogs.Files.empty());
+    QVERIFY(!QFile::exists(home.File(QStringLiteral("Mod.txt"))));
+    QVERIFY(!QFile::exists(home.File(QStringLiteral("Inventory.txt"))));
+    QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Mod.txt")));
+}
+
+void DocumentTest::failedSaveAsKeepsTheDocumentName() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    const QString hint = started.Window->DocumentHintText();
+    const std::string document = started.Engine().Settings.TxtFile;
+    started.Dialogs.Files = {home.File(QStringLiteral("no such folder/Copy.txt"))};
+    started.Dialogs.Answers = {PromptButton::Cancel};
+    started.Window->Actions().SaveAs->trigger();
+    QCOMPARE(started.Dialogs.Asked.size(), std::size_t(1));
+    QCOMPARE(started.Dialogs.Asked[0].Buttons, PromptButtons::RetryCancel);
+    QCOMPARE(started.Window->DocumentHintText(), hint);
+    QCOMPARE(started.Engine().Settings.TxtFile, document);
+}
+
+void DocumentTest::failedOpenKeepsHistoryChoicesAndSelection() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    TForm1& window = *started.Window;
+    window.ResolutionChooser()->button(0)->click();
+    window.PanelChooser()->setCurrentIndex(3);
+    window.PartChooser()->setCurrentIndex(4);
+    const int left = started.Engine().Table.Rows[0].Parts[Main].Left;
+    MakeOneChange(started.Engine());
+    const InventoryTable table = started.Engine().Table;
+    const int row = started.Engine().SelectedRow;
+    started.Dialogs.Files = {home.File(QStringLiteral("Missing.txt"))};
+    started.Dialogs.Answers = {PromptButton::Yes, PromptButton::Cancel};
+    window.Actions().Open->trigger();
+    QCOMPARE(started.Dialogs.Asked.size(), std::size_t(2));
+    QVERIFY(QString::fromStdString(started.Dialogs.Asked[1].Text)
+                .endsWith(QStringLiteral("'Cancel' to keep the current table.")));
+    QCOMPARE(started.Engine().Table.Rows, table.Rows);
+    QCOMPARE(started.Engine().History.Count(), uint16_t(1));
+    QCOMPARE(window.GameChooser()->checkedId(), 1);
+    QCOMPARE(window.ResolutionChooser()->checkedId(), 0);
+    QCOMPARE(window.PanelChooser()->currentIndex(), 3);
+    QCOMPARE(window.PartChooser()->currentIndex(), 4);
+    QCOMPARE(started.Engine().SelectedRow, row);
+    // What the history holds still comes back.
+    window.Actions().Undo->trigger();
+    QCOMPARE(started.Engine().Table.Rows[0].Parts[Main].Left, left);
+}
+
+void DocumentTest::choosersStartInTheDocumentsFolderElseTheWorkingDirectory() {
+    TestHome home;
+    QVERIFY(QDir(home.Path()).mkpath(QStringLiteral("work")));
+    QVERIFY(QDir(home.Path()).mkpath(QStringLiteral("mod")));
+    home.WriteFile(QStringLiteral("mod/Inventory.txt"), TemplateBytes("inventorye"));
+    struct Case {
+        const char* Txt;
+        QString Expected;
+    };
+    const Case cases[] = {
+        {"", QDir(home.File(QStringLiteral("work"))).absolutePath()},
+        {"mod/Inventory.txt", QDir(home.File(QStringLiteral("mod"))).absolutePath()},
+    };
+    for (const Case& c : cases) {
+        home.WriteOptions(QuietOptions(
+            QByteArray("[Settings]\r\nWorking_DIR=work/\r\nWorking_TXT=") + c.Txt + "\r\n"));
+        StartedWindow started(home);
+        started.Dialogs.Files = {std::nullopt, std::nullopt};
+        started.Dialogs.Folders = {std::nullopt};
+        started.Dialogs.Answers = {PromptButton::Yes};
+        started.Window->Actions().Open->trigger();
+        started.Window->Actions().SaveAs->trigger();
+        started.Window->Actions().New->trigger();
+        QCOMPARE(started.Dialogs.StartFolders.size(), std::size_t(3));
+        for (const QString& folder : started.Dialogs.StartFolders)
+            QCOMPARE(QDir(folder).absolutePath(), c.Expected);
+    }
 }
 
 void DocumentTest::saveAsNamesTheNewDocument() {

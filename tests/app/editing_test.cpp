@@ -5,9 +5,12 @@
 
 #include "app/check_list.h"
 #include "app/preview_widget.h"
+#include "app/qt_text_hook.h"
 #include "app/toolbox.h"
+#include "engine/preview/info_box.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLineEdit>
@@ -20,11 +23,6 @@ namespace {
 
 constexpr int Grid = int(PartKind::grid);
 constexpr int Head = int(PartKind::head);
-
-// Amazon2 (800x600 Expansion, first panel) with the grid selected.
-QByteArray Amazon2Options() {
-    return QuietOptions("Resolution=1\r\nGame=1\r\nSelectedPart=1\r\n");
-}
 
 QTreeWidgetItem* FindChild(QTreeWidget* tree, const QString& row, const QString& line) {
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
@@ -53,6 +51,8 @@ private slots:
     void fieldCommitOnEnterClampsAndDerivesTheSlotWidth();
     void warningDoubleClickSwitchesGameAndResolution();
     void foldingAToolboxRestacksTheColumn();
+    void partDraggedOffThePreviewStaysGrabbable();
+    void infoBoxLinesFitTheirTenPixels();
 };
 
 void EditingTest::dragOfTheGridsRightEdgeUndoesAndRedoes() {
@@ -165,7 +165,7 @@ void EditingTest::fieldCommitOnEnterClampsAndDerivesTheSlotWidth() {
 
 void EditingTest::warningDoubleClickSwitchesGameAndResolution() {
     TestHome home;
-    home.WriteOptions(QuietOptions());
+    home.WriteOptions(QuietOptions("Game=0\r\nResolution=0\r\n"));
     StartedWindow started(home);
     TForm1& window = *started.Window;
     QCOMPARE(window.GameChooser()->checkedId(), 0);
@@ -213,6 +213,42 @@ void EditingTest::foldingAToolboxRestacksTheColumn() {
     window.FoldPanels(FoldAll);
     QVERIFY(window.Box(BoxMain)->Folded());
     QCOMPARE(window.Box(BoxWarnings)->y(), 2 + 4 * 22);
+}
+
+void EditingTest::partDraggedOffThePreviewStaysGrabbable() {
+    const QPoint corners[] = {{-3000, -3000}, {5000, 4000}};
+    for (const QPoint& far : corners) {
+        TestHome home;
+        home.WriteOptions(Amazon2Options());
+        StartedWindow started(home);
+        TPage_Main& engine = started.Engine();
+        PreviewWidget* preview = started.Window->Preview();
+        const TablePart before = engine.Table.Rows[16].Parts[Grid];
+        const QPoint press((before.Left + before.Right) / 2, (before.Top + before.Bottom) / 2);
+        QTest::mousePress(preview, Qt::LeftButton, {}, press);
+        QCOMPARE(engine.DragMode, TDragMode::Move);
+        QTest::mouseMove(preview, far);
+        QTest::mouseRelease(preview, Qt::LeftButton, {}, far);
+        // The grabbed point went no further than the preview's edge: it is still on it.
+        const TablePart after = engine.Table.Rows[16].Parts[Grid];
+        const QPoint grabbed = press + QPoint(after.Left - before.Left, after.Top - before.Top);
+        QVERIFY(after.Left != before.Left);
+        QVERIFY2(preview->rect().contains(grabbed),
+                 qPrintable(QStringLiteral("%1,%2").arg(grabbed.x()).arg(grabbed.y())));
+    }
+}
+
+void EditingTest::infoBoxLinesFitTheirTenPixels() {
+    QtTextHook hook;
+    // Drawn one box height lower than the box allows, so any overflow shows below it.
+    Bitmap32 surface(InfoBoxWidth, 2 * InfoBoxHeight, 0);
+    DrawOutlinedText(hook, surface, 0, 50, "H:8888");
+    int lowest = -1;
+    for (int y = 0; y < surface.Height(); ++y)
+        for (int x = 0; x < surface.Width(); ++x)
+            if (surface.Pixel(x, y) != 0) lowest = y;
+    QVERIFY(lowest >= 50);
+    QVERIFY2(lowest < InfoBoxHeight, qPrintable(QString::number(lowest)));
 }
 
 QTEST_MAIN(EditingTest)

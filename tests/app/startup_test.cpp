@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -30,6 +31,7 @@ private slots:
     void manualMissingShowsFileNotFound();
     void aboutAndLicenseOpenModallyAndCloseOnAClick();
     void statusBarShowsTheLongHintUnderThePointer();
+    void graphicsAreCountedAndAMissingWorkingDirIsToldOnce();
 };
 
 void StartupTest::withoutOptionsShowsSplashAndUsesDefaults() {
@@ -47,22 +49,24 @@ void StartupTest::withoutOptionsShowsSplashAndUsesDefaults() {
     QVERIFY(splashSeen);
     TForm1& window = *started.Window;
     QVERIFY(window.DocumentHintText().endsWith(QStringLiteral("Internal.")));
-    QCOMPARE(window.GameChooser()->checkedId(), 0);
-    QCOMPARE(window.ResolutionChooser()->checkedId(), 0);
+    // Absent keys: the expansion at 800x600 with the main and edit toolboxes open.
+    QCOMPARE(window.GameChooser()->checkedId(), 1);
+    QCOMPARE(window.ResolutionChooser()->checkedId(), 1);
     QCOMPARE(window.PartChooser()->currentIndex(), 1);
     for (int i = 0; i < 4; ++i)
         QVERIFY(window.LayerOn(Layer(i)));
     QVERIFY(window.OptionOn(OptionItem::DrawInfo));
     QVERIFY(!window.OptionOn(OptionItem::BothBorder));
     for (int i = 0; i < BoxCount; ++i) {
-        QVERIFY(window.Box(ToolboxIndex(i))->Folded());
-        QVERIFY(!window.ViewAction(ToolboxIndex(i))->isChecked());
+        const bool open = i == BoxMain || i == BoxEdits;
+        QCOMPARE(window.Box(ToolboxIndex(i))->Folded(), !open);
+        QCOMPARE(window.ViewAction(ToolboxIndex(i))->isChecked(), open);
     }
-    // Expansion table at 640x480 Classic: the twelve classic panels, Amazon's grid selected.
-    QCOMPARE(window.PanelChooser()->count(), 12);
-    QCOMPARE(started.Engine().SelectedRow, 0);
+    // Expansion table at 800x600: its fifteen panels, Amazon's grid selected.
+    QCOMPARE(window.PanelChooser()->count(), 15);
+    QCOMPARE(started.Engine().SelectedRow, 16);
     QCOMPARE(window.Edit(EditField::Left)->text(),
-             QString::number(started.Engine().Table.Rows[0].Parts[1].Left));
+             QString::number(started.Engine().Table.Rows[16].Parts[1].Left));
 }
 
 void StartupTest::withOptionsAppliesStartupKeys() {
@@ -80,7 +84,8 @@ void StartupTest::withOptionsAppliesStartupKeys() {
     QCOMPARE(started.Engine().SelectedRow, 16);
     QVERIFY(!window.Box(BoxEdits)->Folded());
     QVERIFY(window.ViewAction(BoxEdits)->isChecked());
-    QVERIFY(window.Box(BoxMain)->Folded());
+    QVERIFY(window.Box(BoxZoom)->Folded());
+    QVERIFY(!window.ViewAction(BoxZoom)->isChecked());
     QVERIFY(!window.LayerOn(Layer::Panel));
     QVERIFY(!started.Engine().View.ShowPanel);
     QVERIFY(started.Engine().View.HideItemBackgrounds);
@@ -139,7 +144,7 @@ void StartupTest::quitAnsweredYesWritesThePaths() {
     StartedWindow started(home);
     started.Dialogs.Answers = {PromptButton::Yes};
     // Escape, on its release, closes the window after the question.
-    QTest::keyRelease(started.Window.get(), Qt::Key_Escape);
+    QTest::keyClick(started.Window.get(), Qt::Key_Escape);
     QVERIFY(!started.Window->isVisible());
     const QByteArray written = home.ReadFile(QStringLiteral("Options.ini"));
     QVERIFY(written.contains("Working_PLT="));
@@ -198,6 +203,40 @@ void StartupTest::statusBarShowsTheLongHintUnderThePointer() {
     // Where nothing has a hint of its own, the document's shows.
     QCOMPARE(status->currentMessage(),
              QStringLiteral("Ingame preview window. Currently opened file: Internal."));
+}
+
+void StartupTest::graphicsAreCountedAndAMissingWorkingDirIsToldOnce() {
+    TestHome home;
+    home.WriteOptions(QuietOptions("[Settings]\r\nWorking_DIR=gone\\\r\n"));
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    auto workingDirBoxes = [&] {
+        return std::count_if(started.Dialogs.Asked.begin(), started.Dialogs.Asked.end(),
+                             [](const PromptRequest& r) { return r.Title == "Working directory"; });
+    };
+    QCOMPARE(workingDirBoxes(), 1);
+    QVERIFY(started.Dialogs.Asked[0].Text.find("gone") != std::string::npos);
+    const QRegularExpression counts(
+        QStringLiteral("^Graphics: (\\d+) from files, (\\d+) built-in$"));
+    QRegularExpressionMatch shown = counts.match(started.Window->GraphicsOriginsLabel()->text());
+    QVERIFY(shown.hasMatch());
+    QCOMPARE(shown.captured(1).toInt(), 0);
+    const int builtIn = shown.captured(2).toInt();
+    QVERIFY(builtIn > 10);
+
+    // Reloaded with the folder still missing: no second box. Once it exists, its file counts.
+    started.Dialogs.Answers = {PromptButton::No};
+    started.Window->Actions().Reload->trigger();
+    QCOMPARE(workingDirBoxes(), 1);
+    QVERIFY(QDir(home.Path()).mkpath(QStringLiteral("gone")));
+    home.WriteFile(QStringLiteral("gone/800BorderFrame.dc6"), "not much of a sprite");
+    started.Dialogs.Answers = {PromptButton::No};
+    started.Window->Actions().Reload->trigger();
+    QCOMPARE(workingDirBoxes(), 1);
+    shown = counts.match(started.Window->GraphicsOriginsLabel()->text());
+    QVERIFY(shown.hasMatch());
+    QCOMPARE(shown.captured(1).toInt(), 1);
+    QVERIFY(shown.captured(2).toInt() < builtIn);
 }
 
 QTEST_MAIN(StartupTest)

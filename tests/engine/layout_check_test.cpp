@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editing_tables.h"
+#include "table_text.h"
 
 namespace {
 
@@ -196,3 +199,47 @@ TEST(WarningTree, DoubleClickTargets) {
 }
 
 } // namespace
+
+TEST(WarningTree, ClampedSizesAreListedWithRowPartAndValue) {
+    // Amazon's torso Width (cell 23 of its line) and Barbarian2's gloves Height out of a byte.
+    std::vector<std::string> lines = SplitCrLf(ResourceText("InventoryE.Txt"));
+    auto setCell = [&](const std::string& row, size_t cell, const std::string& value) {
+        for (std::string& line : lines)
+            if (line.rfind(row + "\t", 0) == 0) {
+                std::vector<std::string> cells = SplitTabs(line);
+                cells[cell] = value;
+                line = JoinTabs(cells);
+            }
+    };
+    setCell("Amazon", 1 + 3 * 6 + 4, "446");
+    setCell("Barbarian2", 1 + 11 * 6 + 5, "-3");
+    InventoryTable table = ReadText(JoinLines(lines, "\r\n"));
+    CheckLayout(table);
+    EXPECT_EQ(table.Rows[Amazon].Parts[3].Width, 255);
+
+    const WarningTree tree = FillWarningTree(table);
+    struct Case {
+        std::string Text;
+        int Row, Part;
+    };
+    const Case cases[] = {{"Amazon, Torso Width 446 read as 255.", Amazon, 3},
+                          {"Barbarian2, Gloves Height -3 read as 0.", 20, 11}};
+    for (const Case& c : cases) {
+        auto node = std::find_if(tree.Nodes.begin(), tree.Nodes.end(),
+                                 [&](const WarningNode& n) { return n.Text == c.Text; });
+        ASSERT_NE(node, tree.Nodes.end()) << c.Text;
+        EXPECT_EQ(node->RowByte, c.Row);
+        EXPECT_EQ(node->PartByte, c.Part);
+        EXPECT_FALSE(node->Explanation.empty());
+    }
+    // Counted with the layout's own lines.
+    const WarningTree layoutOnly = [&] {
+        InventoryTable plain = table;
+        plain.Clamps.clear();
+        return FillWarningTree(plain);
+    }();
+    EXPECT_EQ(tree.Count, layoutOnly.Count + 2);
+    // A clean read forgets them.
+    ReadText(table, ResourceText("InventoryE.Txt"));
+    EXPECT_TRUE(table.Clamps.empty());
+}

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <stdlib.h>
 
-#include "engine/preview/page_main.h"
 #include "engine/document/table_reader.h"
+#include "engine/preview/page_main.h"
 #include "scripted_prompt.h"
 #include "table_text.h"
 
@@ -134,6 +134,38 @@ TEST_F(DocumentTest, UnreadableFileRetriesAndCancelLeavesEverythingUntouched) {
     for (size_t i = 0; i < 2; ++i)
         ExpectBox(i, LockedText + "\r\n'Cancel' to close Ornivale.", PromptButtons::RetryCancel,
                   PromptButton::Retry);
+}
+
+TEST_F(DocumentTest, MidSessionCancelKeepsTheCurrentTable) {
+    LoadMarkedTable();
+    const InventoryTable before = engine_.Table;
+    engine_.SetDocumentFile((dir_ / "missing.txt").string());
+    prompt_.Answers = {PromptButton::Cancel};
+    EXPECT_FALSE(engine_.LoadTable("previous.txt", TableLoad::MidSession));
+    EXPECT_EQ(engine_.Table, before);
+    ASSERT_EQ(prompt_.Shown.size(), 1u);
+    ExpectBox(0, LockedText + "\r\n'Cancel' to keep the current table.", PromptButtons::RetryCancel,
+              PromptButton::Retry);
+}
+
+TEST_F(DocumentTest, DocumentIsNamedAsItIsOnDisk) {
+    fs::create_directories(dir_ / "Mod");
+    WriteFile(dir_ / "Mod" / "Inventory.txt", ResourceText("InventoryC.Txt"));
+    struct Case {
+        std::string Given, Named;
+    };
+    const std::string root = dir_.string();
+    const Case cases[] = {
+        {root + "/Mod/Inventory.txt", root + "/Mod/Inventory.txt"},
+        {root + "/mod/INVENTORY.TXT", root + "/Mod/Inventory.txt"},
+        {root + "/Mod/../Mod/./Inventory.txt", root + "/Mod/Inventory.txt"},
+        {root + "/Mod/New.txt", root + "/Mod/New.txt"}, // not there yet: named as given
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        engine_.SetDocumentFile(c.Given);
+        EXPECT_EQ(engine_.Settings.TxtFile, c.Named) << c.Given;
+    }
 }
 
 TEST_F(DocumentTest, RetryReadsTheFileOnceItIsThere) {

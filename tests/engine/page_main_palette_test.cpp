@@ -1,7 +1,10 @@
 #include "engine/preview/page_main.h"
 
+#include "engine/preview/palette_loader.h"
+#include "engine/preview/sprite_loader.h"
 #include "engine/settings/resources.h"
 #include "graphics/byte_map.h"
+#include "preview_fixture.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +27,38 @@ TPalette BuiltIn() {
     TPalette palette;
     ReadPalette3(bytes, palette);
     return palette;
+}
+
+// Our palette in reverse order, as a three-byte palette file holds it: every colour of our
+// art is there, at another index.
+std::string ReversedPaletteFile(TPalette& reversed) {
+    const TPalette own = BuiltIn();
+    std::string bytes;
+    for (std::size_t i = 0; i < 256; ++i) {
+        reversed[i] = own[255 - i];
+        for (int shift : {0, 8, 16})
+            bytes += char((reversed[i] >> shift) & 0xFF);
+    }
+    return bytes;
+}
+
+// The first border frame as the border page loads it, drawn onto a black screen.
+Bitmap32 DrawBorderFrame(TPage_Main& main) {
+    Bitmap32 surface(800, 600, 0xFF000000u);
+    TMyByteMap frame(&surface, main.Palette);
+    LoadSprite(main, frame, "Border", false, false, 0, "800BorderFrame.dc6", "Border.dc6",
+               "Position_0", "Panel", "Origin");
+    frame.SetLowRes(false); // the border has its places at 800x600 only
+    frame.DrawTo(surface);
+    return surface;
+}
+
+int CountPixels(const Bitmap32& surface, uint32_t value) {
+    int count = 0;
+    for (int y = 0; y < surface.Height(); ++y)
+        for (int x = 0; x < surface.Width(); ++x)
+            count += surface.Pixel(x, y) == value;
+    return count;
 }
 
 class PageMainPaletteTest : public ::testing::Test {
@@ -92,4 +127,51 @@ TEST_F(PageMainPaletteTest, ByteMapsTakeTheNewColoursAtTheirNextDraw) {
     Main.LoadPalette(false);
     map.DrawTo(surface);
     EXPECT_EQ(surface.Pixel(0, 0), 0x00240000u);
+}
+
+TEST_F(PageMainPaletteTest, CompiledInArtIsMatchedIntoAForeignPalette) {
+    TPalette reversed{};
+    Home.Write("foreign.pal", ReversedPaletteFile(reversed));
+    Open("foreign.pal");
+    Main.LoadPalette(true);
+    ASSERT_EQ(Main.Palette, reversed);
+    const std::array<uint8_t, 256> map = BuiltInIndexMap(Main.Palette);
+    for (std::size_t i = 0; i < 256; ++i)
+        EXPECT_EQ(reversed[map[i]], BuiltIn()[i]) << i;
+    EXPECT_EQ(Main.BuiltInColors, BuiltIn());
+
+    // Under our own palette nothing moves.
+    Open("");
+    Main.LoadPalette(true);
+    EXPECT_EQ(Main.BuiltInColors, BuiltIn());
+}
+
+TEST_F(PageMainPaletteTest, CompiledInSpriteLooksTheSameUnderAForeignPalette) {
+    Open("");
+    Main.LoadPalette(true);
+    const Bitmap32 own = DrawBorderFrame(Main);
+    ASSERT_LT(CountPixels(own, 0xFF000000u), 800 * 600); // the frame painted something
+
+    TPalette reversed{};
+    Home.Write("foreign.pal", ReversedPaletteFile(reversed));
+    Open("foreign.pal");
+    Main.LoadPalette(true);
+    const Bitmap32 foreign = DrawBorderFrame(Main);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            ASSERT_EQ(foreign.Pixel(x, y), own.Pixel(x, y)) << x << "," << y;
+}
+
+TEST_F(PageMainPaletteTest, WorkingFolderSpriteKeepsItsIndices) {
+    TPalette reversed{};
+    Home.Write("foreign.pal", ReversedPaletteFile(reversed));
+    Home.Write("gfx/800BorderFrame.dc6", SolidDC6({{3, 3}}, 5));
+    Home.Write("Options.ini", "[Settings]\r\nWorking_PLT=foreign.pal\r\nWorking_DIR=gfx\r\n");
+    Main.SetProgramDir(Home.Path());
+    Main.OpenSettings(true);
+    Main.LoadPalette(true);
+    const Bitmap32 drawn = DrawBorderFrame(Main);
+    EXPECT_EQ(CountPixels(drawn, reversed[5]), 9);
+    EXPECT_EQ(Main.Origins.FromFiles.size(), 1u);
+    EXPECT_TRUE(Main.Origins.BuiltIn.empty());
 }

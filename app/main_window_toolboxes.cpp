@@ -51,7 +51,7 @@ void TForm1::BuildMainControls(Toolbox* box) {
                            QRect(4, 16, 74, 54), 1, QStringLiteral("Select inventory version."));
     resolution_ = MakeRadioGroup(
         box, QStringLiteral("Resolution:"), {QStringLiteral("640x480"), QStringLiteral("800x600")},
-        QRect(80, 16, 61, 54), 1, QStringLiteral("Select inventory resolution."));
+        QRect(79, 16, 65, 54), 1, QStringLiteral("Select inventory resolution."));
     MakeLabel(box, QStringLiteral("Panels:"), 6, 74);
     panels_ = new QComboBox(box);
     panels_->setGeometry(4, 90, 137, 22);

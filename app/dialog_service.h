@@ -22,6 +22,7 @@ public:
     };
 
     void SetParent(QWidget* parent) { parent_ = parent; }
+    QWidget* Parent() const { return parent_; }
 
     PromptButton Show(const PromptRequest& request) override;
     virtual std::optional<QString> OpenFileName(const FileRequest& request);

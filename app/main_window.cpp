@@ -2,7 +2,9 @@
 
 #include "app/about_window.h"
 #include "app/border_editor.h"
+#include "app/copy_inventories_dialog.h"
 #include "app/dialog_service.h"
+#include "app/fix_grid_dialog.h"
 #include "app/license_window.h"
 #include "app/manual_file.h"
 #include "app/preview_widget.h"
@@ -63,6 +65,8 @@ TForm1::TForm1(DialogService& dialogs, const QString& programDir, QWidget* paren
     BuildPages();
     BuildToolColumn();
     CreateEngine();
+    copyInventories_ = new TForm4(*engine_, dialogs_, this);
+    fixGrid_ = new TForm5(*engine_, dialogs_, this);
     ConnectHandlers();
     setFixedSize(sizeHint());
     qApp->installEventFilter(this);

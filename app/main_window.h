@@ -25,6 +25,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TableGridView;
 class TForm2;
+class TForm4;
+class TForm5;
 class TForm6;
 class TForm7;
 class Toolbox;
@@ -113,6 +115,8 @@ public:
     TForm7* BorderEditor();
     bool LayerOn(Layer layer) const;
     bool OptionOn(OptionItem item) const;
+    TForm4* CopyInventoriesDialog() const { return copyInventories_; }
+    TForm5* FixGridDialog() const { return fixGrid_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -202,6 +206,11 @@ private:
     QString StartFolder() const;
     void OpenDocumentFile(const QString& file);
 
+    // Tools.
+    void CopyInventories1Click();
+    void FixGrid1Click();
+    void AfterTool();
+
     // Help and about.
     void Manual1Click();
     void About1Click();
@@ -253,6 +262,8 @@ private:
     TForm2* about_ = nullptr;
     TForm6* license_ = nullptr;
     TForm7* borderEditor_ = nullptr;
+    TForm4* copyInventories_ = nullptr;
+    TForm5* fixGrid_ = nullptr;
     QTimer warningsTimer_; // Timer1
     QPoint lastPointer_;   // LastPointer
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/document/constants.h"
+#include "engine/document/inventory_table.h"
 
 const std::array<std::string_view, 3> TargetPhrases = {
     "same panel in another resolution", "all character inventories in this resolution",
@@ -23,6 +24,7 @@ CopySources BuildCopySources(bool classicTable, int resolution, int selectedRow)
     int first = classicTable ? 0 : 16 * std::clamp(resolution, 0, 1);
     for (int i = 0; i < count; ++i) {
         list.Names.emplace_back(RowName(first + i));
+        list.Rows.push_back(first + i);
         // Only the five classes can be copied within a classic table.
         list.Enabled.push_back(!classicTable || i < 5);
     }
@@ -33,10 +35,11 @@ CopySources BuildCopySources(bool classicTable, int resolution, int selectedRow)
     return list;
 }
 
-CopyTargets TargetsForSource(bool classicTable, int sourceItem, int chosenTarget) {
+CopyTargets TargetsForSource(bool classicTable, int sourceRow, int chosenTarget) {
     CopyTargets targets;
     targets.Chosen = std::clamp(chosenTarget, 0, 2);
-    if (sourceItem >= 5 && sourceItem <= 13) {
+    // Merchant, trade, storage and hireling panels have no counterpart among the classes.
+    if (!IsCharacterRow(sourceRow)) {
         targets.Enabled = {true, false, false};
         targets.Chosen = 0;
     } else if (classicTable) {
@@ -45,4 +48,14 @@ CopyTargets TargetsForSource(bool classicTable, int sourceItem, int chosenTarget
     }
     targets.OffsetsEnabled = targets.Chosen != 1;
     return targets;
+}
+
+bool CopyAllowed(bool classicTable, int sourceRow, int target) {
+    if (target < 0 || target > 2) return false;
+    const CopySources sources = BuildCopySources(classicTable, sourceRow > 15 ? 1 : 0, sourceRow);
+    for (std::size_t i = 0; i < sources.Rows.size(); ++i)
+        if (sources.Rows[i] == sourceRow)
+            return sources.Enabled[i] &&
+                   TargetsForSource(classicTable, sourceRow, target).Enabled[std::size_t(target)];
+    return false;
 }

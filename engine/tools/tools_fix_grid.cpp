@@ -22,6 +22,13 @@ void SetOneClass(InventoryTable& table, int k, int columns, int rows) {
 
 } // namespace
 
+std::vector<std::string> ClassNames() {
+    std::vector<std::string> names;
+    for (int row : ClassRowList)
+        names.emplace_back(RowName(row));
+    return names;
+}
+
 std::vector<int> GridCoverRows(const InventoryTable& table) {
     std::vector<int> rows;
     int limit = table.Classic ? ClassicRowCount : RowCount;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/document/inventory_table.h"
 
 // The rows with "Grid not covered." after the last CheckLayout, in row order.
 std::vector<int> GridCoverRows(const InventoryTable& table);
+
+// The names of the classes in class index order, as the fix-grid dialog lists them.
+std::vector<std::string> ClassNames();
 
 // Fits the grid rectangle of a row with "Grid not covered." to its cells, by the rule the
 // layout check tests the row with, and clears that warning. Returns whether it changed.

@@ -28,7 +28,17 @@ TEST(CopyDialogModel, SourcesPerTableAndResolution) {
     EXPECT_EQ(high.Names[0], "Amazon2");
     EXPECT_EQ(high.Names[15], "Assassin2");
     EXPECT_EQ(high.Selected, 14);
+    EXPECT_EQ(high.Rows[0], 16);
+    EXPECT_EQ(high.Rows[15], 31);
     EXPECT_EQ(BuildCopySources(false, 0, 13).Names[13], "Hireling");
+    EXPECT_EQ(BuildCopySources(false, 0, 13).Rows[13], 13);
+
+    // A classic table has no 800x600 rows: its list names and copies its own 12 rows.
+    CopySources classicHigh = BuildCopySources(true, 1, 2);
+    ASSERT_EQ(classicHigh.Rows.size(), 12u);
+    EXPECT_EQ(classicHigh.Names[0], "Amazon");
+    EXPECT_EQ(classicHigh.Rows[2], 2);
+    EXPECT_EQ(classicHigh.Selected, 2);
 }
 
 TEST(CopyDialogModel, TargetsFollowTheSource) {
@@ -47,6 +57,33 @@ TEST(CopyDialogModel, TargetsFollowTheSource) {
     EXPECT_EQ(druid.Chosen, 2);
     EXPECT_TRUE(druid.OffsetsEnabled);
     EXPECT_FALSE(TargetsForSource(false, 0, 1).OffsetsEnabled);
+
+    // The same holds at 800x600: the merchant and hireling rows allow only the other
+    // resolution, the class rows all three targets.
+    for (int row : {21, 24, 29})
+        EXPECT_EQ(TargetsForSource(false, row, 1).Enabled,
+                  (std::array<bool, 3>{true, false, false}))
+            << row;
+    for (int row : {16, 20, 30, 31})
+        EXPECT_EQ(TargetsForSource(false, row, 1).Chosen, 1) << row;
+}
+
+TEST(CopyDialogModel, AllowedCopiesAreWhatTheDialogOffers) {
+    const struct {
+        bool Classic;
+        int Row;
+        int Target;
+        bool Allowed;
+    } cases[] = {
+        {false, 0, 0, true},   {false, 0, 1, true},  {false, 0, 2, true},  {false, 31, 2, true},
+        {false, 14, 1, true},  {false, 5, 0, true},  {false, 5, 1, false}, {false, 12, 2, false},
+        {false, 29, 1, false}, {false, 29, 0, true}, {false, 0, 3, false}, {false, 32, 0, false},
+        {false, -1, 0, false}, {true, 4, 1, true},   {true, 0, 0, false},  {true, 2, 2, false},
+        {true, 5, 1, false},   {true, 11, 0, false}, {true, 16, 1, false}, {true, 14, 1, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CopyAllowed(c.Classic, c.Row, c.Target), c.Allowed)
+            << c.Classic << " " << c.Row << " " << c.Target;
 }
 
 } // namespace

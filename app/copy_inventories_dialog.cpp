@@ -1,0 +1,126 @@
+#include "app/copy_inventories_dialog.h"
+
+#include "app/clamped_field.h"
+#include "app/radio_group.h"
+#include "app/text_convert.h"
+
+#include "engine/preview/page_main.h"
+#include "engine/tools/copy_dialog_model.h"
+#include "engine/tools/tools_copy.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int SourceHeightClassic = 225;
+constexpr int SourceHeightExpansion = 280;
+constexpr int DefaultOffsetX = 80;
+constexpr int DefaultOffsetY = 60;
+
+ClampedField* OffsetField(const char* label, int top, int fallback, QWidget* box) {
+    auto* caption = new QLabel(QString::fromLatin1(label), box);
+    caption->setGeometry(12, top, 60, 21);
+    auto* field = new ClampedField(0, 255, fallback, box);
+    field->setGeometry(76, top, 60, 21);
+    return field;
+}
+
+} // namespace
+
+TForm4::TForm4(TPage_Main& engine, DialogService& dialogs, QWidget* parent)
+    : ToolDialog(QStringLiteral("Copy inventories..."), QSize(436, 376), dialogs, parent),
+      engine_(engine),
+      resolution_(new RadioGroup(QStringLiteral("Resolution:"),
+                                 {QStringLiteral("640x480"), QStringLiteral("800x600")}, this)),
+      source_(new RadioGroup(QStringLiteral("Source:"), {}, this)),
+      target_(new RadioGroup(QStringLiteral("Target:"),
+                             {QStringLiteral("Same panel in other resolution"),
+                              QStringLiteral("All inventories in this resolution"),
+                              QStringLiteral("All inventories in all resolutions")},
+                             this)),
+      offsets_(new QGroupBox(QStringLiteral("Offsets:"), this)),
+      offsetX_(OffsetField("Offset X:", 22, DefaultOffsetX, offsets_)),
+      offsetY_(OffsetField("Offset Y:", 50, DefaultOffsetY, offsets_)),
+      apply_(new QPushButton(QStringLiteral("Apply"), this)),
+      back_(new QPushButton(QStringLiteral("Back"), this)) {
+    resolution_->setGeometry(8, 8, 170, 64);
+    source_->setGeometry(8, 80, 170, SourceHeightExpansion);
+    target_->setGeometry(186, 8, 242, 82);
+    offsets_->setGeometry(186, 98, 242, 82);
+    apply_->setGeometry(186, 330, 116, 30);
+    back_->setGeometry(312, 330, 116, 30);
+    SetHint(resolution_, "|Resolution that contain source panel.");
+    SetHint(source_, "|Source panel.");
+    SetHint(target_, "|Target panels.");
+    SetHint(offsets_, "|Resolution difference correctiong offsets.");
+    SetHint(offsetX_, "|Offset from left edge (0 to 255).");
+    SetHint(offsetY_, "|Offset from top edge (0 to 255).");
+    SetHint(apply_, "|Apply.");
+    SetHint(back_, "|Back.");
+    connect(resolution_, &RadioGroup::Clicked, this, &TForm4::sRadioGroup3Click);
+    connect(source_, &RadioGroup::Clicked, this, &TForm4::sRadioGroup2Click);
+    connect(target_, &RadioGroup::Clicked, this, &TForm4::sRadioGroup1Click);
+    connect(apply_, &QPushButton::clicked, this, &TForm4::sButton5Click);
+    connect(back_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TForm4::showEvent(QShowEvent* event) {
+    FormShow();
+    ToolDialog::showEvent(event);
+}
+
+void TForm4::FormShow() {
+    // A classic table has only 640x480 rows.
+    const bool highRes = !IsClassic(engine_.Table) && engine_.SelectedRow > 15;
+    resolution_->SetChecked(highRes ? 1 : 0);
+    sRadioGroup3Click();
+}
+
+// Rebuilds the source list for the chosen resolution.
+void TForm4::sRadioGroup3Click() {
+    const bool classic = IsClassic(engine_.Table);
+    source_->resize(source_->width(), classic ? SourceHeightClassic : SourceHeightExpansion);
+    resolution_->SetItemEnabled(1, !classic);
+    const CopySources sources =
+        BuildCopySources(classic, resolution_->Checked(), engine_.SelectedRow);
+    QStringList names;
+    for (const std::string& name : sources.Names)
+        names << ToQ(name);
+    source_->SetItems(names);
+    for (int i = 0; i < source_->Count(); ++i)
+        source_->SetItemEnabled(i, sources.Enabled[std::size_t(i)]);
+    sourceRows_ = sources.Rows;
+    source_->SetChecked(sources.Selected);
+    sRadioGroup2Click();
+}
+
+// The targets the chosen source allows.
+void TForm4::sRadioGroup2Click() {
+    const int item = source_->Checked();
+    if (item < 0) return;
+    const CopyTargets targets = TargetsForSource(
+        IsClassic(engine_.Table), sourceRows_[std::size_t(item)], target_->Checked());
+    for (int i = 0; i < target_->Count(); ++i)
+        target_->SetItemEnabled(i, targets.Enabled[std::size_t(i)]);
+    target_->SetChecked(targets.Chosen);
+    sRadioGroup1Click();
+}
+
+// Copying within one resolution needs no offsets.
+void TForm4::sRadioGroup1Click() {
+    offsets_->setEnabled(target_->Checked() != int(CopyTarget::AllThisResolution));
+}
+
+void TForm4::sButton5Click() {
+    const int item = source_->Checked();
+    if (item < 0) return;
+    const int x = offsetX_->Commit();
+    const int y = offsetY_->Commit();
+    const int target = target_->Checked();
+    if (!Confirm(CopyConfirmationText(FromQ(source_->Item(item)), target, FromQ(offsetX_->text()),
+                                      FromQ(offsetY_->text()))))
+        return;
+    engine_.ApplyCopyInventories(sourceRows_[std::size_t(item)], target, x, y);
+}

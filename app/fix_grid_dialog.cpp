@@ -1,0 +1,191 @@
+#include "app/fix_grid_dialog.h"
+
+#include "app/clamped_field.h"
+#include "app/text_convert.h"
+
+#include "engine/editing/layout_check.h"
+#include "engine/preview/page_main.h"
+#include "engine/tools/tools_fix_grid.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+constexpr int HalfWidth = 268;
+constexpr int ButtonsTop = 286;
+constexpr int MaxGridCount = 16;
+
+QLabel* Label(const char* text, QRect geometry, QWidget* parent) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QPushButton* Button(const char* text, int left, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    button->setGeometry(left, ButtonsTop, 80, 26);
+    return button;
+}
+
+QListWidgetItem* CheckItem(const QString& text) {
+    auto* item = new QListWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+    return item;
+}
+
+void CheckAll(QListWidget* list, bool checked) {
+    for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+std::vector<int> CheckedItems(const QListWidget* list) {
+    std::vector<int> items;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked) items.push_back(i);
+    return items;
+}
+
+} // namespace
+
+TForm5::TForm5(TPage_Main& engine, DialogService& dialogs, QWidget* parent)
+    : ToolDialog(QStringLiteral("Fix grid..."), QSize(560, 370), dialogs, parent), engine_(engine) {
+    BuildCoverHalf();
+    BuildSizeHalf();
+    back_ = new QPushButton(QStringLiteral("Back"), this);
+    back_->setGeometry(472, 334, 80, 28);
+    SetHint(back_, "|Back.");
+    connect(back_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TForm5::BuildCoverHalf() {
+    auto* box = new QGroupBox(QStringLiteral("Grid covering:"), this);
+    box->setGeometry(8, 8, HalfWidth, 322);
+    Label("Following panels has incorect grid size:", {8, 20, 252, 16}, box);
+    coverList_ = new QListWidget(box);
+    coverList_->setGeometry(8, 40, 252, 238);
+    coverClear_ = Button("Clear all", 8, box);
+    coverSelect_ = Button("Select all", 94, box);
+    coverFix_ = Button("Fix", 180, box);
+    SetHint(coverList_, "|Select panels to fix.");
+    SetHint(coverClear_, "|Clear all panels.");
+    SetHint(coverSelect_, "|Select all panels.");
+    SetHint(coverFix_, "|Recalculate grid size to cover whole grid.");
+    connect(coverClear_, &QPushButton::clicked, this, [this] { CheckAll(coverList_, false); });
+    connect(coverSelect_, &QPushButton::clicked, this, [this] { CheckAll(coverList_, true); });
+    connect(coverFix_, &QPushButton::clicked, this, &TForm5::sButton3Click);
+}
+
+void TForm5::BuildSizeHalf() {
+    auto* box = new QGroupBox(QStringLiteral("Grid size:"), this);
+    box->setGeometry(HalfWidth + 16, 8, HalfWidth, 322);
+    Label("Following panels has diferent panel size:", {8, 20, 252, 16}, box);
+    classList_ = new QListWidget(box);
+    classList_->setGeometry(8, 40, 252, 124);
+    for (const std::string& name : ClassNames())
+        classList_->addItem(CheckItem(ToQ(name)));
+    classList_->setCurrentRow(0);
+    smallestCaption_ = Label("Smallest inventory size is:", {8, 168, 170, 16}, box);
+    smallest_ = Label("", {180, 168, 80, 16}, box);
+    sameSize_ = new QCheckBox(QStringLiteral("Make all inventories same size"), box);
+    sameSize_->setGeometry(8, 188, 252, 20);
+    Label("Fixed inventories will have size:", {8, 212, 252, 16}, box);
+    Label("Width:", {8, 236, 50, 21}, box);
+    width_ = new ClampedField(0, MaxGridCount, 10, box);
+    width_->setGeometry(60, 236, 50, 21);
+    Label("Height:", {124, 236, 50, 21}, box);
+    height_ = new ClampedField(0, MaxGridCount, 4, box);
+    height_->setGeometry(176, 236, 50, 21);
+    classClear_ = Button("Clear all", 8, box);
+    classSelect_ = Button("Select all", 94, box);
+    sizeFix_ = Button("Fix", 180, box);
+    SetHint(classList_, "|Select panels to fix.");
+    SetHint(classClear_, "|Clear all panels.");
+    SetHint(classSelect_, "|Select all panels.");
+    SetHint(sizeFix_, "|Make character grid same size.");
+    connect(classList_, &QListWidget::currentRowChanged, this, &TForm5::CheckListBox1Click);
+    connect(sameSize_, &QCheckBox::clicked, this, &TForm5::sCheckBox1Click);
+    connect(classClear_, &QPushButton::clicked, this, [this] { CheckAll(classList_, false); });
+    connect(classSelect_, &QPushButton::clicked, this, [this] { CheckAll(classList_, true); });
+    connect(sizeFix_, &QPushButton::clicked, this, &TForm5::sButton4Click);
+}
+
+void TForm5::showEvent(QShowEvent* event) {
+    FormShow();
+    ToolDialog::showEvent(event);
+}
+
+void TForm5::FormShow() {
+    UpdateGridCover();
+    if (IsClassic(engine_.Table)) {
+        sameSize_->setChecked(true);
+        sCheckBox1Click();
+    }
+    CheckListBox1Click();
+}
+
+// Lists the panels whose grid the layout check finds not covered, unchecked.
+void TForm5::UpdateGridCover() {
+    CheckLayout(engine_.Table);
+    coverRows_ = GridCoverRows(engine_.Table);
+    coverList_->clear();
+    for (int row : coverRows_)
+        coverList_->addItem(CheckItem(ToQ(std::string(RowName(row)))));
+}
+
+void TForm5::FixGridCover() {
+    std::vector<int> rows;
+    for (int item : CheckedItems(coverList_))
+        rows.push_back(coverRows_[std::size_t(item)]);
+    engine_.ApplyCoverGrid(rows);
+}
+
+void TForm5::FixGridSize() {
+    const int columns = width_->Commit();
+    const int rows = height_->Commit();
+    // A classic table keeps "same size" checked, so it always sets all its classes.
+    const bool all = sameSize_->isChecked();
+    engine_.ApplyGridSize(all ? std::vector<int>{-1} : CheckedItems(classList_), columns, rows);
+}
+
+void TForm5::sCheckBox1Click() {
+    // A classic table always sets all five classes together.
+    if (!sameSize_->isChecked() && IsClassic(engine_.Table)) sameSize_->setChecked(true);
+    const bool all = sameSize_->isChecked();
+    classList_->setEnabled(!all);
+    classClear_->setEnabled(!all);
+    classSelect_->setEnabled(!all);
+    if (all) {
+        classList_->setCurrentRow(-1);
+        classList_->clearSelection();
+    } else {
+        classList_->setCurrentRow(0);
+    }
+    smallestCaption_->setVisible(!all);
+    smallest_->setVisible(!all);
+}
+
+// Shows the smallest grid the selected class has at the two resolutions.
+void TForm5::CheckListBox1Click() {
+    const int k = classList_->currentRow();
+    if (k < 0) return;
+    const auto [columns, rows] = engine_.Table.GridSizes[std::size_t(k)];
+    smallest_->setText(QStringLiteral("%1x%2").arg(columns).arg(rows));
+}
+
+void TForm5::sButton3Click() {
+    if (!Confirm("Are you sure?")) return;
+    FixGridCover();
+    UpdateGridCover();
+}
+
+void TForm5::sButton4Click() {
+    if (!Confirm("Are you sure?")) return;
+    FixGridSize();
+    UpdateGridCover();
+    CheckListBox1Click();
+}

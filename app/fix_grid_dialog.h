@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/tool_dialog.h"
+
+#include <vector>
+
+class ClampedField;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class TPage_Main;
+
+// TForm5, "Fix grid...": fits grid rectangles to their cells and sets the grid size of the
+// classes. Each Fix is one undo step.
+class TForm5 : public ToolDialog {
+    Q_OBJECT
+public:
+    TForm5(TPage_Main& engine, DialogService& dialogs, QWidget* parent);
+
+    // Controls the tests drive.
+    QListWidget* CoverList() const { return coverList_; }
+    QPushButton* CoverClearButton() const { return coverClear_; }
+    QPushButton* CoverSelectButton() const { return coverSelect_; }
+    QPushButton* CoverFixButton() const { return coverFix_; }
+    QListWidget* ClassList() const { return classList_; }
+    QLabel* SmallestCaption() const { return smallestCaption_; }
+    QLabel* Smallest() const { return smallest_; }
+    QCheckBox* SameSize() const { return sameSize_; }
+    ClampedField* GridWidth() const { return width_; }
+    ClampedField* GridHeight() const { return height_; }
+    QPushButton* ClassClearButton() const { return classClear_; }
+    QPushButton* ClassSelectButton() const { return classSelect_; }
+    QPushButton* SizeFixButton() const { return sizeFix_; }
+    QPushButton* BackButton() const { return back_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildCoverHalf();
+    void BuildSizeHalf();
+    void FormShow();
+    void UpdateGridCover();
+    void FixGridCover();
+    void FixGridSize();
+    void sCheckBox1Click();
+    void CheckListBox1Click();
+    void sButton3Click();
+    void sButton4Click();
+
+    TPage_Main& engine_;
+    std::vector<int> coverRows_; // the table row of each cover list item
+    QListWidget* coverList_;     // CheckListBox2
+    QPushButton* coverClear_;    // sButton5
+    QPushButton* coverSelect_;   // sButton6
+    QPushButton* coverFix_;      // sButton3
+    QListWidget* classList_;     // CheckListBox1
+    QLabel* smallestCaption_;    // sLabelFX6
+    QLabel* smallest_;           // sLabelFX7
+    QCheckBox* sameSize_;        // sCheckBox1
+    ClampedField* width_;        // sEdit1
+    ClampedField* height_;       // sEdit2
+    QPushButton* classClear_;    // sButton8
+    QPushButton* classSelect_;   // sButton7
+    QPushButton* sizeFix_;       // sButton4
+    QPushButton* back_;          // sButton2
+};

@@ -1,0 +1,62 @@
+#include "app/tool_dialog.h"
+
+#include "app/dialog_service.h"
+#include "app/main_window.h"
+
+#include <QKeyEvent>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+namespace {
+
+constexpr int StatusHeight = 19;
+
+} // namespace
+
+ToolDialog::ToolDialog(const QString& caption, QSize clientSize, DialogService& dialogs,
+                       QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), statusBar_(new QStatusBar(this)) {
+    setWindowTitle(caption);
+    setFixedSize(clientSize.width(), clientSize.height() + StatusHeight);
+    statusBar_->setSizeGripEnabled(false);
+    statusBar_->setGeometry(0, clientSize.height(), clientSize.width(), StatusHeight);
+}
+
+void ToolDialog::SetHint(QWidget* control, const char* hint) {
+    control->setStatusTip(LongHint(QString::fromLatin1(hint)));
+}
+
+bool ToolDialog::Confirm(const std::string& text) {
+    QWidget* previous = dialogs_.Parent();
+    dialogs_.SetParent(this);
+    const PromptButton answer = dialogs_.Show({PromptKind::Confirmation, "Confirmation...", text,
+                                               PromptButtons::YesNo, PromptButton::No});
+    dialogs_.SetParent(previous);
+    return answer == PromptButton::Yes;
+}
+
+bool ToolDialog::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        statusBar_->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void ToolDialog::keyPressEvent(QKeyEvent* event) {
+    // Escape closes when the key comes up, not when it goes down.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ToolDialog::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        reject();
+        return;
+    }
+    QDialog::keyReleaseEvent(event);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class DialogService;
+class QStatusBar;
+
+// What the tool dialogs share: a status bar that shows the long hint of the control under
+// the pointer, Escape closing on key release, and the "Confirmation..." question.
+class ToolDialog : public QDialog {
+    Q_OBJECT
+public:
+    ToolDialog(const QString& caption, QSize clientSize, DialogService& dialogs, QWidget* parent);
+
+    QStatusBar* StatusBar() const { return statusBar_; }
+
+protected:
+    // Gives a control its hint; the status bar shows the text after the "|".
+    static void SetHint(QWidget* control, const char* hint);
+    // Asks the Yes/No question (No the default), centred on this dialog; true on Yes.
+    bool Confirm(const std::string& text);
+
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    DialogService& dialogs_;
+    QStatusBar* statusBar_;
+};

@@ -1,0 +1,487 @@
+// The tool dialogs driven as a user drives them: "Copy inventories..." and "Fix grid...",
+// their lists, enabling rules, fields, questions and undo steps.
+
+#include "app_test_support.h"
+
+#include "app/clamped_field.h"
+#include "app/copy_inventories_dialog.h"
+#include "app/fix_grid_dialog.h"
+#include "app/radio_group.h"
+#include "app/text_convert.h"
+
+#include "engine/editing/layout_check.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+constexpr int Amazon = 0, Monster = 5, Druid = 14, Amazon2 = 16;
+constexpr std::array<int, 7> LowClassRows = {0, 1, 2, 3, 4, 14, 15};
+
+// A row's parts as a copy with the offsets makes them: absent (-1) edges stay absent.
+std::array<TablePart, PartCount> Shifted(const TableRow& row, int dx, int dy) {
+    std::array<TablePart, PartCount> parts = row.Parts;
+    for (TablePart& p : parts) {
+        for (int32_t* edge : {&p.Left, &p.Right})
+            if (*edge != -1) *edge += dx;
+        for (int32_t* edge : {&p.Top, &p.Bottom})
+            if (*edge != -1) *edge += dy;
+    }
+    return parts;
+}
+
+void Click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TypeInto(QLineEdit* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+QStringList Items(const QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    return items;
+}
+
+QStringList Items(const RadioGroup* group) {
+    QStringList items;
+    for (int i = 0; i < group->Count(); ++i)
+        items << group->Item(i);
+    return items;
+}
+
+std::array<bool, 3> TargetsEnabled(const TForm4* dialog) {
+    return {dialog->TargetGroup()->ItemEnabled(0), dialog->TargetGroup()->ItemEnabled(1),
+            dialog->TargetGroup()->ItemEnabled(2)};
+}
+
+QByteArray ClassicOptions(const TestHome& home) {
+    home.WriteFile(QStringLiteral("Classic.txt"), TemplateBytes("inventoryc"));
+    return QuietOptions(
+        "[Settings]\r\nWorking_TXT=" + home.File(QStringLiteral("Classic.txt")).toUtf8() + "\r\n");
+}
+
+} // namespace
+
+class ToolsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void copyToTheOtherResolutionWithOffsetsAndUndo();
+    void copyFromDruidToAllResolutions();
+    void sourceDecidesTheTargets();
+    void classicTableOffersOnlyItsClasses();
+    void offsetFieldsClampAndFallBack();
+    void answeringNoChangesNothing();
+    void coverListOfTheGamesTableAndFixingIt();
+    void coverFixWithNothingCheckedIsOneStep();
+    void sameSizeForAllClasses();
+    void sizeForCheckedClassesOnly();
+    void hintsShowInTheDialogsStatusBar();
+    void escapeClosesOnKeyRelease();
+};
+
+void ToolsTest::copyToTheOtherResolutionWithOffsetsAndUndo() {
+    TestHome home;
+    home.WriteOptions(QuietOptions("Resolution=0\r\nGame=1\r\n"));
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TPage_Main& engine = started.Engine();
+    // A distinct Amazon, so the copy shows; an absent slot edge must stay absent.
+    engine.Table.Rows[Amazon].Part(PartKind::grid).Left += 7;
+    engine.Table.Rows[Amazon].Part(PartKind::neck).Left = -1;
+    const InventoryTable before = engine.Table;
+    TForm4* dialog = started.Window->CopyInventoriesDialog();
+    dialog->show();
+    QCOMPARE(dialog->ResolutionGroup()->Checked(), 0);
+    QCOMPARE(dialog->SourceGroup()->Item(dialog->SourceGroup()->Checked()),
+             QStringLiteral("Amazon"));
+    Click(dialog->TargetGroup()->Button(0));
+    QCOMPARE(dialog->OffsetX()->text(), QStringLiteral("80"));
+    QCOMPARE(dialog->OffsetY()->text(), QStringLiteral("60"));
+    started.Dialogs.Answers = {PromptButton::Yes};
+    Click(dialog->ApplyButton());
+
+    QCOMPARE(started.Dialogs.Asked.size(), std::size_t(1));
+    const PromptRequest& asked = started.Dialogs.Asked[0];
+    QCOMPARE(asked.Title, std::string("Confirmation..."));
+    QCOMPARE(asked.Text, std::string("Copy all data from Amazon to same panel in another "
+                                     "resolution and make offset by 80,60\r\n\r\nAre you sure?"));
+    QCOMPARE(asked.Default, PromptButton::No);
+    QVERIFY(engine.Table.Rows[Amazon2].Parts == Shifted(before.Rows[Amazon], 80, 60));
+    QCOMPARE(engine.Table.Rows[Amazon2].Part(PartKind::neck).Left, -1);
+    QVERIFY(engine.Table.Rows[Amazon].Parts == before.Rows[Amazon].Parts);
+    QCOMPARE(engine.History.Count(), uint16_t(1));
+    // The dialog stays open for the next copy.
+    QVERIFY(dialog->isVisible());
+    dialog->close();
+
+    QVERIFY(engine.Undo());
+    QVERIFY(engine.Table.Rows[Amazon2].Parts == before.Rows[Amazon2].Parts);
+    QVERIFY(!engine.Undo());
+}
+
+void ToolsTest::copyFromDruidToAllResolutions() {
+    TestHome home;
+    home.WriteOptions(QuietOptions("Resolution=1\r\nGame=1\r\n"));
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TPage_Main& engine = started.Engine();
+    engine.Table.Rows[Druid].Part(PartKind::main).Width = 12;
+    engine.Table.Rows[Druid].Part(PartKind::head).Top -= 5;
+    const InventoryTable before = engine.Table;
+    TForm4* dialog = started.Window->CopyInventoriesDialog();
+    dialog->show();
+    // The window shows 800x600: so does the dialog, with the 800x600 names.
+    QCOMPARE(dialog->ResolutionGroup()->Checked(), 1);
+    QCOMPARE(dialog->SourceGroup()->Item(0), QStringLiteral("Amazon2"));
+    Click(dialog->ResolutionGroup()->Button(0));
+    QCOMPARE(Items(dialog->SourceGroup()),
+             QStringList({"Amazon", "Sorceress", "Necromancer", "Paladin", "Barbarian", "Monster",
+                          "Trade Page 1", "Trade Page 2", "Bank Page 1", "Transmogrify Box Page 1",
+                          "Guild Vault Page 1", "Trophy Case Page 1", "Big Bank Page 1", "Hireling",
+                          "Druid", "Assassin"}));
+    Click(dialog->SourceGroup()->Button(Druid));
+    Click(dialog->TargetGroup()->Button(2));
+    TypeInto(dialog->OffsetX(), QStringLiteral("70"));
+    TypeInto(dialog->OffsetY(), QStringLiteral("65"));
+    started.Dialogs.Answers = {PromptButton::Yes};
+    Click(dialog->ApplyButton());
+    dialog->close();
+
+    QCOMPARE(started.Dialogs.Asked.back().Text,
+             std::string("Copy all data from Druid to all character inventories in all "
+                         "resolutions and make offset by 70,65\r\n\r\nAre you sure?"));
+    const auto low = before.Rows[Druid].Parts;
+    const auto high = Shifted(before.Rows[Druid], 70, 65);
+    for (int row : LowClassRows) {
+        QVERIFY2(engine.Table.Rows[row].Parts == low, qPrintable(QString::number(row)));
+        QVERIFY2(engine.Table.Rows[row + 16].Parts == high, qPrintable(QString::number(row)));
+    }
+    // The other panels keep their layout.
+    for (int row : {5, 12, 13, 21, 29})
+        QVERIFY(engine.Table.Rows[row] == before.Rows[row]);
+    QCOMPARE(engine.History.Count(), uint16_t(1));
+}
+
+void ToolsTest::sourceDecidesTheTargets() {
+    TestHome home;
+    home.WriteOptions(QuietOptions("Resolution=0\r\nGame=1\r\n"));
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TForm4* dialog = started.Window->CopyInventoriesDialog();
+    dialog->show();
+    Click(dialog->TargetGroup()->Button(2));
+    QCOMPARE(dialog->TargetGroup()->Checked(), 2);
+
+    Click(dialog->SourceGroup()->Button(Monster));
+    QCOMPARE(TargetsEnabled(dialog), (std::array<bool, 3>{true, false, false}));
+    QCOMPARE(dialog->TargetGroup()->Checked(), 0);
+    QVERIFY(dialog->OffsetsBox()->isEnabled());
+    // A disabled target cannot be chosen.
+    Click(dialog->TargetGroup()->Button(1));
+    QCOMPARE(dialog->TargetGroup()->Checked(), 0);
+
+    Click(dialog->SourceGroup()->Button(Amazon));
+    QCOMPARE(TargetsEnabled(dialog), (std::array<bool, 3>{true, true, true}));
+    Click(dialog->TargetGroup()->Button(1));
+    QVERIFY(!dialog->OffsetsBox()->isEnabled());
+    QVERIFY(!dialog->OffsetX()->isEnabled());
+    QVERIFY(!dialog->OffsetY()->isEnabled());
+    started.Dialogs.Answers = {PromptButton::Yes};
+    Click(dialog->ApplyButton());
+    QCOMPARE(started.Dialogs.Asked.back().Text,
+             std::string("Copy all data from Amazon to all character inventories in this "
+                         "resolution\r\n\r\nAre you sure?"));
+}
+
+void ToolsTest::classicTableOffersOnlyItsClasses() {
+    TestHome home;
+    home.WriteOptions(ClassicOptions(home));
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TPage_Main& engine = started.Engine();
+    QVERIFY(IsClassic(engine.Table));
+    engine.Table.Rows[2].Part(PartKind::grid).Top += 3;
+    const InventoryTable before = engine.Table;
+    engine.SelectRow(9);
+    TForm4* dialog = started.Window->CopyInventoriesDialog();
+    dialog->show();
+    QVERIFY(!dialog->ResolutionGroup()->ItemEnabled(1));
+    QCOMPARE(dialog->SourceGroup()->height(), 225);
+    QCOMPARE(dialog->SourceGroup()->Count(), 12);
+    QCOMPARE(dialog->SourceGroup()->Item(11), QStringLiteral("Trophy Case Page 1"));
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(dialog->SourceGroup()->ItemEnabled(i), i < 5);
+    // A selected row past the classes selects the last class.
+    QCOMPARE(dialog->SourceGroup()->Checked(), 4);
+    Click(dialog->SourceGroup()->Button(2));
+    QCOMPARE(TargetsEnabled(dialog), (std::array<bool, 3>{false, true, false}));
+    QCOMPARE(dialog->TargetGroup()->Checked(), 1);
+    QVERIFY(!dialog->OffsetsBox()->isEnabled());
+    started.Dialogs.Answers = {PromptButton::Yes};
+    Click(dialog->ApplyButton());
+    for (int row = 0; row < 5; ++row)
+        QVERIFY(engine.Table.Rows[row].Parts == before.Rows[2].Parts);
+    QVERIFY(engine.Table.Rows[5] == before.Rows[5]);
+    dialog->close();
+
+    // Opened while the window shows 800x600, it still lists and copies the table's rows.
+    engine.SelectRow(Amazon2);
+    dialog->show();
+    QCOMPARE(dialog->ResolutionGroup()->Checked(), 0);
+    QCOMPARE(dialog->SourceGroup()->Item(0), QStringLiteral("Amazon"));
+    dialog->close();
+}
+
+void ToolsTest::offsetFieldsClampAndFallBack() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TForm4* dialog = started.Window->CopyInventoriesDialog();
+    dialog->show();
+    const struct {
+        const char* Typed;
+        const char* ShownX;
+        const char* ShownY;
+    } cases[] = {{"300", "255", "255"}, {"-4", "0", "0"}, {"abc", "80", "60"},
+                 {"$10", "16", "16"},   {"", "80", "60"}, {"12", "12", "12"}};
+    for (const auto& c : cases) {
+        TypeInto(dialog->OffsetX(), QString::fromLatin1(c.Typed));
+        TypeInto(dialog->OffsetY(), QString::fromLatin1(c.Typed));
+        QCOMPARE(dialog->OffsetX()->text(), QString::fromLatin1(c.ShownX));
+        QCOMPARE(dialog->OffsetY()->text(), QString::fromLatin1(c.ShownY));
+    }
+    // Leaving the field settles it too.
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    dialog->OffsetX()->setFocus();
+    dialog->OffsetX()->setText(QStringLiteral("999"));
+    dialog->ApplyButton()->setFocus();
+    QCOMPARE(dialog->OffsetX()->text(), QStringLiteral("255"));
+    dialog->close();
+}
+
+void ToolsTest::answeringNoChangesNothing() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TPage_Main& engine = started.Engine();
+    TForm4* copy = started.Window->CopyInventoriesDialog();
+    TForm5* fix = started.Window->FixGridDialog();
+    engine.Table.Rows[Amazon].Part(PartKind::grid).Left += 7;
+    copy->show();
+    copy->hide();
+    fix->show();
+    Click(fix->CoverSelectButton());
+    Click(fix->SameSize());
+    fix->hide();
+    const InventoryTable before = engine.Table;
+    const struct {
+        QWidget* Dialog;
+        QPushButton* Button;
+    } presses[] = {
+        {copy, copy->ApplyButton()}, {fix, fix->CoverFixButton()}, {fix, fix->SizeFixButton()}};
+    for (const auto& press : presses) {
+        press.Dialog->show();
+        started.Dialogs.Answers = {PromptButton::No};
+        Click(press.Button);
+        press.Dialog->hide();
+        QVERIFY(engine.Table.Rows == before.Rows);
+        QCOMPARE(engine.History.Count(), uint16_t(0));
+    }
+    QCOMPARE(started.Dialogs.Asked.size(), std::size_t(3));
+    QCOMPARE(started.Dialogs.Asked[1].Text, std::string("Are you sure?"));
+    QCOMPARE(started.Dialogs.Asked[2].Title, std::string("Confirmation..."));
+}
+
+void ToolsTest::coverListOfTheGamesTableAndFixingIt() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TPage_Main& engine = started.Engine();
+    TForm5* dialog = started.Window->FixGridDialog();
+    dialog->show();
+    QStringList expected;
+    for (int row = 0; row < RowCount; ++row)
+        if (!IsHirelingRow(row)) expected << ToQ(std::string(RowName(row)));
+    QCOMPARE(expected.size(), 30);
+    QCOMPARE(Items(dialog->CoverList()), expected);
+    for (int i = 0; i < dialog->CoverList()->count(); ++i)
+        QCOMPARE(dialog->CoverList()->item(i)->checkState(), Qt::Unchecked);
+
+    Click(dialog->CoverSelectButton());
+    started.Dialogs.Answers = {PromptButton::Yes};
+    Click(dialog->CoverFixButton());
+    const TablePart& amazonGrid = engine.Table.Rows[Amazon].Part(PartKind::grid);
+    QCOMPARE(amazonGrid.Right, 339 + 10 * 29 - 1);
+    QCOMPARE(amazonGrid.Bottom, 255 + 4 * 29 - 1);
+    // The merchant's grid spans its cells exactly.
+    const TableRow& monster = engine.Table.Rows[Monster];
+    QCOMPARE(monster.Part(PartKind::grid).Right,
+             monster.Part(PartKind::grid).Left +
+                 monster.Part(PartKind::main).Width * monster.Part(PartKind::grid).Width);
+    QCOMPARE(dialog->CoverList()->count(), 0);
+    QCOMPARE(engine.History.Count(), uint16_t(1));
+    dialog->close();
+}
+
+void ToolsTest::coverFixWithNothingCheckedIsOneStep() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TPage_Main& engine = started.Engine();
+    TForm5* dialog = started.Window->FixGridDialog();
+    dialog->show();
+    Click(dialog->CoverSelectButton());
+    Click(dialog->CoverClearButton());
+    const InventoryTable before = engine.Table;
+    started.Dialogs.Answers = {PromptButton::Yes};
+    Click(dialog->CoverFixButton());
+    QVERIFY(engine.Table == before);
+    QCOMPARE(engine.History.Count(), uint16_t(1));
+    QCOMPARE(dialog->CoverList()->count(), 30);
+    // Only the checked panels are fixed: here the second one, "Sorceress".
+    dialog->CoverList()->item(1)->setCheckState(Qt::Checked);
+    started.Dialogs.Answers = {PromptButton::Yes};
+    Click(dialog->CoverFixButton());
+    QCOMPARE(dialog->CoverList()->count(), 29);
+    QVERIFY(!Items(dialog->CoverList()).contains(QStringLiteral("Sorceress")));
+    QVERIFY(engine.Table.Rows[Amazon] == before.Rows[Amazon]);
+    dialog->close();
+}
+
+void ToolsTest::sameSizeForAllClasses() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TPage_Main& engine = started.Engine();
+    TForm5* dialog = started.Window->FixGridDialog();
+    dialog->show();
+    QStringList classes = {"Amazon",    "Sorceress", "Necromancer", "Paladin",
+                           "Barbarian", "Druid",     "Assassin"};
+    QCOMPARE(Items(dialog->ClassList()), classes);
+    QVERIFY(dialog->Smallest()->isVisible());
+    QCOMPARE(dialog->Smallest()->text(), QStringLiteral("10x4"));
+
+    Click(dialog->SameSize());
+    QVERIFY(!dialog->ClassList()->isEnabled());
+    QVERIFY(!dialog->ClassClearButton()->isEnabled());
+    QVERIFY(!dialog->ClassSelectButton()->isEnabled());
+    QVERIFY(!dialog->Smallest()->isVisible());
+    QVERIFY(!dialog->SmallestCaption()->isVisible());
+    QVERIFY(dialog->ClassList()->selectedItems().isEmpty());
+    TypeInto(dialog->GridWidth(), QStringLiteral("8"));
+    TypeInto(dialog->GridHeight(), QStringLiteral("5"));
+    started.Dialogs.Answers = {PromptButton::Yes};
+    Click(dialog->SizeFixButton());
+    for (int row : LowClassRows)
+        for (int at : {row, row + 16}) {
+            QCOMPARE(int(engine.Table.Rows[at].Part(PartKind::main).Width), 8);
+            QCOMPARE(int(engine.Table.Rows[at].Part(PartKind::main).Height), 5);
+        }
+    QCOMPARE(int(engine.Table.Rows[Monster].Part(PartKind::main).Width), 10);
+    QCOMPARE(engine.History.Count(), uint16_t(1));
+    QVERIFY(!dialog->Smallest()->isVisible());
+
+    Click(dialog->SameSize());
+    QVERIFY(dialog->ClassList()->isEnabled());
+    QCOMPARE(dialog->ClassList()->currentRow(), 0);
+    QVERIFY(dialog->Smallest()->isVisible());
+    QCOMPARE(dialog->Smallest()->text(), QStringLiteral("8x5"));
+    dialog->close();
+}
+
+void ToolsTest::sizeForCheckedClassesOnly() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TPage_Main& engine = started.Engine();
+    engine.Table.Rows[Druid + 16].Part(PartKind::main).Height = 6;
+    TForm5* dialog = started.Window->FixGridDialog();
+    dialog->show();
+    if (dialog->SameSize()->isChecked()) Click(dialog->SameSize());
+    dialog->ClassList()->setCurrentRow(5);
+    QCOMPARE(dialog->Smallest()->text(), QStringLiteral("10x4"));
+    dialog->ClassList()->item(5)->setCheckState(Qt::Checked);
+    TypeInto(dialog->GridWidth(), QStringLiteral("99"));
+    TypeInto(dialog->GridHeight(), QStringLiteral("x"));
+    QCOMPARE(dialog->GridWidth()->text(), QStringLiteral("16"));
+    QCOMPARE(dialog->GridHeight()->text(), QStringLiteral("4"));
+    started.Dialogs.Answers = {PromptButton::Yes};
+    Click(dialog->SizeFixButton());
+    for (int row : {Druid, Druid + 16}) {
+        QCOMPARE(int(engine.Table.Rows[row].Part(PartKind::main).Width), 16);
+        QCOMPARE(int(engine.Table.Rows[row].Part(PartKind::main).Height), 4);
+    }
+    QCOMPARE(int(engine.Table.Rows[Amazon].Part(PartKind::main).Width), 10);
+    QCOMPARE(dialog->Smallest()->text(), QStringLiteral("16x4"));
+    // The grid rectangle is left as it was, so Druid's cover is now listed as wrong.
+    QVERIFY(Items(dialog->CoverList()).contains(QStringLiteral("Druid")));
+    dialog->close();
+}
+
+void ToolsTest::hintsShowInTheDialogsStatusBar() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    TForm4* copy = started.Window->CopyInventoriesDialog();
+    TForm5* fix = started.Window->FixGridDialog();
+    const struct {
+        ToolDialog* Dialog;
+        QWidget* Control;
+        const char* Hint;
+    } cases[] = {
+        {copy, copy->ResolutionGroup(), "Resolution that contain source panel."},
+        {copy, copy->OffsetsBox(), "Resolution difference correctiong offsets."},
+        {copy, copy->OffsetY(), "Offset from top edge (0 to 255)."},
+        {copy, copy->ApplyButton(), "Apply."},
+        {fix, fix->CoverFixButton(), "Recalculate grid size to cover whole grid."},
+        {fix, fix->SizeFixButton(), "Make character grid same size."},
+        {fix, fix->ClassList(), "Select panels to fix."},
+    };
+    for (const auto& c : cases) {
+        c.Dialog->show();
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(c.Control, &enter);
+        QCOMPARE(c.Dialog->StatusBar()->currentMessage(), QString::fromLatin1(c.Hint));
+        c.Dialog->hide();
+    }
+}
+
+void ToolsTest::escapeClosesOnKeyRelease() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    for (ToolDialog* dialog : std::initializer_list<ToolDialog*>{
+             started.Window->CopyInventoriesDialog(), started.Window->FixGridDialog()}) {
+        dialog->show();
+        QTest::keyPress(dialog, Qt::Key_Escape);
+        QVERIFY(dialog->isVisible());
+        QTest::keyRelease(dialog, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+    }
+}
+
+QTEST_MAIN(ToolsTest)
+#include "tools_test.moc"

@@ -130,7 +130,11 @@ void TForm1::BuildMenus() {
                 [this, i] { ViewItemClick(ToolboxIndex(i)); });
     }
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
-    addItems(tools, {{&actions_.Border, "Border", QKeySequence(Qt::CTRL | Qt::Key_T), ""}});
+    addItems(tools, {{&actions_.CopyInventories, "Copy inventories...", QKeySequence(Qt::Key_F2),
+                      "|Inventories manipulation tool."},
+                     {&actions_.FixGrid, "Fix grid...", QKeySequence(Qt::Key_F3),
+                      "|Fix common grid errors."},
+                     {&actions_.Border, "Border", QKeySequence(Qt::CTRL | Qt::Key_T), ""}});
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     addItems(help, {{&actions_.Manual, "Manual", QKeySequence(Qt::Key_F1), ""}});
     // The last menu sits at the right end of the bar.

@@ -68,6 +68,8 @@ struct MenuActions {
     QAction* Undo = nullptr;
     QAction* Redo = nullptr;
     QAction* Reload = nullptr;
+    QAction* CopyInventories = nullptr;
+    QAction* FixGrid = nullptr;
     QAction* Border = nullptr;
     QAction* Manual = nullptr;
     QAction* About = nullptr;

@@ -27,11 +27,18 @@ void TForm1::CreateEngine() {
 
 void TForm1::ConnectHandlers() {
     const std::pair<QAction*, void (TForm1::*)()> commands[] = {
-        {actions_.New, &TForm1::New1Click},       {actions_.Open, &TForm1::Open1Click},
-        {actions_.Save, &TForm1::Save1Click},     {actions_.SaveAs, &TForm1::SaveAs1Click},
-        {actions_.Undo, &TForm1::Undo1Click},     {actions_.Redo, &TForm1::Redo1Click},
-        {actions_.Reload, &TForm1::Reload1Click}, {actions_.Manual, &TForm1::Manual1Click},
-        {actions_.About, &TForm1::About1Click},   {actions_.License, &TForm1::License1Click},
+        {actions_.New, &TForm1::New1Click},
+        {actions_.Open, &TForm1::Open1Click},
+        {actions_.Save, &TForm1::Save1Click},
+        {actions_.SaveAs, &TForm1::SaveAs1Click},
+        {actions_.Undo, &TForm1::Undo1Click},
+        {actions_.Redo, &TForm1::Redo1Click},
+        {actions_.Reload, &TForm1::Reload1Click},
+        {actions_.Manual, &TForm1::Manual1Click},
+        {actions_.About, &TForm1::About1Click},
+        {actions_.License, &TForm1::License1Click},
+        {actions_.CopyInventories, &TForm1::CopyInventories1Click},
+        {actions_.FixGrid, &TForm1::FixGrid1Click},
         {actions_.Border, &TForm1::Border1Click}};
     for (const auto& [action, handler] : commands)
         connect(action, &QAction::triggered, this, handler);

@@ -8,17 +8,24 @@
 #include "app/fix_grid_dialog.h"
 #include "app/radio_group.h"
 #include "app/text_convert.h"
+#include "app/toolbox.h"
 
 #include "engine/editing/layout_check.h"
+#include "engine/tools/tools_fix_grid.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -74,6 +81,22 @@ QByteArray ClassicOptions(const TestHome& home) {
         "[Settings]\r\nWorking_TXT=" + home.File(QStringLiteral("Classic.txt")).toUtf8() + "\r\n");
 }
 
+// A program folder whose Options.ini is written before a window starts on it.
+struct PreparedHome {
+    TestHome Home;
+    explicit PreparedHome(const std::function<QByteArray(const TestHome&)>& options) {
+        Home.WriteOptions(options(Home));
+    }
+};
+
+// A started main window on its own program folder.
+struct ToolsWindow : PreparedHome, StartedWindow {
+    explicit ToolsWindow(const QByteArray& options = QuietOptions())
+        : ToolsWindow([options](const TestHome&) { return options; }) {}
+    explicit ToolsWindow(const std::function<QByteArray(const TestHome&)>& options)
+        : PreparedHome(options), StartedWindow(Home) {}
+};
+
 } // namespace
 
 class ToolsTest : public QObject {
@@ -91,12 +114,13 @@ private slots:
     void sizeForCheckedClassesOnly();
     void hintsShowInTheDialogsStatusBar();
     void escapeClosesOnKeyRelease();
+    void toolsMenuHoldsTheToolsWithTheirKeys();
+    void copyFromF2RefreshesTheFieldsOnClose();
+    void fixFromF3RefreshesTheWarningsOnClose();
 };
 
 void ToolsTest::copyToTheOtherResolutionWithOffsetsAndUndo() {
-    TestHome home;
-    home.WriteOptions(QuietOptions("Resolution=0\r\nGame=1\r\n"));
-    StartedWindow started(home);
+    ToolsWindow started(QuietOptions("Resolution=0\r\nGame=1\r\n"));
     QVERIFY(started.Started);
     TPage_Main& engine = started.Engine();
     // A distinct Amazon, so the copy shows; an absent slot edge must stay absent.
@@ -134,9 +158,7 @@ void ToolsTest::copyToTheOtherResolutionWithOffsetsAndUndo() {
 }
 
 void ToolsTest::copyFromDruidToAllResolutions() {
-    TestHome home;
-    home.WriteOptions(QuietOptions("Resolution=1\r\nGame=1\r\n"));
-    StartedWindow started(home);
+    ToolsWindow started(QuietOptions("Resolution=1\r\nGame=1\r\n"));
     QVERIFY(started.Started);
     TPage_Main& engine = started.Engine();
     engine.Table.Rows[Druid].Part(PartKind::main).Width = 12;
@@ -177,9 +199,7 @@ void ToolsTest::copyFromDruidToAllResolutions() {
 }
 
 void ToolsTest::sourceDecidesTheTargets() {
-    TestHome home;
-    home.WriteOptions(QuietOptions("Resolution=0\r\nGame=1\r\n"));
-    StartedWindow started(home);
+    ToolsWindow started(QuietOptions("Resolution=0\r\nGame=1\r\n"));
     QVERIFY(started.Started);
     TForm4* dialog = started.Window->CopyInventoriesDialog();
     dialog->show();
@@ -208,9 +228,7 @@ void ToolsTest::sourceDecidesTheTargets() {
 }
 
 void ToolsTest::classicTableOffersOnlyItsClasses() {
-    TestHome home;
-    home.WriteOptions(ClassicOptions(home));
-    StartedWindow started(home);
+    ToolsWindow started(ClassicOptions);
     QVERIFY(started.Started);
     TPage_Main& engine = started.Engine();
     QVERIFY(IsClassic(engine.Table));
@@ -247,9 +265,7 @@ void ToolsTest::classicTableOffersOnlyItsClasses() {
 }
 
 void ToolsTest::offsetFieldsClampAndFallBack() {
-    TestHome home;
-    home.WriteOptions(QuietOptions());
-    StartedWindow started(home);
+    ToolsWindow started;
     QVERIFY(started.Started);
     TForm4* dialog = started.Window->CopyInventoriesDialog();
     dialog->show();
@@ -276,9 +292,7 @@ void ToolsTest::offsetFieldsClampAndFallBack() {
 }
 
 void ToolsTest::answeringNoChangesNothing() {
-    TestHome home;
-    home.WriteOptions(QuietOptions());
-    StartedWindow started(home);
+    ToolsWindow started;
     QVERIFY(started.Started);
     TPage_Main& engine = started.Engine();
     TForm4* copy = started.Window->CopyInventoriesDialog();
@@ -310,9 +324,7 @@ void ToolsTest::answeringNoChangesNothing() {
 }
 
 void ToolsTest::coverListOfTheGamesTableAndFixingIt() {
-    TestHome home;
-    home.WriteOptions(QuietOptions());
-    StartedWindow started(home);
+    ToolsWindow started;
     QVERIFY(started.Started);
     TPage_Main& engine = started.Engine();
     TForm5* dialog = started.Window->FixGridDialog();
@@ -342,9 +354,7 @@ void ToolsTest::coverListOfTheGamesTableAndFixingIt() {
 }
 
 void ToolsTest::coverFixWithNothingCheckedIsOneStep() {
-    TestHome home;
-    home.WriteOptions(QuietOptions());
-    StartedWindow started(home);
+    ToolsWindow started;
     QVERIFY(started.Started);
     TPage_Main& engine = started.Engine();
     TForm5* dialog = started.Window->FixGridDialog();
@@ -368,9 +378,7 @@ void ToolsTest::coverFixWithNothingCheckedIsOneStep() {
 }
 
 void ToolsTest::sameSizeForAllClasses() {
-    TestHome home;
-    home.WriteOptions(QuietOptions());
-    StartedWindow started(home);
+    ToolsWindow started;
     QVERIFY(started.Started);
     TPage_Main& engine = started.Engine();
     TForm5* dialog = started.Window->FixGridDialog();
@@ -410,9 +418,7 @@ void ToolsTest::sameSizeForAllClasses() {
 }
 
 void ToolsTest::sizeForCheckedClassesOnly() {
-    TestHome home;
-    home.WriteOptions(QuietOptions());
-    StartedWindow started(home);
+    ToolsWindow started;
     QVERIFY(started.Started);
     TPage_Main& engine = started.Engine();
     engine.Table.Rows[Druid + 16].Part(PartKind::main).Height = 6;
@@ -440,9 +446,7 @@ void ToolsTest::sizeForCheckedClassesOnly() {
 }
 
 void ToolsTest::hintsShowInTheDialogsStatusBar() {
-    TestHome home;
-    home.WriteOptions(QuietOptions());
-    StartedWindow started(home);
+    ToolsWindow started;
     QVERIFY(started.Started);
     TForm4* copy = started.Window->CopyInventoriesDialog();
     TForm5* fix = started.Window->FixGridDialog();
@@ -469,9 +473,7 @@ void ToolsTest::hintsShowInTheDialogsStatusBar() {
 }
 
 void ToolsTest::escapeClosesOnKeyRelease() {
-    TestHome home;
-    home.WriteOptions(QuietOptions());
-    StartedWindow started(home);
+    ToolsWindow started;
     QVERIFY(started.Started);
     for (ToolDialog* dialog : std::initializer_list<ToolDialog*>{
              started.Window->CopyInventoriesDialog(), started.Window->FixGridDialog()}) {
@@ -481,6 +483,79 @@ void ToolsTest::escapeClosesOnKeyRelease() {
         QTest::keyRelease(dialog, Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
     }
+}
+
+void ToolsTest::toolsMenuHoldsTheToolsWithTheirKeys() {
+    ToolsWindow started;
+    QVERIFY(started.Started);
+    QMenu* tools = nullptr;
+    for (QAction* menu : started.Window->menuBar()->actions())
+        if (menu->text() == QStringLiteral("Tools")) tools = menu->menu();
+    QVERIFY(tools);
+    const QList<QAction*> items = tools->actions();
+    // The tools in their order, each with its key; the border editor comes last.
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0]->text(), QStringLiteral("Copy inventories..."));
+    QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(items[0]->statusTip(), QStringLiteral("Inventories manipulation tool."));
+    QCOMPARE(items[1]->text(), QStringLiteral("Fix grid..."));
+    QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::Key_F3));
+    QCOMPARE(items[1]->statusTip(), QStringLiteral("Fix common grid errors."));
+    QCOMPARE(items[2]->text(), QStringLiteral("Border"));
+    QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+}
+
+void ToolsTest::copyFromF2RefreshesTheFieldsOnClose() {
+    ToolsWindow started(QuietOptions("Resolution=1\r\nGame=1\r\nSelectedPart=1\r\n"));
+    QVERIFY(started.Started);
+    TPage_Main& engine = started.Engine();
+    QCOMPARE(engine.SelectedRow, Amazon2);
+    engine.Table.Rows[Amazon].Part(PartKind::grid).Left += 7;
+    const int expectedLeft = engine.Table.Rows[Amazon].Part(PartKind::grid).Left + 80;
+    started.Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(started.Window.get()));
+    // Drives the dialog once its modal loop runs.
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TForm4*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        caption = dialog->windowTitle();
+        Click(dialog->ResolutionGroup()->Button(0));
+        Click(dialog->TargetGroup()->Button(0));
+        started.Dialogs.Answers = {PromptButton::Yes};
+        Click(dialog->ApplyButton());
+        Click(dialog->BackButton());
+    });
+    QTest::keyClick(started.Window.get(), Qt::Key_F2);
+    QCOMPARE(caption, QStringLiteral("Copy inventories..."));
+    QCOMPARE(engine.Table.Rows[Amazon2].Part(PartKind::grid).Left, expectedLeft);
+    QCOMPARE(started.Window->Edit(EditField::Left)->text(), QString::number(expectedLeft));
+}
+
+void ToolsTest::fixFromF3RefreshesTheWarningsOnClose() {
+    ToolsWindow started;
+    QVERIFY(started.Started);
+    QCOMPARE(started.Window->Box(BoxWarnings)->title(), QStringLiteral("Warnings (30)"));
+    started.Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(started.Window.get()));
+    // Drives the dialog once its modal loop runs.
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TForm5*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        caption = dialog->windowTitle();
+        Click(dialog->CoverSelectButton());
+        started.Dialogs.Answers = {PromptButton::Yes};
+        Click(dialog->CoverFixButton());
+        QTest::keyRelease(dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(started.Window.get(), Qt::Key_F3);
+    QCOMPARE(caption, QStringLiteral("Fix grid..."));
+    QCOMPARE(started.Window->Box(BoxWarnings)->title(), QStringLiteral("Warnings"));
+    QCOMPARE(started.Window->WarningsTree()->topLevelItemCount(), 0);
+    // Undo takes the whole fix back.
+    QVERIFY(started.Engine().Undo());
+    QVERIFY(GridCoverRows(started.Engine().Table).size() == 30);
 }
 
 QTEST_MAIN(ToolsTest)

@@ -6,6 +6,7 @@
 const CliCommand& CheckCommand();
 const CliCommand& TableNormalizeCommand();
 const CliCommand& TableFixGridCommand();
+const CliCommand& TableCopyCommand();
 const CliCommand& Dc6InfoCommand();
 const CliCommand& ResourcesListCommand();
 const CliCommand& ResourcesExtractCommand();

@@ -4,6 +4,7 @@
 #include "engine/tools/border_import.h"
 #include "engine/tools/border_picture.h"
 #include "engine/tools/border_sprite.h"
+#include "qtglue/bitmap_image.h"
 #include "qtglue/picture_file.h"
 
 #include <QButtonGroup>
@@ -108,16 +109,18 @@ void TForm7::ExportBmp1Click() {
     const auto path = AskFile(false, QStringLiteral("Import"), PictureFilter + AnyFileFilter,
                               QStringLiteral("BorderImage"), QStringLiteral("bmp"));
     if (!path) return;
-    Bitmap32 loaded;
-    if (!DecodePictureFile(path->toStdString(), loaded)) {
-        ShowError(QStringLiteral("Could not read the picture %1.\r\nThe file is missing, "
-                                 "unreadable or not a BMP or PNG picture.")
-                      .arg(*path));
+    const PictureRead read = ReadPictureFile(path->toStdString());
+    if (read.Problem != PictureRead::None) {
+        ShowError(QStringLiteral("Could not read the picture %1.\r\n%2")
+                      .arg(*path, QString::fromStdString(read.Reason)));
         return;
     }
+    Bitmap32 loaded;
+    BitmapOfImage(read.Picture, loaded);
     const std::string refusal = BorderSizeRefusal(loaded.Width(), loaded.Height());
     if (!refusal.empty()) {
-        ShowError(*path + QStringLiteral("\r\n") + QString::fromStdString(refusal),
+        ShowError(*path + QStringLiteral("\r\n") + QString::fromStdString(refusal) +
+                      QStringLiteral("\r\nThe border was not changed."),
                   QStringLiteral("Import"));
         return;
     }

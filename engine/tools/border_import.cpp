@@ -39,8 +39,7 @@ std::string BorderSizeRefusal(int width, int height) {
         return {};
     return "The picture is " + SizeText(width, height) + " pixels; a border picture must be " +
            SizeText(BorderWorkWidth, BorderWorkHeight) + " (the exported template) or " +
-           SizeText(ScreenWidth, ScreenHeight) +
-           " (the game screen).\r\nThe border was not changed.";
+           SizeText(ScreenWidth, ScreenHeight) + " (the game screen).";
 }
 
 Bitmap32 ImportBorderPicture(const Bitmap32& loaded, TColorMatcher* convert,

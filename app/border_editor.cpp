@@ -34,14 +34,6 @@ struct MenuItem {
     void (TForm7::*Handler)();
 };
 
-// Small proportional text, so the template's long lines fit on the picture.
-QFont BorderTextFont() {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
-    font.setPixelSize(9);
-    return font;
-}
-
 QCheckBox* AddSwitch(QWidget* parent, const char* text, const char* hint, int y, bool on) {
     auto* box = new QCheckBox(QString::fromLatin1(text), parent);
     box->setStatusTip(QString::fromLatin1(hint));

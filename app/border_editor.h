@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/dialog_service.h"
-#include "app/qt_text_hook.h"
+#include "qtglue/qt_text_hook.h"
 #include "engine/tools/border_picture.h"
 #include "engine/tools/border_view.h"
 #include "graphics/palette.h"

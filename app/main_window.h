@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/qt_text_hook.h"
+#include "qtglue/qt_text_hook.h"
 #include "engine/preview/page_main.h"
 
 #include <QMainWindow>

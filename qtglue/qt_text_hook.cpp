@@ -1,9 +1,16 @@
-#include "app/qt_text_hook.h"
+#include "qtglue/qt_text_hook.h"
 #include "qtglue/bitmap_image.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+
+QFont BorderTextFont() {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
+    font.setPixelSize(9);
+    return font;
+}
 
 QtTextHook::QtTextHook() : font_(QStringLiteral("Terminal")) {
     // "Terminal" is a small fixed-pitch screen font; elsewhere the nearest monospace stands in.

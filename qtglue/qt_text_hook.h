@@ -4,6 +4,9 @@
 
 #include <QFont>
 
+// Small proportional text, so the border template's long lines fit on its 820 pixels.
+QFont BorderTextFont();
+
 // Draws the engine's texts with QPainter straight into the engine's pixels.
 class QtTextHook : public ITextHook {
 public:

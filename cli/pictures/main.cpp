@@ -6,7 +6,9 @@
 // font libraries.
 int main(int argc, char** argv) {
     CliCommandTable table = CoreCommands();
-    table.insert(table.end(), {&RenderCommand(), &Dc6ExportCommand(), &Dc6ImportCommand(),
-                               &ResourcesSheetCommand()});
+    table.insert(table.end(),
+                 {&RenderCommand(), &Dc6ExportCommand(), &Dc6ImportCommand(),
+                  &ResourcesSheetCommand(), &BorderBuildCommand(), &BorderShowCommand(),
+                  &BorderTemplateCommand(), &BorderExportCommand()});
     return RunProgram(argc, argv, table);
 }

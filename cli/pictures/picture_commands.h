@@ -8,3 +8,7 @@ const CliCommand& RenderCommand();
 const CliCommand& Dc6ExportCommand();
 const CliCommand& Dc6ImportCommand();
 const CliCommand& ResourcesSheetCommand();
+const CliCommand& BorderBuildCommand();
+const CliCommand& BorderShowCommand();
+const CliCommand& BorderTemplateCommand();
+const CliCommand& BorderExportCommand();

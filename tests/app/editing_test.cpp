@@ -5,7 +5,7 @@
 
 #include "app/check_list.h"
 #include "app/preview_widget.h"
-#include "app/qt_text_hook.h"
+#include "qtglue/qt_text_hook.h"
 #include "app/toolbox.h"
 #include "engine/preview/info_box.h"
 

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "graphics/os_file.h"
+
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& fileName,
                                                   std::size_t maxSize) {
     std::error_code error;
@@ -56,9 +58,11 @@ void WriteFileAtomic(const std::string& fileName, std::span<const uint8_t> bytes
     auto target = WriteTarget(fileName);
     std::string temporary;
     std::FILE* file = CreateTemporary(target, temporary);
-    if (!file) throw std::runtime_error("Cannot create file " + fileName + ": " + std::strerror(errno));
+    if (!file)
+        throw std::runtime_error("Cannot create file " + fileName + ": " + std::strerror(errno));
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fflush(file) == 0 && written;
+    // On the disk before the rename, so a power cut leaves the old file or the whole new one.
+    written = std::fflush(file) == 0 && SyncFileToDisk(file) && written;
     written = std::fclose(file) == 0 && written;
     std::error_code error;
     if (written) {
@@ -68,6 +72,7 @@ void WriteFileAtomic(const std::string& fileName, std::span<const uint8_t> bytes
             std::filesystem::permissions(temporary, status.permissions(), error);
         error.clear();
         std::filesystem::rename(temporary, target, error);
+        if (!error) SyncFolderToDisk(target.parent_path());
     }
     if (!written || error) {
         std::remove(temporary.c_str());

@@ -1,10 +1,11 @@
 #include "engine/document/table_writer.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "graphics/file_bytes.h"
 
@@ -42,6 +43,14 @@ void AppendSeparator(std::string& out) {
 
 namespace fs = std::filesystem;
 
+// Opening for update changes nothing in the file but fails where this user may not write it.
+bool CanOpenForUpdate(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "r+b");
+    if (!file) return errno != EACCES && errno != EPERM && errno != EROFS;
+    std::fclose(file);
+    return true;
+}
+
 // A rename replaces a file whatever its permissions, so write protection is checked first.
 bool IsWriteProtected(const std::string& path) {
     std::error_code error;
@@ -50,7 +59,7 @@ bool IsWriteProtected(const std::string& path) {
     constexpr auto anyWrite =
         fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     return !fs::is_regular_file(status) || (status.permissions() & anyWrite) == fs::perms::none ||
-           ::access(path.c_str(), W_OK) != 0;
+           !CanOpenForUpdate(path);
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/dialog_service.h"
-#include "qtglue/qt_text_hook.h"
 #include "engine/tools/border_picture.h"
 #include "engine/tools/border_view.h"
-#include "graphics/palette.h"
 #include "graphics/bitmap32.h"
+#include "graphics/palette.h"
+#include "qtglue/qt_text_hook.h"
 
 #include <QDialog>
 #include <QString>

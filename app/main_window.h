@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qtglue/qt_text_hook.h"
 #include "engine/preview/page_main.h"
+#include "qtglue/qt_text_hook.h"
 
 #include <QMainWindow>
 #include <QPoint>

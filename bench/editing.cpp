@@ -1,11 +1,11 @@
 // One pointer move while dragging the grid's right edge (hit test, DragTo with its overlay
 // redraw, and the composition of the shown image), and one layout check of the expansion
 // table with and without building the warnings tree.
+#include "engine/document/table_reader.h"
 #include "engine/editing/layout_check.h"
+#include "engine/editing/warning_tree.h"
 #include "engine/preview/page_main.h"
 #include "engine/settings/resources.h"
-#include "engine/document/table_reader.h"
-#include "engine/editing/warning_tree.h"
 
 #include <benchmark/benchmark.h>
 

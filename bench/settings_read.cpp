@@ -1,7 +1,7 @@
 // Cost of the settings reads of a full reload: opening the stores, then reading every
 // layout key of the compiled-in copy, with and without an Options.ini beside the program.
-#include "engine/settings/ini_file.h"
 #include "engine/preview/page_main.h"
+#include "engine/settings/ini_file.h"
 #include "engine/settings/resources.h"
 #include "graphics/file_bytes.h"
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "engine/settings/resources.h"
 #include "engine/document/table_reader.h"
 #include "engine/document/table_writer.h"
+#include "engine/settings/resources.h"
 
 namespace {
 

@@ -46,8 +46,7 @@ QString MissingArguments(const CliCommand& command, const QCommandLineParser& pa
         return QStringLiteral("unexpected argument '%1'")
             .arg(parser.positionalArguments().value(command.MaxArguments));
     for (const QString& name : command.Required)
-        if (!parser.isSet(name))
-            return QStringLiteral("missing ") + Dashed(name);
+        if (!parser.isSet(name)) return QStringLiteral("missing ") + Dashed(name);
     return {};
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/document/inventory_table.h"
-#include "engine/preview/page_main.h"
 #include "engine/document/saturate.h"
+#include "engine/preview/page_main.h"
 #include "engine/preview/slot_pictures.h"
 #include "engine/preview/sprite_loader.h"
 

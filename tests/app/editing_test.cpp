@@ -5,9 +5,9 @@
 
 #include "app/check_list.h"
 #include "app/preview_widget.h"
-#include "qtglue/qt_text_hook.h"
 #include "app/toolbox.h"
 #include "engine/preview/info_box.h"
+#include "qtglue/qt_text_hook.h"
 
 #include <QAbstractButton>
 #include <QApplication>

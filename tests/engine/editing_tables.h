@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/document/inventory_table.h"
-#include "engine/settings/resources.h"
 #include "engine/document/table_reader.h"
+#include "engine/settings/resources.h"
 
 // The game's own tables as the editing tests start from them.
 inline InventoryTable BuiltInTable(bool classic) {

@@ -1,5 +1,5 @@
-#include "engine/settings/ini_file.h"
 #include "engine/document/parse.h"
+#include "engine/settings/ini_file.h"
 #include "engine/settings/resources.h"
 
 #include "temp_folder.h"

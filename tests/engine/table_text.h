@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/document/inventory_table.h"
-#include "engine/settings/resources.h"
 #include "engine/document/table_reader.h"
+#include "engine/settings/resources.h"
 
 inline std::string ResourceText(std::string_view fileLikeName) {
     std::vector<uint8_t> bytes;

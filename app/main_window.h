@@ -193,6 +193,7 @@ private:
     void SwitchConfiguration(const TSettings& settings, bool readPaths, bool reloadTable);
     void AfterDocumentChange();
     void LoadOrKeep(const std::string& previous);
+    void OpenBuiltInTableInstead(const std::string& unreadable);
 
     // Help and about.
     void Manual1Click();
@@ -206,6 +207,9 @@ private:
     std::unique_ptr<TPage_Main> engine_;
     QString programDir_;
     QString documentHint_;
+    // The table Options.ini names that could not be read at start-up. While the compiled-in
+    // table stands in for it, quit writes this name back: the user keeps their setting.
+    std::string unreadableStartupTable_;
 
     QTabWidget* pages_ = nullptr;
     QWidget* previewPage_ = nullptr;

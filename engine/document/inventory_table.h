@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/document/constants.h"
+#include "engine/document/table_source.h"
 
 // The in-memory Inventory.txt: one plain record, copied whole by the history and by the
 // restore after a failed read.
@@ -34,12 +35,29 @@ struct TableRow {
     bool operator==(const TableRow&) const = default;
 };
 
+// A Width or Height the reader had to clamp to a byte (other than -1, the game's absent
+// size): the file's text keeps the value as read until the user changes the size.
+struct SizeClamp {
+    int Row = 0;
+    int Part = 0;  // PartKind
+    int Which = 0; // 0 Width, 1 Height
+    int32_t Read = 0;
+    uint8_t Kept = 0;
+
+    bool operator==(const SizeClamp&) const = default;
+};
+
 struct InventoryTable {
     bool Classic = false;
     bool FormatError = false;
     std::array<std::pair<int32_t, int32_t>, 7> GridSizes = {}; // (X, Y) column and row counts
     std::array<bool, RowCount> RowWarned = {};
     std::array<TableRow, RowCount> Rows = {};
+    // The sizes the last read clamped, in file order.
+    std::vector<SizeClamp> Clamps;
+    // The layout of the file the table was read from; none for a table written in the
+    // game's own layout (the compiled-in tables).
+    SourceRef Source;
 
     bool operator==(const InventoryTable&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 CliCommandTable CoreCommands() {
-    return {&CheckCommand(),   &TableNormalizeCommand(), &TableFixGridCommand(),
-            &Dc6InfoCommand(), &ResourcesListCommand(),  &ResourcesExtractCommand()};
+    return {&CheckCommand(),           &TableNormalizeCommand(), &TableSaveCommand(),
+            &TableFixGridCommand(),    &Dc6InfoCommand(),        &ResourcesListCommand(),
+            &ResourcesExtractCommand()};
 }

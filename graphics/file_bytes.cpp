@@ -19,7 +19,12 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& fileName,
 
 FileReadResult ReadFileOrReason(const std::string& fileName, std::size_t maxSize) {
     auto systemReason = [] { return FileReadResult{std::nullopt, std::strerror(errno)}; };
-    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    // Judged before opening: opening a pipe would wait for a writer.
+    struct stat before {};
+    if (::stat(fileName.c_str(), &before) != 0) return systemReason();
+    if (S_ISDIR(before.st_mode)) return {std::nullopt, "it is a folder"};
+    if (!S_ISREG(before.st_mode)) return {std::nullopt, "it is not a regular file"};
+    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return systemReason();
     struct FdCloser {
         int Fd;

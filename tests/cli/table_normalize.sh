@@ -54,7 +54,7 @@ normalize "$TABLES/INVENTORYC.TXT" "$WORK/out.txt"
 # read with a 1 in that cell.
 sed 's/^\(Amazon\t\)[^\t]*/\1-0xFFFFFFFF/' "$TABLES/INVENTORYC.TXT" >"$WORK/minus_hex.txt"
 normalize "$WORK/minus_hex.txt" "$WORK/minus_out.txt"
-[ "$rc" -eq 2 ] && [[ $err == *"'-0xFFFFFFFF' is not an integer"* ]] ||
+[ "$rc" -eq 2 ] && [[ $err == *"'-0xFFFFFFFF' is not a number"* ]] ||
     fail "negative hexadecimal beyond 32 bits: exit $rc ($err)"
 [ -e "$WORK/minus_out.txt" ] && fail "a rejected table was written"
 

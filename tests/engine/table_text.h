@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/document/inventory_table.h"
-#include "engine/settings/resources.h"
 #include "engine/document/table_reader.h"
+#include "engine/settings/resources.h"
 
 inline std::string ResourceText(std::string_view fileLikeName) {
     std::vector<uint8_t> bytes;
@@ -58,6 +59,12 @@ inline InventoryTable ReadText(const std::string& text) {
     InventoryTable table;
     ReadText(table, text);
     return table;
+}
+
+// What a table holds apart from the file layout it came from, for comparing tables read
+// from different texts.
+inline auto ValuesOf(const InventoryTable& table) {
+    return std::tie(table.Classic, table.Rows, table.Clamps);
 }
 
 // The header and the first `rows` row lines of the compiled-in expansion table, without

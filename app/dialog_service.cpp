@@ -92,6 +92,7 @@ PromptButton DialogService::Show(const PromptRequest& request) {
     QMessageBox box(IconOf(request.Kind), BoxText(request.Title), BoxText(request.Text),
                     ButtonsOf(request.Buttons), parent_);
     box.setDefaultButton(ToQt(request.Default));
+    if (!request.Details.empty()) box.setDetailedText(BoxText(request.Details));
     if (request.Kind == PromptKind::Error) QApplication::beep();
     return FromQt(box.exec());
 }

@@ -207,6 +207,7 @@ private:
     bool LoadOrKeep(const std::string& previous);
     QString StartFolder() const;
     void OpenDocumentFile(const QString& file);
+    void OpenBuiltInTableInstead(const std::string& unreadable);
 
     // Tools.
     void CopyInventories1Click();
@@ -229,6 +230,9 @@ private:
     std::string reportedWorkingDir_;
     // An Escape release closes the window only after an Escape press the window got itself.
     bool escapePressed_ = false;
+    // The table Options.ini names that could not be read at start-up. While the compiled-in
+    // table stands in for it, quit writes this name back: the user keeps their setting.
+    std::string unreadableStartupTable_;
 
     QTabWidget* pages_ = nullptr;
     QWidget* previewPage_ = nullptr;

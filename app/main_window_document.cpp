@@ -144,6 +144,7 @@ void TForm1::Reload1Click() {
 }
 
 void TForm1::SwitchConfiguration(const TSettings& settings, bool readPaths, bool reloadTable) {
+    unreadableStartupTable_.clear();
     engine_->CloseSettings();
     const std::string previous = engine_->Settings.TxtFile;
     engine_->SetProgramDir(FromQ(programDir_));

@@ -28,14 +28,8 @@ bool TForm1::Startup() {
     ReloadAll(true);
     const int splash = std::clamp(engine_->ReadSettingInt(StartupSection, "SplashScreen", 2), 0, 5);
     if (splash != 0) about_->ShowSplash(splash * 1000);
-    if (!engine_->LoadTable("", TableLoad::AtStartup)) return false;
-    if (engine_->Table.FormatError) {
-        dialogs_.Show({PromptKind::Error, "Error",
-                       "Ornivale can't open valide Inventory.txt.\r\nPlease check file and try "
-                       "again.",
-                       PromptButtons::Ok, PromptButton::Ok});
-        return false;
-    }
+    const std::string configured = engine_->Settings.TxtFile;
+    if (!engine_->LoadTable("", TableLoad::AtStartup)) OpenBuiltInTableInstead(configured);
     SetDocumentHint(ToQ(engine_->DocumentHint()));
     EnableExpansionChoices(!IsClassic(engine_->Table));
     ApplyStartupChoices();
@@ -46,6 +40,14 @@ bool TForm1::Startup() {
     ComboBox2Change();
     RefreshWarnings();
     return true;
+}
+
+// The error box has told why the table cannot be read; the program goes on with the
+// compiled-in expansion table rather than locking the user out at every start.
+void TForm1::OpenBuiltInTableInstead(const std::string& unreadable) {
+    unreadableStartupTable_ = unreadable;
+    engine_->SetDocumentFile("");
+    engine_->LoadTable("");
 }
 
 void TForm1::ReloadAll(bool readPaths) {
@@ -153,7 +155,10 @@ bool TForm1::ConfirmQuit() {
                        PromptButton::No}) != PromptButton::Yes)
         return false;
     const TSettings& settings = engine_->Settings;
-    engine_->WritePathSettings(settings.PaletteFile, settings.TxtFile, settings.WorkingDir);
+    const bool standIn = settings.TxtFile.empty() && !unreadableStartupTable_.empty();
+    engine_->WritePathSettings(settings.PaletteFile,
+                               standIn ? unreadableStartupTable_ : settings.TxtFile,
+                               settings.WorkingDir);
     return true;
 }
 

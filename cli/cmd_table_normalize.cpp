@@ -7,6 +7,7 @@ namespace {
 int Normalize(const QCommandLineParser& parser) {
     InventoryTable table;
     if (int code = LoadTableFile(ArgumentText(parser, 0), table)) return code;
+    table.Source = {};
     return SaveTableFile(OptionText(parser, "o"), table);
 }
 

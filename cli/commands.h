@@ -5,6 +5,7 @@
 // The commands built into ornivale-cli itself; each is defined in its own file.
 const CliCommand& CheckCommand();
 const CliCommand& TableNormalizeCommand();
+const CliCommand& TableSaveCommand();
 const CliCommand& TableFixGridCommand();
 const CliCommand& TableCopyCommand();
 const CliCommand& Dc6InfoCommand();

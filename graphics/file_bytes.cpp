@@ -4,26 +4,51 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 #include "graphics/os_file.h"
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& fileName,
                                                   std::size_t maxSize) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(fileName, error)) return std::nullopt;
-    auto size = std::filesystem::file_size(fileName, error);
-    if (error || size > maxSize) return std::nullopt;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes(size);
-    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(size));
-    bytes.resize(std::size_t(in.gcount()));
-    return bytes;
+    return ReadFileOrReason(fileName, maxSize).Bytes;
+}
+
+FileReadResult ReadFileOrReason(const std::string& fileName, std::size_t maxSize) {
+    auto systemReason = [] { return FileReadResult{std::nullopt, std::strerror(errno)}; };
+    // Judged before opening: opening a pipe would wait for a writer.
+    struct stat before {};
+    if (::stat(fileName.c_str(), &before) != 0) return systemReason();
+    if (S_ISDIR(before.st_mode)) return {std::nullopt, "it is a folder"};
+    if (!S_ISREG(before.st_mode)) return {std::nullopt, "it is not a regular file"};
+    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return systemReason();
+    struct FdCloser {
+        int Fd;
+        ~FdCloser() { ::close(Fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return systemReason();
+    if (S_ISDIR(info.st_mode)) return {std::nullopt, "it is a folder"};
+    if (!S_ISREG(info.st_mode)) return {std::nullopt, "it is not a regular file"};
+    if (std::size_t(info.st_size) > maxSize)
+        return {std::nullopt, "it is larger than " + std::to_string(maxSize) + " bytes"};
+    std::vector<uint8_t> bytes(std::size_t(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return systemReason();
+        if (got == 0) break;
+        done += std::size_t(got);
+    }
+    bytes.resize(done);
+    return {std::move(bytes), {}};
 }
 
 namespace {
@@ -58,12 +83,18 @@ void WriteFileAtomic(const std::string& fileName, std::span<const uint8_t> bytes
     auto target = WriteTarget(fileName);
     std::string temporary;
     std::FILE* file = CreateTemporary(target, temporary);
-    if (!file)
-        throw std::runtime_error("Cannot create file " + fileName + ": " + std::strerror(errno));
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (!file) throw FileWriteError(fileName, std::strerror(errno));
+    // The first failure's errno is the reason: a full disk shows at the write or the flush.
+    int failure = 0;
+    auto note = [&failure](bool ok) {
+        if (!ok && failure == 0) failure = errno ? errno : EIO;
+    };
+    note(std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
     // On the disk before the rename, so a power cut leaves the old file or the whole new one.
-    written = std::fflush(file) == 0 && SyncFileToDisk(file) && written;
-    written = std::fclose(file) == 0 && written;
+    note(std::fflush(file) == 0);
+    note(SyncFileToDisk(file));
+    note(std::fclose(file) == 0);
+    bool written = failure == 0;
     std::error_code error;
     if (written) {
         // Keep the permissions the replaced file had.
@@ -76,7 +107,6 @@ void WriteFileAtomic(const std::string& fileName, std::span<const uint8_t> bytes
     }
     if (!written || error) {
         std::remove(temporary.c_str());
-        throw std::runtime_error("Cannot create file " + fileName +
-                                 (error ? ": " + error.message() : std::string()));
+        throw FileWriteError(fileName, error ? error.message() : std::strerror(failure));
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,25 @@ constexpr std::size_t MaxInputFileSize = std::size_t(256) << 20;
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& fileName,
                                                   std::size_t maxSize = MaxInputFileSize);
 
+// The whole file, or the reason it cannot be read: the system's (missing, permission, an
+// input/output error part-way), "it is a folder", "it is not a regular file" or "it is
+// larger than N bytes".
+struct FileReadResult {
+    std::optional<std::vector<uint8_t>> Bytes;
+    std::string Reason;
+};
+FileReadResult ReadFileOrReason(const std::string& fileName,
+                                std::size_t maxSize = MaxInputFileSize);
+
+// A failed write: what() names the file, Reason is the system's reason alone.
+class FileWriteError : public std::runtime_error {
+public:
+    FileWriteError(const std::string& fileName, const std::string& reason)
+        : std::runtime_error("Cannot create file " + fileName + ": " + reason), Reason(reason) {}
+    std::string Reason;
+};
+
 // Writes a temporary file beside the target, flushes it and renames it over the target,
-// so an interrupted write never leaves half a file. Throws std::runtime_error naming the
-// file when it cannot be written.
+// so an interrupted write never leaves half a file. Throws FileWriteError when it cannot
+// be written.
 void WriteFileAtomic(const std::string& fileName, std::span<const uint8_t> bytes);

@@ -15,4 +15,4 @@ enum CliExit : int {
 inline constexpr const char* ExitCodesHelp =
     "exit codes: 0 success; 1 check found warnings; 2 usage error, a file that cannot be\n"
     "read or written, or content that cannot be parsed; 3 content read but refused for its\n"
-    "shape (a table with too few cells, a picture of the wrong size)\n";
+    "shape (a table whose rows cannot be placed, a picture of the wrong size)\n";

@@ -6,21 +6,20 @@
 #include "graphics/file_bytes.h"
 
 int LoadTableFile(const std::string& in, InventoryTable& table) {
-    auto bytes = ReadFileBytes(in, MaxTableFileSize);
-    if (!bytes) return CliFail(in, "cannot read the file (missing, unreadable or over 16 MiB)");
+    auto read = ReadFileOrReason(in, MaxTableFileSize);
+    if (!read.Bytes) return CliFail(in, "cannot read the file: " + read.Reason);
     try {
-        ReadTable(table, *bytes);
+        ReadTable(table, *read.Bytes);
+    } catch (const TableShapeError& error) {
+        return CliFail(in, error.what(), ExitRefused);
     } catch (const TableReadError& error) {
-        return CliFail(in,
-                       std::string("Invalid Inventory.txt file format. (") + error.what() + ")");
+        return CliFail(in, std::string("Invalid Inventory.txt file format. ") + error.what());
     }
-    if (table.FormatError)
-        return CliFail(in, "too few cells: fewer than the 864 values of a classic table",
-                       ExitRefused);
     return ExitSuccess;
 }
 
 int SaveTableFile(const std::string& out, const InventoryTable& table) {
-    if (!WriteTableFile(out, table)) return CliFail(out, "cannot write the file");
+    std::string problem = WriteTableFile(out, table);
+    if (!problem.empty()) return CliFail(out, "cannot write the file: " + problem);
     return ExitSuccess;
 }

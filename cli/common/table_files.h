@@ -7,9 +7,11 @@
 
 #include "engine/document/inventory_table.h"
 
-// Reads in into table; 0, or the exit code after printing the problem. A table with too
-// few cells is refused: writing it back would invent rows.
+// Reads in into table; 0, or the exit code after printing the problem: the file's name,
+// and the line, column and cell of a table that does not read (rows that cannot be placed
+// are refused for their shape).
 int LoadTableFile(const std::string& in, InventoryTable& table);
 
-// Writes table to out; 0, or the exit code after printing the problem.
+// Writes table to out as the editor's Save does; 0, or the exit code after printing the
+// problem with the system's reason.
 int SaveTableFile(const std::string& out, const InventoryTable& table);

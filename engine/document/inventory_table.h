@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/document/constants.h"
+#include "engine/document/table_source.h"
 
 // The in-memory Inventory.txt: one plain record, copied whole by the history and by the
 // restore after a failed read.
@@ -50,7 +51,11 @@ struct InventoryTable {
     std::array<std::pair<int32_t, int32_t>, 7> GridSizes = {}; // (X, Y) column and row counts
     std::array<bool, RowCount> RowWarned = {};
     std::array<TableRow, RowCount> Rows = {};
-    std::vector<ClampedValue> Clamps; // the sizes the last read clamped, in file order
+    // The sizes the last read clamped, in file order.
+    std::vector<ClampedValue> Clamps;
+    // The layout of the file the table was read from; none for a table written in the
+    // game's own layout (the compiled-in tables).
+    SourceRef Source;
 
     bool operator==(const InventoryTable&) const = default;
 };

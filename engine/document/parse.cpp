@@ -73,6 +73,12 @@ bool StartsWithHexPrefix(std::string_view text) {
 
 } // namespace
 
+std::string_view TrimSpaces(std::string_view text) {
+    size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::optional<int32_t> StrictToInt(std::string_view text) {
     Signed number = SkipSpacesAndSign(text);
     std::string_view rest = number.Rest;

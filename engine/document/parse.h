@@ -7,6 +7,9 @@
 
 // Lenient number parsing for typed fields and settings.
 
+// text without the spaces before and after it.
+std::string_view TrimSpaces(std::string_view text);
+
 // The strict conversion: optional leading spaces, an optional "+" or "-", then decimal
 // digits, or hexadecimal digits introduced by "$", "x", "X", "0x" or "0X". Nothing may
 // follow the digits. Decimal values must fit a signed 32-bit integer; hexadecimal ones may

@@ -1,160 +1,190 @@
 #include "engine/document/table_reader.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
-#include "engine/document/parse.h"
+#include "engine/document/escaped_text.h"
+#include "engine/document/row_names.h"
 
 namespace {
 
-constexpr uint8_t Tab = 9;
-constexpr uint8_t Lf = 10;
-constexpr uint8_t Cr = 13;
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view SeparatorName = "Expansion";
-constexpr int64_t ClassicCellCount = int64_t(ClassicRowCount) * ValuesPerRow;
+
+// UTF-16 text has a NUL beside nearly every character of a table.
+bool LooksLikeUtf16(std::string_view text) {
+    if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
+    return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
+}
+
+std::string LineLabel(size_t index) {
+    return "line " + std::to_string(index + 1);
+}
+
+std::string CellLabel(size_t line, int value) {
+    return LineLabel(line) + ", column " + std::to_string(value + 2) + " (" +
+           std::string(ColumnNamesExpansion[size_t(value) + 1]) + ")";
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + EscapedText(text) + "'";
+}
+
+std::string CellProblemText(std::string_view text, CellProblem problem) {
+    switch (problem) {
+    case CellProblem::Quoted:
+        return Quoted(text) + " is in quotes; a table cell holds the bare number";
+    case CellProblem::Fraction:
+        return Quoted(text) + " is not a whole number";
+    case CellProblem::OutOfRange:
+        return Quoted(text) + " is beyond the 32-bit range";
+    default:
+        return Quoted(text) + " is not a number";
+    }
+}
 
 class TableParser {
 public:
-    TableParser(InventoryTable& table, std::span<const uint8_t> bytes)
-        : table_(table), bytes_(bytes) {}
+    TableParser(InventoryTable& table, std::string_view text) : table_(table), text_(text) {}
 
     void Run() {
-        SkipLine();
+        if (LooksLikeUtf16(text_))
+            throw TableReadError("the file is saved as UTF-16; save it as plain text");
+        auto source = std::make_shared<TableSource>();
+        if (text_.starts_with(Utf8Bom)) {
+            source->ByteOrderMark = Utf8Bom;
+            text_.remove_prefix(Utf8Bom.size());
+        }
+        source->Lines = SplitSourceLines(text_);
+        MarkLines(source->Lines);
+        RefuseLinesWithoutValues(source->Lines);
+        std::string shapeProblem = PlaceRows(source->Lines);
         ClearTable(table_);
         table_.Clamps.clear();
-        while (at_ < bytes_.size()) {
-            uint8_t byte = bytes_[at_];
-            if (byte == Tab) {
-                ++at_;
-                EndCell();
-            } else if (byte == Cr || byte == Lf) {
-                EndLine();
-                SkipLine();
-            } else {
-                if (!ignoring_) text_.push_back(char(byte));
-                ++at_;
-            }
-        }
-        // A last line without a line end still counts; stray bytes without a TAB after
-        // the last line end are no line and stay ignored.
-        if (position_ >= 0) EndLine();
-        Classify();
+        // Every cell is read before the shape is judged, so a bad cell is named first.
+        for (size_t i = 0; i < source->Lines.size(); ++i)
+            if (source->Lines[i].Kind == SourceLineKind::Row) ReadRowLine(i, source->Lines[i]);
+        if (!shapeProblem.empty()) throw TableShapeError(shapeProblem);
+        table_.FormatError = false;
         SetUsedFlagsAfterRead(table_);
+        table_.Source.Layout = std::move(source);
     }
 
 private:
-    bool IsSeparator() const { return position_ == -1 && text_ == SeparatorName; }
-
-    // Moves past the rest of the current line and its line end (CR LF, LF or CR).
-    void SkipLine() {
-        while (at_ < bytes_.size() && bytes_[at_] != Cr && bytes_[at_] != Lf)
-            ++at_;
-        if (at_ < bytes_.size() && bytes_[at_++] == Cr && at_ < bytes_.size() && bytes_[at_] == Lf)
-            ++at_;
-        ++line_;
+    // Header, separator and trailing lines; every other line is a row line.
+    static void MarkLines(std::vector<SourceLine>& lines) {
+        if (lines.empty()) return;
+        lines.front().Kind = SourceLineKind::Header;
+        for (size_t i = lines.size(); i-- > 1 && lines[i].Text.find('\t') == std::string::npos;)
+            lines[i].Kind = SourceLineKind::Trailing;
+        for (size_t i = 1; i < lines.size(); ++i) {
+            auto& line = lines[i];
+            if (line.Kind == SourceLineKind::Row && SplitCells(line.Text)[0] == SeparatorName)
+                line.Kind = SourceLineKind::Separator;
+        }
     }
 
-    void EndCell() {
-        if (ignoring_) return;
-        if (IsSeparator()) {
-            // The separator line carries no values, however many TABs follow its name.
-            SkipLine();
-            text_.clear();
+    static void RefuseLinesWithoutValues(const std::vector<SourceLine>& lines) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const auto& line = lines[i];
+            if (line.Kind != SourceLineKind::Row || line.Text.find('\t') != std::string::npos)
+                continue;
+            if (line.Text.empty()) Fail(LineLabel(i) + " is blank; only the last lines may be");
+            Fail(LineLabel(i) + ": " + Quoted(line.Text) + " has no values");
+        }
+    }
+
+    // Gives each row line its table row; the problem when the rows cannot be placed.
+    std::string PlaceRows(std::vector<SourceLine>& lines) {
+        std::vector<size_t> rowLines;
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].Kind == SourceLineKind::Row) rowLines.push_back(i);
+        if (IsReadByName(lines, rowLines))
+            return "its rows are named, but not the game's 12 classic or 32 expansion rows in "
+                   "their order (a Diablo II: Resurrected table or one derived from it); such "
+                   "tables are not read yet";
+        const size_t count = rowLines.size();
+        if (count != size_t(ClassicRowCount) && count < size_t(RowCount))
+            return UnplacedRowsText(lines, rowLines);
+        table_.Classic = count == size_t(ClassicRowCount);
+        for (size_t r = 0; r < count; ++r) {
+            auto& line = lines[rowLines[r]];
+            if (r < size_t(RowCount))
+                line.Row = int(r);
+            else
+                line.Kind = SourceLineKind::Extra;
+        }
+        return {};
+    }
+
+    // Every name known, yet not the game's own rows in the game's order.
+    static bool IsReadByName(const std::vector<SourceLine>& lines,
+                             const std::vector<size_t>& rowLines) {
+        if (rowLines.empty()) return false;
+        bool standardOrder =
+            rowLines.size() == size_t(ClassicRowCount) || rowLines.size() == size_t(RowCount);
+        for (size_t r = 0; r < rowLines.size(); ++r) {
+            auto name = SplitCells(lines[rowLines[r]].Text)[0];
+            auto known = KnownRowIndex(name);
+            if (!known) return false;
+            standardOrder = standardOrder && *known == int(r);
+        }
+        return !standardOrder;
+    }
+
+    static std::string UnplacedRowsText(const std::vector<SourceLine>& lines,
+                                        const std::vector<size_t>& rowLines) {
+        std::string text = std::to_string(rowLines.size()) +
+                           " row lines: a table read by position has 12 (classic) or 32 or "
+                           "more (expansion)";
+        if (rowLines.size() > size_t(ClassicRowCount)) {
+            size_t first = rowLines[size_t(ClassicRowCount)];
+            text += "; the rows from " + LineLabel(first) + " (" +
+                    Quoted(SplitCells(lines[first].Text)[0]) + ") on cannot be placed";
+        }
+        return text;
+    }
+
+    void ReadRowLine(size_t index, const SourceLine& line) {
+        auto cells = SplitCells(line.Text);
+        const int values = int(std::min(cells.size() - 1, size_t(ValuesPerRow)));
+        // A line may stop after a size, never after an edge: that line was cut.
+        if (values < ValuesPerRow && !IsSizeColumn(values - 1))
+            Fail(CellLabel(index, values - 1) + ": the line ends after an edge value");
+        for (int k = 0; k < values; ++k) {
+            std::string_view text = cells[size_t(k) + 1];
+            CellReading reading = ReadCellText(text);
+            if (reading.Problem != CellProblem::None)
+                Fail(CellLabel(index, k) + ": " + CellProblemText(text, reading.Problem));
+            if (line.Row >= 0) StoreValue(line.Row, k, reading.Value);
+        }
+    }
+
+    void StoreValue(int rowIndex, int k, int32_t value) {
+        TablePart& part = table_.Rows[size_t(rowIndex)].Parts[size_t(k / ValuesPerPart)];
+        int field = k % ValuesPerPart;
+        if (!IsSizeColumn(k)) {
+            int32_t* edges[] = {&part.Left, &part.Right, &part.Top, &part.Bottom};
+            *edges[field] = value;
             return;
         }
-        if (position_ >= 0) {
-            StoreCell(position_);
-            ++count_;
-        }
-        text_.clear();
-        ++position_;
-        ignoring_ = position_ >= ValuesPerRow;
-    }
-
-    void EndLine() {
-        bool separator = IsSeparator();
-        // A line that already gave its 72 values adds nothing at its end, so surplus cells
-        // never make a row count for more than one.
-        if (!separator && !ignoring_) {
-            // The line's last cell may only be a size: an edge there means the line was cut.
-            if (position_ < 0 || position_ % ValuesPerPart < 4) Fail("the line ends too early");
-            StoreCell(position_);
-            ++count_;
-        }
-        if (!separator) ++row_;
-        text_.clear();
-        position_ = -1;
-        ignoring_ = false;
-    }
-
-    void StoreCell(int position) {
-        if (row_ >= RowCount) Fail("more than 32 row lines");
-        auto value = StrictToInt(text_);
-        if (!value) Fail("'" + Excerpt(text_) + "' is not an integer");
-        TablePart& part = table_.Rows[row_].Parts[position / ValuesPerPart];
-        switch (position % ValuesPerPart) {
-        case 0:
-            part.Left = *value;
-            break;
-        case 1:
-            part.Right = *value;
-            break;
-        case 2:
-            part.Top = *value;
-            break;
-        case 3:
-            part.Bottom = *value;
-            break;
-        case 4:
-            part.Width = StoreSize(*value, position, false);
-            break;
-        default:
-            part.Height = StoreSize(*value, position, true);
-            break;
-        }
-    }
-
-    // Keeps messages one short line whatever the cell holds.
-    static std::string Excerpt(const std::string& text) {
-        constexpr size_t shown = 24;
-        return text.size() <= shown ? text : text.substr(0, shown) + "...";
-    }
-
-    // Sizes are bytes: a value outside 0..255 is clamped, and the clamp recorded for the user
-    // unless it is -1, the tables' own mark of a size that does not apply.
-    uint8_t StoreSize(int32_t value, int position, bool height) {
-        const auto kept = uint8_t(std::clamp(value, 0, 255));
+        uint8_t kept = ClampToSize(value);
+        (field == 4 ? part.Width : part.Height) = kept;
+        // -1 is how the game writes a size that is not there; anything else out of range
+        // is a value the user should hear about.
         if (kept != value && value != -1)
-            table_.Clamps.push_back({row_, position / ValuesPerPart, height, value, kept});
-        return kept;
+            table_.Clamps.push_back({rowIndex, k / ValuesPerPart, field == 5, value, kept});
     }
 
-    void Classify() {
-        table_.FormatError = count_ < ClassicCellCount;
-        // Anything beyond the twelve classic rows is kept: read as classic, the next save
-        // would drop every row after the twelfth.
-        if (!table_.FormatError)
-            table_.Classic = count_ == ClassicCellCount && row_ <= ClassicRowCount;
-    }
-
-    [[noreturn]] void Fail(const std::string& problem) const {
-        throw TableReadError("line " + std::to_string(line_ + 1) + ": " + problem);
-    }
+    [[noreturn]] static void Fail(const std::string& problem) { throw TableReadError(problem); }
 
     InventoryTable& table_;
-    std::span<const uint8_t> bytes_;
-    size_t at_ = 0;
-    int line_ = 0; // lines finished so far, header included
-    int row_ = 0;
-    int position_ = -1; // -1 is the name cell, 0..71 the values
-    bool ignoring_ = false;
-    int64_t count_ = 0;
-    std::string text_;
+    std::string_view text_;
 };
 
 } // namespace
 
 void ReadTable(InventoryTable& table, std::span<const uint8_t> bytes) {
-    TableParser(table, bytes).Run();
+    TableParser(table, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
+        .Run();
 }

@@ -11,14 +11,24 @@
 // tables and are never read into memory.
 constexpr size_t MaxTableFileSize = size_t(16) << 20;
 
-// Raised when a cell of Inventory.txt cannot be taken: not an integer, an edge value in the
-// last cell of a short line, a line without values, or more than 32 row lines.
+// Raised when the bytes are no table: a cell that is not a number, a line cut short, a
+// file saved as UTF-16. The message names the line, the column and the cell's text
+// (escaped), not the file; the caller adds that.
 class TableReadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// Parses a whole Inventory.txt into table, in place. The header line is skipped unread and
-// row names play no part; lines may end in CR LF, LF or CR, and a last line without a line
-// end counts. On TableReadError the table is left part-way; the caller restores it.
+// Raised when every cell reads but the rows cannot be placed in the table.
+class TableShapeError : public TableReadError {
+public:
+    using TableReadError::TableReadError;
+};
+
+// Parses a whole Inventory.txt into table, in place, and keeps the file's layout in
+// table.Source so a save writes back what the user did not change byte for byte. Rows
+// are placed by position: 12 row lines are a classic table, 32 or more an expansion table
+// (lines after the 32nd are kept as they are). The header line is kept unread; an empty
+// cell reads as 0, spaces around a number are ignored, a line may end in CR LF, LF, CR or
+// CRs before an LF. On an error the table is left part-way; the caller restores it.
 void ReadTable(InventoryTable& table, std::span<const uint8_t> bytes);

@@ -13,24 +13,26 @@ namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 
-void AppendSize(std::string& out, const TablePart& part, uint8_t size) {
-    if (size == 0 && !part.Used)
-        out += "-1";
-    else
-        out += std::to_string(size);
+// Value k (0..71) of a row, in file column order.
+int32_t ValueAt(const TableRow& row, int k) {
+    const TablePart& part = row.Parts[size_t(k / ValuesPerPart)];
+    const int32_t values[] = {part.Left,   part.Right, part.Top,
+                              part.Bottom, part.Width, part.Height};
+    return values[k % ValuesPerPart];
+}
+
+// A value as the game writes it: a size of 0 in an unused part is "-1".
+std::string GameCellText(const TableRow& row, int k) {
+    int32_t value = ValueAt(row, k);
+    if (IsSizeColumn(k) && value == 0 && !row.Parts[size_t(k / ValuesPerPart)].Used) return "-1";
+    return std::to_string(value);
 }
 
 void AppendRow(std::string& out, int row, const TableRow& values) {
     out += RowName(row);
-    for (const TablePart& part : values.Parts) {
-        for (int32_t edge : {part.Left, part.Right, part.Top, part.Bottom}) {
-            out += '\t';
-            out += std::to_string(edge);
-        }
+    for (int k = 0; k < ValuesPerRow; ++k) {
         out += '\t';
-        AppendSize(out, part, part.Width);
-        out += '\t';
-        AppendSize(out, part, part.Height);
+        out += GameCellText(values, k);
     }
     out += LineEnd;
 }
@@ -39,6 +41,46 @@ void AppendSeparator(std::string& out) {
     out += RowNames[ClassicRowCount];
     out.append(ValuesPerRow, '\t');
     out += LineEnd;
+}
+
+// What a cell's text reads as, as the reader stores it.
+int32_t StoredValue(std::string_view text, int k) {
+    int32_t value = ReadCellText(text).Value;
+    return IsSizeColumn(k) ? ClampToSize(value) : value;
+}
+
+// A row line of the file with only the cells whose value changed rewritten. A line cut
+// short after a size grows only as far as a changed value needs.
+void AppendSourceRow(std::string& out, const SourceLine& line, const TableRow& values) {
+    auto cells = SplitCells(line.Text);
+    const int present = int(std::min(cells.size() - 1, size_t(ValuesPerRow)));
+    int last = present;
+    for (int k = present; k < ValuesPerRow; ++k)
+        if (ValueAt(values, k) != 0) last = k + 1;
+    out += cells[0];
+    for (int k = 0; k < last; ++k) {
+        out += '\t';
+        if (k < present && StoredValue(cells[size_t(k) + 1], k) == ValueAt(values, k))
+            out += cells[size_t(k) + 1];
+        else
+            out += GameCellText(values, k);
+    }
+    for (size_t extra = size_t(ValuesPerRow) + 1; extra < cells.size(); ++extra) {
+        out += '\t';
+        out += cells[extra];
+    }
+}
+
+std::vector<uint8_t> ComposeSourceTable(const InventoryTable& table, const TableSource& source) {
+    std::string out = source.ByteOrderMark;
+    for (const SourceLine& line : source.Lines) {
+        if (line.Kind == SourceLineKind::Row)
+            AppendSourceRow(out, line, table.Rows[size_t(line.Row)]);
+        else
+            out += line.Text;
+        out += line.End;
+    }
+    return {out.begin(), out.end()};
 }
 
 namespace fs = std::filesystem;
@@ -74,7 +116,7 @@ std::string TableHeaderLine(bool classic) {
     return line;
 }
 
-std::vector<uint8_t> ComposeTable(const InventoryTable& table) {
+std::vector<uint8_t> ComposeGameTable(const InventoryTable& table) {
     std::string out = TableHeaderLine(table.Classic);
     out += LineEnd;
     int rows = table.Classic ? ClassicRowCount : RowCount;
@@ -85,16 +127,21 @@ std::vector<uint8_t> ComposeTable(const InventoryTable& table) {
     return {out.begin(), out.end()};
 }
 
-bool WriteTableBytes(const std::string& path, std::span<const uint8_t> bytes) {
-    if (IsWriteProtected(path)) return false;
+std::vector<uint8_t> ComposeTable(const InventoryTable& table) {
+    if (table.Source.Layout) return ComposeSourceTable(table, *table.Source.Layout);
+    return ComposeGameTable(table);
+}
+
+std::string WriteTableBytes(const std::string& path, std::span<const uint8_t> bytes) {
+    if (IsWriteProtected(path)) return "the file is write protected";
     try {
         WriteFileAtomic(path, bytes);
-        return true;
-    } catch (const std::runtime_error&) {
-        return false;
+        return {};
+    } catch (const FileWriteError& error) {
+        return error.Reason;
     }
 }
 
-bool WriteTableFile(const std::string& path, const InventoryTable& table) {
+std::string WriteTableFile(const std::string& path, const InventoryTable& table) {
     return WriteTableBytes(path, ComposeTable(table));
 }

@@ -101,7 +101,7 @@ public:
     void SetPartSize(int row, int part, int which, uint8_t value);
     // The engine's error box: kind Error, title "Error".
     PromptButton ShowErrorBox(const std::string& text, PromptButtons buttons,
-                              PromptButton defaultButton);
+                              PromptButton defaultButton, const std::string& details = {});
 
     // --- Palette and preview ----------------------------------------------------------
     // Layers, view flags and pages of the preview: engine/preview/preview_state.h; operations in

@@ -27,21 +27,25 @@ bool IsTooLarge(const std::string& path) {
 }
 
 std::string CancelMeaning(TableLoad moment) {
-    return moment == TableLoad::AtStartup ? "\r\n'Cancel' to close Ornivale."
+    return moment == TableLoad::AtStartup ? "\r\n'Cancel' to open the built-in table."
                                           : "\r\n'Cancel' to keep the current table.";
+}
+
+std::string Reason(const std::string& path, const std::string& problem) {
+    return path + ": " + problem;
 }
 
 } // namespace
 
 PromptButton TPage_Main::ShowErrorBox(const std::string& text, PromptButtons buttons,
-                                      PromptButton defaultButton) {
-    return Prompt().Show({PromptKind::Error, "Error", text, buttons, defaultButton});
+                                      PromptButton defaultButton, const std::string& details) {
+    return Prompt().Show({PromptKind::Error, "Error", text, buttons, defaultButton, details});
 }
 
 bool TPage_Main::WriteTableBytesRetrying(const std::string& path, std::span<const uint8_t> bytes) {
-    while (!WriteTableBytes(path, bytes))
-        if (ShowErrorBox(FileLockedText, PromptButtons::RetryCancel, PromptButton::Retry) !=
-            PromptButton::Retry)
+    for (std::string problem; !(problem = WriteTableBytes(path, bytes)).empty();)
+        if (ShowErrorBox(FileLockedText, PromptButtons::RetryCancel, PromptButton::Retry,
+                         Reason(path, problem)) != PromptButton::Retry)
             return false;
     return true;
 }
@@ -57,35 +61,41 @@ bool TPage_Main::WriteTableTemplate(bool classic, const std::string& path) {
 }
 
 bool TPage_Main::LoadTable(const std::string& fallbackPath, TableLoad moment) {
-    std::vector<uint8_t> bytes;
     if (Settings.TxtFile.empty()) {
+        std::vector<uint8_t> bytes;
         LoadResourceStream("InventoryE.Txt", bytes);
         ReadTable(Table, bytes);
+        // The compiled-in table is saved in the game's own layout.
+        Table.Source = {};
         return true;
     }
-    auto reject = [&] {
+    const std::string path = Settings.TxtFile;
+    auto reject = [&](const std::string& problem) {
         Settings.TxtFile = fallbackPath;
-        ShowErrorBox(InvalidTableText, PromptButtons::Ok, PromptButton::Ok);
+        ShowErrorBox(InvalidTableText, PromptButtons::Ok, PromptButton::Ok, Reason(path, problem));
         return false;
     };
+    std::vector<uint8_t> bytes;
     for (;;) {
-        if (IsTooLarge(Settings.TxtFile)) return reject();
-        auto read = ReadFileBytes(Settings.TxtFile, MaxTableFileSize);
-        if (read) {
-            bytes = std::move(*read);
+        if (IsTooLarge(path))
+            return reject("it is larger than " + std::to_string(MaxTableFileSize >> 20) +
+                          " MiB, far more than any table");
+        auto read = ReadFileOrReason(path, MaxTableFileSize);
+        if (read.Bytes) {
+            bytes = std::move(*read.Bytes);
             break;
         }
         if (ShowErrorBox(FileLockedText + CancelMeaning(moment), PromptButtons::RetryCancel,
-                         PromptButton::Retry) != PromptButton::Retry)
+                         PromptButton::Retry, Reason(path, read.Reason)) != PromptButton::Retry)
             return false;
     }
     InventoryTable saved;
     CopyTable(Table, saved);
     try {
         ReadTable(Table, bytes);
-    } catch (const TableReadError&) {
+    } catch (const TableReadError& error) {
         CopyTable(saved, Table);
-        return reject();
+        return reject(error.what());
     }
     return true;
 }

@@ -17,6 +17,8 @@ struct PromptRequest {
     std::string Text; // "\r\n" separates lines, as in the program's texts
     PromptButtons Buttons = PromptButtons::Ok;
     PromptButton Default = PromptButton::Ok;
+    std::string Details =
+        {}; // the reason behind the text (file, line, system's reason); may be empty
 };
 
 class IPrompt {

@@ -25,7 +25,8 @@ private slots:
     void withoutOptionsShowsSplashAndUsesDefaults();
     void withOptionsAppliesStartupKeys();
     void classicTableOffersOnlyClassicChoices();
-    void invalidTableEndsBeforeTheWindowShows();
+    void unreadableTableOpensTheBuiltInTableAndKeepsTheSetting_data();
+    void unreadableTableOpensTheBuiltInTableAndKeepsTheSetting();
     void quitAnsweredNoWritesNothing();
     void quitAnsweredYesWritesThePaths();
     void manualMissingShowsFileNotFound();
@@ -111,20 +112,42 @@ void StartupTest::classicTableOffersOnlyClassicChoices() {
     QCOMPARE(window.EditLabel(EditField::Height)->text(), QStringLiteral("gridCols"));
 }
 
-void StartupTest::invalidTableEndsBeforeTheWindowShows() {
+void StartupTest::unreadableTableOpensTheBuiltInTableAndKeepsTheSetting_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not a number") << QByteArray("header\r\nAmazon\ta\t1\t2\t3\t4\t5\r\n")
+                                  << QStringLiteral(
+                                         ": line 2, column 2 (invLeft): 'a' is not a number");
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFEh\0e\0a\0d\0", 10)
+                            << QStringLiteral(
+                                   ": the file is saved as UTF-16; save it as plain text");
+}
+
+void StartupTest::unreadableTableOpensTheBuiltInTableAndKeepsTheSetting() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
     TestHome home;
-    home.WriteFile(QStringLiteral("Broken.txt"), "not a table\r\n");
-    home.WriteOptions(QuietOptions(
-        "[Settings]\r\nWorking_TXT=" + home.File(QStringLiteral("Broken.txt")).toUtf8() + "\r\n"));
+    const QString table = home.File(QStringLiteral("Broken.txt"));
+    home.WriteFile(QStringLiteral("Broken.txt"), bytes);
+    home.WriteOptions(QuietOptions("[Settings]\r\nWorking_TXT=" + table.toUtf8() + "\r\n"));
     StartedWindow started(home);
-    QVERIFY(!started.Started);
-    QVERIFY(!started.Window->isVisible());
+    QVERIFY(started.Started);
+    QVERIFY(started.Window->isVisible());
     QCOMPARE(started.Dialogs.Asked.size(), std::size_t(1));
-    // Too few numeric cells: the format error ends the program.
-    QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Error"));
-    QCOMPARE(started.Dialogs.Asked[0].Text,
-             std::string("Ornivale can't open valide Inventory.txt.\r\nPlease check file and "
-                         "try again."));
+    const PromptRequest& box = started.Dialogs.Asked[0];
+    QCOMPARE(box.Title, std::string("Error"));
+    QCOMPARE(box.Text, std::string("Invalid Inventory.txt file format."));
+    QCOMPARE(QString::fromStdString(box.Details), table + reason);
+    // The compiled-in expansion table stands in, every panel of it there to edit.
+    QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Internal.")));
+    QVERIFY(!IsClassic(started.Engine().Table));
+    QVERIFY(started.Window->GameChooser()->button(1)->isEnabled());
+    started.Dialogs.Answers = {PromptButton::Yes};
+    QVERIFY(started.Window->close());
+    const QString written = QString::fromUtf8(home.ReadFile(QStringLiteral("Options.ini")));
+    QVERIFY2(
+        written.contains(QRegularExpression(QStringLiteral("Working_TXT=[^\r\n]*Broken\\.txt"))),
+        qPrintable(written));
 }
 
 void StartupTest::quitAnsweredNoWritesNothing() {

@@ -71,11 +71,11 @@ check "$WORK/warned.txt" --json
     fail "overlap json: $out"
 [[ $out == *'"count":4,'* ]] || fail "count: $out"
 
-# Tables the reader rejects, too few cells, bad arguments.
+# Tables the reader rejects, rows that cannot be placed, bad arguments.
 printf 'header\r\nAmazon\t1\t2\tx\r\n' >"$WORK/bad.txt"
 check "$WORK/bad.txt"
 [ "$rc" -eq 2 ] || fail "rejected table: exit $rc"
-head -n 4 "$TABLES/INVENTORYC.TXT" >"$WORK/short.txt"
+head -n 4 "$TABLES/INVENTORYC.TXT" | sed '2,$ s/^[^\t]*/row/' >"$WORK/short.txt"
 check "$WORK/short.txt"
 [ "$rc" -eq 3 ] || fail "short table: exit $rc"
 check "$WORK/none.txt"

@@ -34,11 +34,12 @@ normalize "$WORK/bad.txt" "$WORK/out.txt"
 [[ $err == *"Invalid Inventory.txt file format."* ]] || fail "rejected table message: $err"
 [ "$(cat "$WORK/out.txt")" = keep ] || fail "rejected table touched OUT"
 
-# Too few cells: exit 3, a message about the cells, OUT untouched.
-head -n 4 "$TABLES/INVENTORYC.TXT" >"$WORK/short.txt"
+# Rows that cannot be placed: exit 3, a message about the rows, OUT untouched.
+head -n 4 "$TABLES/INVENTORYC.TXT" | sed '2,$ s/^[^\t]*/row/' >"$WORK/short.txt"
 normalize "$WORK/short.txt" "$WORK/out.txt"
 [ "$rc" -eq 3 ] || fail "short table: exit $rc"
-[[ $err == *"too few cells"* ]] || fail "short table message: $err"
+[[ $err == *"3 row lines: a table read by position has 12 (classic) or 32 or more"* ]] ||
+    fail "short table message: $err"
 [ "$(cat "$WORK/out.txt")" = keep ] || fail "short table touched OUT"
 
 # A missing input and a write-protected output fail with a one-line message.
@@ -53,7 +54,7 @@ normalize "$TABLES/INVENTORYC.TXT" "$WORK/out.txt"
 # read with a 1 in that cell.
 sed 's/^\(Amazon\t\)[^\t]*/\1-0xFFFFFFFF/' "$TABLES/INVENTORYC.TXT" >"$WORK/minus_hex.txt"
 normalize "$WORK/minus_hex.txt" "$WORK/minus_out.txt"
-[ "$rc" -eq 2 ] && [[ $err == *"'-0xFFFFFFFF' is not an integer"* ]] ||
+[ "$rc" -eq 2 ] && [[ $err == *"'-0xFFFFFFFF' is not a number"* ]] ||
     fail "negative hexadecimal beyond 32 bits: exit $rc ($err)"
 [ -e "$WORK/minus_out.txt" ] && fail "a rejected table was written"
 

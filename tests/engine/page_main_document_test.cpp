@@ -40,7 +40,7 @@ protected:
     }
 
     void ExpectBox(size_t index, const std::string& text, PromptButtons buttons,
-                   PromptButton defaultButton) {
+                   PromptButton defaultButton, const std::string& details) {
         ASSERT_LT(index, prompt_.Shown.size());
         const PromptRequest& box = prompt_.Shown[index];
         EXPECT_EQ(box.Kind, PromptKind::Error);
@@ -48,6 +48,7 @@ protected:
         EXPECT_EQ(box.Text, text);
         EXPECT_EQ(box.Buttons, buttons);
         EXPECT_EQ(box.Default, defaultButton);
+        EXPECT_EQ(box.Details, details);
     }
 
     // A table different from both compiled-in ones, with warning results set.
@@ -67,7 +68,9 @@ protected:
 TEST_F(DocumentTest, EmptyDocumentNameLoadsTheCompiledInExpansionTable) {
     engine_.SetDocumentFile("");
     EXPECT_TRUE(engine_.LoadTable(""));
-    EXPECT_EQ(engine_.Table, ReadText(ResourceText("InventoryE.Txt")));
+    InventoryTable expected = ReadText(ResourceText("InventoryE.Txt"));
+    expected.Source = {}; // saved in the game's own layout
+    EXPECT_EQ(engine_.Table, expected);
     EXPECT_EQ(engine_.DocumentHint(), "|Ingame preview window. Currently opened file: Internal.");
     EXPECT_TRUE(prompt_.Shown.empty());
 }
@@ -95,7 +98,8 @@ TEST_F(DocumentTest, InvalidFileRestoresEverythingAndNamesTheFallback) {
     EXPECT_EQ(engine_.Table, before);
     EXPECT_EQ(engine_.Settings.TxtFile, "previous.txt");
     ASSERT_EQ(prompt_.Shown.size(), 1u);
-    ExpectBox(0, "Invalid Inventory.txt file format.", PromptButtons::Ok, PromptButton::Ok);
+    ExpectBox(0, "Invalid Inventory.txt file format.", PromptButtons::Ok, PromptButton::Ok,
+              file.string() + ": line 21, column 73 (glovesHeight): '53x' is not a number");
 }
 
 TEST_F(DocumentTest, OversizedFileIsRejectedWithoutBeingRead) {
@@ -109,16 +113,34 @@ TEST_F(DocumentTest, OversizedFileIsRejectedWithoutBeingRead) {
     EXPECT_FALSE(engine_.LoadTable("previous.txt"));
     EXPECT_EQ(engine_.Table, before);
     EXPECT_EQ(engine_.Settings.TxtFile, "previous.txt");
-    ExpectBox(0, "Invalid Inventory.txt file format.", PromptButtons::Ok, PromptButton::Ok);
+    ExpectBox(0, "Invalid Inventory.txt file format.", PromptButtons::Ok, PromptButton::Ok,
+              file.string() + ": it is larger than 16 MiB, far more than any table");
 }
 
-TEST_F(DocumentTest, TooFewCellsIsNotALoadFailure) {
+TEST_F(DocumentTest, RowsThatCannotBePlacedAreRefusedWithTheReason) {
+    LoadMarkedTable();
+    const InventoryTable before = engine_.Table;
+    auto lines = ExpansionRowLines(14);
+    for (size_t i = 1; i < lines.size(); ++i)
+        lines[i] = "row" + lines[i].substr(lines[i].find('\t'));
     fs::path file = dir_ / "short.txt";
-    WriteFile(file, JoinLines(ExpansionRowLines(4), "\r\n"));
+    WriteFile(file, JoinLines(lines, "\r\n"));
     engine_.SetDocumentFile(file.string());
-    EXPECT_TRUE(engine_.LoadTable(""));
-    EXPECT_TRUE(engine_.Table.FormatError);
-    EXPECT_TRUE(prompt_.Shown.empty());
+    prompt_.Answers = {PromptButton::Ok};
+    EXPECT_FALSE(engine_.LoadTable("previous.txt"));
+    EXPECT_EQ(engine_.Table, before);
+    ExpectBox(0, "Invalid Inventory.txt file format.", PromptButtons::Ok, PromptButton::Ok,
+              file.string() +
+                  ": 14 row lines: a table read by position has 12 (classic) or 32 or more "
+                  "(expansion); the rows from line 14 ('row') on cannot be placed");
+}
+
+TEST_F(DocumentTest, AFolderNamedAsTheTableIsReportedByName) {
+    engine_.SetDocumentFile(dir_.string());
+    prompt_.Answers = {PromptButton::Cancel};
+    EXPECT_FALSE(engine_.LoadTable(""));
+    ExpectBox(0, LockedText + "\r\n'Cancel' to open the built-in table.", PromptButtons::RetryCancel,
+              PromptButton::Retry, dir_.string() + ": it is a folder");
 }
 
 TEST_F(DocumentTest, UnreadableFileRetriesAndCancelLeavesEverythingUntouched) {
@@ -132,8 +154,8 @@ TEST_F(DocumentTest, UnreadableFileRetriesAndCancelLeavesEverythingUntouched) {
     EXPECT_EQ(engine_.Settings.TxtFile, file.string());
     ASSERT_EQ(prompt_.Shown.size(), 2u);
     for (size_t i = 0; i < 2; ++i)
-        ExpectBox(i, LockedText + "\r\n'Cancel' to close Ornivale.", PromptButtons::RetryCancel,
-                  PromptButton::Retry);
+        ExpectBox(i, LockedText + "\r\n'Cancel' to open the built-in table.", PromptButtons::RetryCancel,
+                  PromptButton::Retry, file.string() + ": No such file or directory");
 }
 
 TEST_F(DocumentTest, MidSessionCancelKeepsTheCurrentTable) {
@@ -196,7 +218,8 @@ TEST_F(DocumentTest, ReadOnlyTargetRetriesAndCancelKeepsTheFile) {
     EXPECT_FALSE(engine_.WriteTable(file.string()));
     EXPECT_EQ(ReadFile(file), "keep me");
     ASSERT_EQ(prompt_.Shown.size(), 2u);
-    ExpectBox(1, LockedText, PromptButtons::RetryCancel, PromptButton::Retry);
+    ExpectBox(1, LockedText, PromptButtons::RetryCancel, PromptButton::Retry,
+              file.string() + ": the file is write protected");
 }
 
 TEST_F(DocumentTest, RetryWritesOnceTheProtectionIsRemoved) {
@@ -228,13 +251,17 @@ TEST_F(DocumentTest, TemplateOverAReadOnlyFileRetriesAndCancelKeepsIt) {
     prompt_.Answers = {PromptButton::Cancel};
     EXPECT_FALSE(engine_.WriteTableTemplate(false, file.string()));
     EXPECT_EQ(ReadFile(file), "keep me");
-    ExpectBox(0, LockedText, PromptButtons::RetryCancel, PromptButton::Retry);
+    ExpectBox(0, LockedText, PromptButtons::RetryCancel, PromptButton::Retry,
+              file.string() + ": the file is write protected");
 }
 
 TEST_F(DocumentTest, WriteIntoAMissingFolderFails) {
     prompt_.Answers = {PromptButton::Cancel};
-    EXPECT_FALSE(engine_.WriteTable((dir_ / "no" / "such.txt").string()));
+    const std::string target = (dir_ / "no" / "such.txt").string();
+    EXPECT_FALSE(engine_.WriteTable(target));
     EXPECT_EQ(prompt_.Shown.size(), 1u);
+    ExpectBox(0, LockedText, PromptButtons::RetryCancel, PromptButton::Retry,
+              target + ": No such file or directory");
 }
 
 TEST_F(DocumentTest, SettersRecordOneUndoStepOnlyForAChange) {

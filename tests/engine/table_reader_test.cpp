@@ -63,46 +63,63 @@ TEST(TableReader, GridPanelSlotsAreUnusedWhateverTheirValues) {
     EXPECT_FALSE(table.Rows[5].Part(PartKind::gloves).Used);
 }
 
-TEST(TableReader, ClassifiesByNumberOfCells) {
+// n row lines named "iv0", "iv1", ... as mods name them, so they are placed by position.
+std::string TableWithNumberedRows(int rows) {
+    auto lines = SplitCrLf(TableWithRows(rows));
+    for (size_t i = 1; i < lines.size(); ++i)
+        lines[i] = "iv" + std::to_string(i - 1) + lines[i].substr(lines[i].find('\t'));
+    return JoinLines(lines, "\r\n");
+}
+
+TEST(TableReader, PlacesRowsByPositionIn12Or32OrMoreLines) {
     struct Case {
         int Rows;
-        bool Classic, FormatError;
+        bool Classic;
     };
-    // Past the twelve classic rows a table is kept whole as an expansion table.
-    const Case cases[] = {{12, true, false},  {32, false, false}, {13, false, false},
-                          {20, false, false}, {11, true, true},   {0, true, true}};
+    for (const Case& c : {Case{12, true}, Case{32, false}, Case{33, false}, Case{40, false}}) {
+        SCOPED_TRACE(c.Rows);
+        InventoryTable table = ReadText(TableWithNumberedRows(c.Rows));
+        EXPECT_EQ(table.Classic, c.Classic);
+        EXPECT_FALSE(table.FormatError);
+        EXPECT_EQ(table.Rows[11].Parts[Grid], Values(16, 303, 199, 313, 29, 29));
+    }
+}
+
+TEST(TableReader, RefusesRowLinesItCannotPlaceNamingTheFirst) {
+    struct Case {
+        int Rows;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {0, "0 row lines: a table read by position has 12 (classic) or 32 or more (expansion)"},
+        {11, "11 row lines"},
+        {13, "13 row lines: a table read by position has 12 (classic) or 32 or more "
+             "(expansion); the rows from line 14 ('iv12') on cannot be placed"},
+        {31, "the rows from line 14 ('iv12') on cannot be placed"},
+    };
     for (const auto& c : cases) {
-        for (bool before : {false, true}) {
-            SCOPED_TRACE(testing::Message() << c.Rows << " rows, classic before " << before);
-            InventoryTable table;
-            table.Classic = before;
-            ReadText(table, TableWithRows(c.Rows));
-            EXPECT_EQ(table.FormatError, c.FormatError);
-            EXPECT_EQ(table.Classic, c.FormatError ? before : c.Classic);
+        SCOPED_TRACE(c.Rows);
+        InventoryTable table;
+        try {
+            ReadText(table, TableWithNumberedRows(c.Rows));
+            ADD_FAILURE() << "no error";
+        } catch (const TableShapeError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.Message), std::string::npos) << error.what();
         }
     }
 }
 
-TEST(TableReader, EmptyFileIsAFormatErrorWithAllValuesZero) {
-    InventoryTable table = ReadText(ResourceText("InventoryE.Txt"));
-    ReadText(table, "");
-    EXPECT_TRUE(table.FormatError);
-    for (const auto& row : table.Rows)
-        for (const auto& part : row.Parts)
-            EXPECT_EQ(Values(0, 0, 0, 0, 0, 0, part.Used), part);
-}
-
-TEST(TableReader, TooFewRowsKeepsWhatWasRead) {
-    InventoryTable table = ReadText(TableWithRows(3));
-    EXPECT_TRUE(table.FormatError);
-    EXPECT_EQ(table.Rows[2].Parts[Main], Values(320, 640, 0, 441, 10, 4));
-    EXPECT_EQ(table.Rows[3].Parts[Main], Values(0, 0, 0, 0, 0, 0));
+TEST(TableReader, EmptyFileIsRefused) {
+    InventoryTable table;
+    EXPECT_THROW(ReadText(table, ""), TableShapeError);
+    EXPECT_THROW(ReadText(table, ExpansionRowLines(0)[0]), TableShapeError);
 }
 
 TEST(TableReader, HeaderIsNeverRead) {
     auto lines = ExpansionRowLines(RowCount);
     lines[0] = "anything at all\t\t1";
-    EXPECT_EQ(ReadText(JoinLines(lines, "\r\n")), ReadText(TableWithRows(RowCount)));
+    EXPECT_EQ(ValuesOf(ReadText(JoinLines(lines, "\r\n"))),
+              ValuesOf(ReadText(TableWithRows(RowCount))));
 }
 
 TEST(TableReader, RowNamesPlayNoPart) {
@@ -111,7 +128,8 @@ TEST(TableReader, RowNamesPlayNoPart) {
     cells[0] = "Not A Class";
     lines[1] = JoinTabs(cells);
     lines[2] = "\t" + lines[2].substr(lines[2].find('\t') + 1);
-    EXPECT_EQ(ReadText(JoinLines(lines, "\r\n")), ReadText(TableWithRows(ClassicRowCount)));
+    EXPECT_EQ(ValuesOf(ReadText(JoinLines(lines, "\r\n"))),
+              ValuesOf(ReadText(TableWithRows(ClassicRowCount))));
 }
 
 TEST(TableReader, SurplusCellsAreIgnored) {
@@ -119,25 +137,8 @@ TEST(TableReader, SurplusCellsAreIgnored) {
     lines[1] += "\t999\tjunk\t";
     lines[2] += "\t";
     InventoryTable table = ReadText(JoinLines(lines, "\r\n"));
-    EXPECT_EQ(table, ReadText(TableWithRows(ClassicRowCount)));
+    EXPECT_EQ(ValuesOf(table), ValuesOf(ReadText(TableWithRows(ClassicRowCount))));
     EXPECT_TRUE(table.Classic);
-}
-
-TEST(TableReader, AThirteenthRowLineMakesAnExpansionTableWhateverTheCount) {
-    // 12 + 11 * 72 + 60 = 864 cells, the classic count, spread over 13 row lines: read as
-    // classic, a save would drop the thirteenth row.
-    auto lines = ExpansionRowLines(ClassicRowCount + 1);
-    auto cut = [](const std::string& line, int values) {
-        auto cells = SplitTabs(line);
-        cells.resize(size_t(values) + 1);
-        return JoinTabs(cells);
-    };
-    lines[1] = cut(lines[1], 12);
-    lines[13] = cut(lines[13], 60);
-    InventoryTable table = ReadText(JoinLines(lines, "\r\n"));
-    EXPECT_FALSE(table.FormatError);
-    EXPECT_FALSE(table.Classic);
-    EXPECT_EQ(table.Rows[12].Part(PartKind::main), Values(0, 321, 220, 442, 6, 8));
 }
 
 TEST(TableReader, LineOf71ValuesIsAccepted) {
@@ -160,22 +161,28 @@ TEST(TableReader, SizesAreClampedToAByteAndEdgesAreNot) {
     lines[1] = JoinTabs(cells);
     InventoryTable table = ReadText(JoinLines(lines, "\r\n"));
     EXPECT_EQ(table.Rows[0].Parts[Main], Values(-70000, 640, 0, 5000, 255, 0));
+    const std::vector<ClampedValue> clamps = {{0, Main, false, 300, 255}, {0, Main, true, -5, 0}};
+    EXPECT_EQ(table.Clamps, clamps);
 }
 
-TEST(TableReader, IntegersTakeSpacesSignsAndHexadecimal) {
+TEST(TableReader, NumbersTakeSpacesSignsHexadecimalAndEmptyCells) {
     auto lines = ExpansionRowLines(ClassicRowCount);
     auto cells = SplitTabs(lines[1]);
     cells[1] = "  +12";
     cells[2] = "$1F";
     cells[3] = "0x10";
     cells[4] = "-x2";
+    cells[5] = " 007 ";
+    cells[6] = "";
+    cells[7] = "12 ";
     lines[1] = JoinTabs(cells);
     InventoryTable table = ReadText(JoinLines(lines, "\r\n"));
-    EXPECT_EQ(table.Rows[0].Parts[Main], Values(12, 31, 16, -2, 10, 4));
+    EXPECT_EQ(table.Rows[0].Parts[Main], Values(12, 31, 16, -2, 7, 0));
+    EXPECT_EQ(table.Rows[0].Parts[Grid].Left, 12);
 }
 
 TEST(TableReader, InvalidCellsFail) {
-    const std::string badCells[] = {"abc", "", "1.5", "12 ", "99999999999", "Expansion"};
+    const std::string badCells[] = {"abc", "1.5", "1 2", "99999999999", "Expansion", "\"5\""};
     for (const auto& bad : badCells) {
         SCOPED_TRACE(bad);
         auto lines = ExpansionRowLines(ClassicRowCount);
@@ -207,38 +214,110 @@ TEST(TableReader, ThirtyThreeRowLinesFail) {
     EXPECT_THROW(ReadText(table, TableWithRows(33)), TableReadError);
 }
 
-TEST(TableReader, AcceptsLfAndCrLineEndsAndAnUnendedLastLine) {
+TEST(TableReader, RowLinesAfterTheLastKnownRowAreKeptUnread) {
+    auto lines = ExpansionRowLines(RowCount);
+    lines.push_back("LocalStashPagesSave\t1\tnot a number");
+    InventoryTable table = ReadText(JoinLines(lines, "\r\n"));
+    EXPECT_FALSE(table.Classic);
+    EXPECT_EQ(ValuesOf(table), ValuesOf(ReadText(TableWithRows(RowCount))));
+    ASSERT_TRUE(table.Source.Layout);
+    EXPECT_EQ(table.Source.Layout->Lines[33].Kind, SourceLineKind::Extra);
+}
+
+TEST(TableReader, AcceptsAnyLineEndsBlankLinesAtTheEndAndAByteOrderMark) {
     const std::string standard = ResourceText("InventoryE.Txt");
-    const InventoryTable expected = ReadText(standard);
+    const auto expected = ValuesOf(ReadText(standard));
     auto lines = SplitCrLf(standard);
-    EXPECT_EQ(ReadText(JoinLines(lines, "\n")), expected);
-    EXPECT_EQ(ReadText(JoinLines(lines, "\r")), expected);
-    EXPECT_EQ(ReadText(standard.substr(0, standard.size() - 2)), expected);
+    EXPECT_EQ(ValuesOf(ReadText(JoinLines(lines, "\n"))), expected);
+    EXPECT_EQ(ValuesOf(ReadText(JoinLines(lines, "\r"))), expected);
+    EXPECT_EQ(ValuesOf(ReadText(JoinLines(lines, "\r\r\n"))), expected);
+    EXPECT_EQ(ValuesOf(ReadText(standard.substr(0, standard.size() - 2))), expected);
     // Surplus cells on an unended last line.
-    EXPECT_EQ(ReadText(standard.substr(0, standard.size() - 2) + "\t\t"), expected);
-    EXPECT_EQ(ReadText(standard + " \x1a"), expected);
+    EXPECT_EQ(ValuesOf(ReadText(standard.substr(0, standard.size() - 2) + "\t\t")), expected);
+    EXPECT_EQ(ValuesOf(ReadText(standard + " \x1a")), expected);
+    EXPECT_EQ(ValuesOf(ReadText(standard + "\r\n\r\n\n")), expected);
+    EXPECT_EQ(ValuesOf(ReadText("\xEF\xBB\xBF" + standard)), expected);
 }
 
 TEST(TableReader, SeparatorLineIsSkippedWhateverFollowsItsName) {
     const std::string standard = ResourceText("InventoryE.Txt");
-    const InventoryTable expected = ReadText(standard);
+    const auto expected = ValuesOf(ReadText(standard));
     auto lines = SplitCrLf(standard);
     for (std::string separator : {"Expansion", "Expansion\t", "Expansion\tjunk\t1\t2"}) {
         SCOPED_TRACE(separator);
         lines[1 + ClassicRowCount] = separator;
-        EXPECT_EQ(ReadText(JoinLines(lines, "\r\n")), expected);
-        EXPECT_EQ(ReadText(JoinLines(lines, "\n")), expected);
+        EXPECT_EQ(ValuesOf(ReadText(JoinLines(lines, "\r\n"))), expected);
+        EXPECT_EQ(ValuesOf(ReadText(JoinLines(lines, "\n"))), expected);
     }
 }
 
 TEST(TableReader, FailedReadNamesTheLine) {
     auto lines = ExpansionRowLines(ClassicRowCount);
-    lines[5] = "Paladin\tx";
+    lines[5] = SplitTabs(lines[5])[0] + "\tx";
     try {
         ReadText(JoinLines(lines, "\r\n"));
         FAIL() << "no error";
     } catch (const TableReadError& error) {
         EXPECT_NE(std::string(error.what()).find("line 6"), std::string::npos) << error.what();
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string Utf16Le(const std::string& text, bool byteOrderMark) {
+    std::string wide = byteOrderMark ? "\xFF\xFE" : "";
+    for (char c : text) {
+        wide += c;
+        wide += '\0';
+    }
+    return wide;
+}
+
+// The standard table with cell `cell` of line `line` (1 is the first row) replaced.
+std::string WithCell(int line, int cell, const std::string& text) {
+    auto lines = ExpansionRowLines(RowCount);
+    auto cells = SplitTabs(lines[size_t(line)]);
+    cells[size_t(cell)] = text;
+    lines[size_t(line)] = JoinTabs(cells);
+    return JoinLines(lines, "\r\n");
+}
+
+TEST(TableReader, EachRefusalSaysWhyWhereAndShowsTheCellEscaped) {
+    auto blankLine = ExpansionRowLines(RowCount);
+    blankLine[4].clear();
+    const std::string standard = ResourceText("InventoryE.Txt");
+    struct Case {
+        std::string Text;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {WithCell(3, 20, "\"29\""),
+         "line 4, column 21 (torsoRight): '\"29\"' is in quotes; a table cell holds the bare "
+         "number"},
+        {WithCell(3, 11, "29.0"), "line 4, column 12 (gridBoxWidth): '29.0' is not a whole number"},
+        {WithCell(1, 1, "99999999999"),
+         "line 2, column 2 (invLeft): '99999999999' is beyond the 32-bit range"},
+        {WithCell(6, 2, "\x1b[2J"), "line 7, column 3 (invRight): '\\x1B[2J' is not a number"},
+        {WithCell(6, 2,
+                  std::string("1\0"
+                              "2",
+                              3)),
+         "line 7, column 3 (invRight): '1\\x002' is not a number"},
+        {Utf16Le(standard, true), "the file is saved as UTF-16; save it as plain text"},
+        {Utf16Le(standard, false), "the file is saved as UTF-16; save it as plain text"},
+        {JoinLines(blankLine, "\r\n"), "line 5 is blank; only the last lines may be"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        InventoryTable table;
+        try {
+            ReadText(table, c.Text);
+            ADD_FAILURE() << "no error";
+        } catch (const TableReadError& error) {
+            EXPECT_EQ(std::string(error.what()), c.Message);
+        }
     }
 }
 

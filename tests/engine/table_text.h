@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/document/inventory_table.h"
@@ -58,6 +59,12 @@ inline InventoryTable ReadText(const std::string& text) {
     InventoryTable table;
     ReadText(table, text);
     return table;
+}
+
+// What a table holds apart from the file layout it came from, for comparing tables read
+// from different texts.
+inline auto ValuesOf(const InventoryTable& table) {
+    return std::tie(table.Classic, table.Rows, table.Clamps);
 }
 
 // The header and the first `rows` row lines of the compiled-in expansion table, without

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "table_text.h"
+#include "temp_folder.h"
 
 namespace {
 
+// The game's own layout, as New, the compiled-in tables and normalize write it.
 std::string Compose(const InventoryTable& table) {
-    auto bytes = ComposeTable(table);
+    auto bytes = ComposeGameTable(table);
     return {bytes.begin(), bytes.end()};
 }
 
@@ -84,6 +91,53 @@ TEST(TableWriter, CompiledInTablesAgree) {
             EXPECT_EQ(std::stoi(high[c]), value) << "column " << c;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes in a child process whose files may grow to limit bytes at most, as a full disk
+// stops a write part-way; returns the reason the write gave.
+std::string ReasonUnderSizeLimit(const std::string& path, rlim_t limit) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return "no pipe";
+    pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit small{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::string reason = WriteTableFile(path, ReadText(ResourceText("InventoryE.Txt")));
+        ssize_t ignored = write(pipeEnds[1], reason.data(), reason.size());
+        (void)ignored;
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string reason;
+    char buffer[256];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        reason.append(buffer, size_t(got));
+    close(pipeEnds[0]);
+    waitpid(child, nullptr, 0);
+    return reason;
+}
+
+TEST(TableWriter, FailedWritesGiveTheSystemsReasonAndKeepTheOldFile) {
+    TempFolder folder;
+    const fs::path file = folder.Path("Inventory.txt");
+    std::ofstream(file) << "old";
+    EXPECT_EQ(ReasonUnderSizeLimit(file.string(), 1000), "File too large");
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EQ(WriteTableFile(file.string(), ReadText(ResourceText("InventoryC.Txt"))),
+              "the file is write protected");
+    EXPECT_EQ(WriteTableFile(folder.Path("none/x.txt"), InventoryTable{}),
+              "No such file or directory");
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1); // no temporary left
 }
 
 } // namespace

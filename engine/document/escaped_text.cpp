@@ -1,0 +1,40 @@
+#include "engine/document/escaped_text.h"
+
+namespace {
+
+void AppendEscaped(std::string& out, unsigned char byte) {
+    constexpr char Hex[] = "0123456789ABCDEF";
+    switch (byte) {
+    case '\t':
+        out += "\\t";
+        return;
+    case '\r':
+        out += "\\r";
+        return;
+    case '\n':
+        out += "\\n";
+        return;
+    case '\\':
+        out += "\\\\";
+        return;
+    default:
+        break;
+    }
+    if (byte < 0x20 || byte >= 0x7F) {
+        out += "\\x";
+        out += Hex[byte >> 4];
+        out += Hex[byte & 15];
+    } else {
+        out += char(byte);
+    }
+}
+
+} // namespace
+
+std::string EscapedText(std::string_view text, size_t maxLength) {
+    std::string out;
+    for (size_t i = 0; i < text.size() && i < maxLength; ++i)
+        AppendEscaped(out, static_cast<unsigned char>(text[i]));
+    if (text.size() > maxLength) out += "...";
+    return out;
+}

@@ -1,0 +1,66 @@
+#include "engine/document/row_names.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/document/parse.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 2> WarlockNames = {"Warlock", "Warlock2"};
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool HasRow(const InventoryTable& table, int row) {
+    return row >= 0 && row < RowCount && table.Rows[size_t(row)].Used;
+}
+
+std::optional<int> SpelledRow(const InventoryTable& table, std::string_view text) {
+    if (!table.Source.Layout) return std::nullopt;
+    for (const SourceLine& line : table.Source.Layout->Lines)
+        if (line.Kind == SourceLineKind::Row && SameRowName(SplitCells(line.Text)[0], text))
+            return line.Row;
+    return std::nullopt;
+}
+
+std::optional<int> IndexRow(std::string_view text) {
+    text = TrimSpaces(text);
+    if (text.empty() || text.size() > 2 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int row = std::stoi(std::string(text));
+    return row < 32 ? std::optional<int>(row) : std::nullopt;
+}
+
+} // namespace
+
+bool SameRowName(std::string_view a, std::string_view b) {
+    a = TrimSpaces(a);
+    b = TrimSpaces(b);
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+std::optional<int> KnownRowIndex(std::string_view name) {
+    for (int row = 0; row < 32; ++row)
+        if (SameRowName(name, RowName(row))) return row;
+    for (int i = 0; i < int(WarlockNames.size()); ++i)
+        if (SameRowName(name, WarlockNames[size_t(i)])) return 32 + i;
+    return std::nullopt;
+}
+
+std::string FileRowName(const InventoryTable& table, int row) {
+    if (table.Source.Layout)
+        for (const SourceLine& line : table.Source.Layout->Lines)
+            if (line.Kind == SourceLineKind::Row && line.Row == row)
+                return std::string(SplitCells(line.Text)[0]);
+    return std::string(RowName(row));
+}
+
+std::optional<int> ResolveRow(const InventoryTable& table, std::string_view text) {
+    for (auto row : {SpelledRow(table, text), KnownRowIndex(text), IndexRow(text)})
+        if (row) return HasRow(table, *row) ? row : std::nullopt;
+    return std::nullopt;
+}

@@ -1,6 +1,7 @@
-// Any bytes either fail to read or give a table that the writer composes and the reader
-// reads back to the same values.
+// Any bytes either fail to read or give a table that saves back to the very same bytes,
+// and whose game-layout copy reads back to the same values.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -14,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const TableReadError&) {
         return 0;
     }
-    if (table.FormatError) return 0;
+    const std::vector<uint8_t> saved = ComposeTable(table);
+    if (!std::equal(saved.begin(), saved.end(), data, data + size)) __builtin_trap();
     InventoryTable again;
-    ReadTable(again, ComposeTable(table));
-    if (again.Classic != table.Classic || again.FormatError || again.Rows != table.Rows)
-        __builtin_trap();
+    ReadTable(again, ComposeGameTable(table));
+    if (again.Classic != table.Classic || again.Rows != table.Rows) __builtin_trap();
     return 0;
 }

@@ -47,7 +47,6 @@ struct ClampedValue {
 
 struct InventoryTable {
     bool Classic = false;
-    bool FormatError = false;
     std::array<std::pair<int32_t, int32_t>, 7> GridSizes = {}; // (X, Y) column and row counts
     std::array<bool, RowCount> RowWarned = {};
     std::array<TableRow, RowCount> Rows = {};

@@ -65,7 +65,6 @@ public:
         for (size_t i = 0; i < source->Lines.size(); ++i)
             if (source->Lines[i].Kind == SourceLineKind::Row) ReadRowLine(i, source->Lines[i]);
         if (!shapeProblem.empty()) throw TableShapeError(shapeProblem);
-        table_.FormatError = false;
         SetUsedFlagsAfterRead(table_);
         table_.Source.Layout = std::move(source);
     }

@@ -7,7 +7,6 @@ namespace {
 InventoryTable FilledTable() {
     InventoryTable table;
     table.Classic = true;
-    table.FormatError = true;
     table.GridSizes[3] = {10, 4};
     table.RowWarned[7] = true;
     for (int r = 0; r < RowCount; ++r) {
@@ -25,7 +24,6 @@ TEST(InventoryTable, ClearZeroesValuesAndRowFlagsButKeepsPartFlagsAndWarnings) {
     InventoryTable table = FilledTable();
     ClearTable(table);
     EXPECT_TRUE(table.Classic);
-    EXPECT_TRUE(table.FormatError);
     EXPECT_EQ(table.GridSizes[3], std::make_pair(10, 4));
     EXPECT_TRUE(table.RowWarned[7]);
     for (int r = 0; r < RowCount; ++r) {

@@ -167,7 +167,7 @@ TEST_F(DocumentTest, MidSessionCancelKeepsTheCurrentTable) {
     EXPECT_EQ(engine_.Table, before);
     ASSERT_EQ(prompt_.Shown.size(), 1u);
     ExpectBox(0, LockedText + "\r\n'Cancel' to keep the current table.", PromptButtons::RetryCancel,
-              PromptButton::Retry);
+              PromptButton::Retry, (dir_ / "missing.txt").string() + ": No such file or directory");
 }
 
 TEST_F(DocumentTest, DocumentIsNamedAsItIsOnDisk) {

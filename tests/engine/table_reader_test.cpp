@@ -24,7 +24,6 @@ std::string TableWithRows(int rows) {
 TEST(TableReader, CompiledInClassicTable) {
     InventoryTable table = ReadText(ResourceText("InventoryC.Txt"));
     EXPECT_TRUE(table.Classic);
-    EXPECT_FALSE(table.FormatError);
     for (int r = 0; r < RowCount; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(table.Rows[r].Used, r < ClassicRowCount);
@@ -39,7 +38,6 @@ TEST(TableReader, CompiledInClassicTable) {
 TEST(TableReader, CompiledInExpansionTable) {
     InventoryTable table = ReadText(ResourceText("InventoryE.Txt"));
     EXPECT_FALSE(table.Classic);
-    EXPECT_FALSE(table.FormatError);
     for (const auto& row : table.Rows)
         EXPECT_TRUE(row.Used);
     EXPECT_EQ(table.Rows[31].Part(PartKind::gloves), Values(421, 475, 241, 294, 54, 53));
@@ -80,7 +78,6 @@ TEST(TableReader, PlacesRowsByPositionIn12Or32OrMoreLines) {
         SCOPED_TRACE(c.Rows);
         InventoryTable table = ReadText(TableWithNumberedRows(c.Rows));
         EXPECT_EQ(table.Classic, c.Classic);
-        EXPECT_FALSE(table.FormatError);
         EXPECT_EQ(table.Rows[11].Parts[Grid], Values(16, 303, 199, 313, 29, 29));
     }
 }
@@ -145,7 +142,6 @@ TEST(TableReader, LineOf71ValuesIsAccepted) {
     auto lines = ExpansionRowLines(RowCount);
     lines[1] = lines[1].substr(0, lines[1].rfind('\t'));
     InventoryTable table = ReadText(JoinLines(lines, "\r\n"));
-    EXPECT_FALSE(table.FormatError);
     EXPECT_FALSE(table.Classic);
     EXPECT_EQ(table.Rows[0].Part(PartKind::gloves), Values(341, 395, 181, 234, 54, 0));
     EXPECT_EQ(table.Rows[1].Part(PartKind::gloves), Values(341, 395, 181, 234, 54, 53));

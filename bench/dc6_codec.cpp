@@ -1,5 +1,6 @@
-// DC6 coding speed on a large sprite (16 frames of 256 x 256 with mixed runs), in bytes of
-// coded data per second.
+// DC6 coding speed in bytes of coded data per second, on sprites of 16 frames of 256 x 256:
+// long runs (panel artwork), short runs (dithered edges) and a mix. The floor is a loop
+// that only walks the same codes, writing nothing; decoding is measured against it.
 #include "graphics/dc6_decoder.h"
 
 #include <benchmark/benchmark.h>
@@ -8,14 +9,14 @@
 
 namespace {
 
-// Lines of opaque runs and transparent gaps of varying lengths, like panel artwork.
-TByteMap PatternFrame(int seed) {
+// Lines of opaque runs and transparent gaps of 1 .. maxRun pixels.
+TByteMap PatternFrame(int seed, int maxRun) {
     TByteMap map(256, 256);
     uint32_t state = uint32_t(seed) * 2654435761u + 1;
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256;) {
             state = state * 1103515245u + 12345u;
-            int run = 1 + int((state >> 16) % 40);
+            int run = 1 + int((state >> 16) % uint32_t(maxRun));
             bool opaque = (state >> 8) % 3 != 0;
             for (int i = 0; i < run && x < 256; ++i, ++x)
                 map.SetValue(x, y, opaque ? uint8_t(1 + (state >> 24) % 200) : 0);
@@ -23,16 +24,68 @@ TByteMap PatternFrame(int seed) {
     return map;
 }
 
-TDC6_Decoder LargeSprite() {
+// The benchmark argument picks the longest run: 4 short, 40 mixed, 250 long.
+std::vector<uint8_t> SpriteBytes(int maxRun) {
     TDC6_Decoder sprite;
     sprite.InsertDirections(0, 1);
     for (int f = 0; f < 16; ++f)
-        sprite.InsertFrames(PatternFrame(f), f, 1);
-    return sprite;
+        sprite.InsertFrames(PatternFrame(f, maxRun), f, 1);
+    return sprite.SaveToStream(false);
 }
 
+void RunLengths(benchmark::internal::Benchmark* bench) {
+    bench->ArgName("maxRun")->Arg(4)->Arg(40)->Arg(250);
+}
+
+uint32_t U32At(const std::vector<uint8_t>& bytes, std::size_t at) {
+    return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
+           uint32_t(bytes[at + 3]) << 24;
+}
+
+// The floor: every frame's codes walked once, literal runs skipped, nothing written.
+std::size_t WalkCodes(const std::vector<uint8_t>& bytes) {
+    std::size_t pixels = 0;
+    const uint32_t frames = U32At(bytes, 16) * U32At(bytes, 20);
+    for (uint32_t k = 0; k < frames; ++k) {
+        const std::size_t header = U32At(bytes, 24 + 4 * k);
+        const uint8_t* p = bytes.data() + header + 32;
+        const uint8_t* const end = p + U32At(bytes, header + 28);
+        while (p < end) {
+            const uint8_t c = *p++;
+            if (c < 0x80) {
+                pixels += c;
+                p += c;
+            } else {
+                pixels += c & 0x7F;
+            }
+        }
+    }
+    return pixels;
+}
+
+void BM_DC6WalkCodesFloor(benchmark::State& state) {
+    const auto bytes = SpriteBytes(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WalkCodes(bytes));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_DC6WalkCodesFloor)->Apply(RunLengths)->Unit(benchmark::kMicrosecond);
+
+void BM_DC6Decode(benchmark::State& state) {
+    const auto bytes = SpriteBytes(int(state.range(0)));
+    for (auto _ : state) {
+        TDC6_Decoder loaded;
+        loaded.LoadFromStream(std::span<const uint8_t>(bytes));
+        benchmark::DoNotOptimize(loaded.FrameMap(0, 15).Bits().data());
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_DC6Decode)->Apply(RunLengths)->Unit(benchmark::kMicrosecond);
+
 void BM_DC6Encode(benchmark::State& state) {
-    TDC6_Decoder sprite = LargeSprite();
+    TDC6_Decoder sprite;
+    const auto source = SpriteBytes(int(state.range(0)));
+    sprite.LoadFromStream(std::span<const uint8_t>(source));
     std::size_t size = 0;
     for (auto _ : state) {
         auto bytes = sprite.SaveToStream(false);
@@ -41,18 +94,6 @@ void BM_DC6Encode(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
 }
-BENCHMARK(BM_DC6Encode)->Unit(benchmark::kMillisecond);
-
-void BM_DC6Decode(benchmark::State& state) {
-    TDC6_Decoder sprite = LargeSprite();
-    const auto bytes = sprite.SaveToStream(false);
-    for (auto _ : state) {
-        TDC6_Decoder loaded;
-        loaded.LoadFromStream(std::span<const uint8_t>(bytes));
-        benchmark::DoNotOptimize(loaded.FrameMap(0, 15).Bits().data());
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
-}
-BENCHMARK(BM_DC6Decode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DC6Encode)->Apply(RunLengths)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     map.MaxLines = uint16_t(data[1] >> 2) * 2;
     map.DrawTo(surface);
     // Nothing is painted outside the frame's box.
-    TPoint topLeft = map.TopLeft();
+    const TPoint64 topLeft = map.TopLeft();
     for (int y = 0; y < surface.Height(); ++y)
         for (int x = 0; x < surface.Width(); ++x) {
-            bool inside = x >= topLeft.X && int64_t(x) < int64_t(topLeft.X) + map.Width &&
-                          y >= topLeft.Y && int64_t(y) < int64_t(topLeft.Y) + map.Height;
+            bool inside = x >= topLeft.X && x < topLeft.X + map.Width && y >= topLeft.Y &&
+                          y < topLeft.Y + map.Height;
             if (!inside && surface.Pixel(x, y) != background) std::abort();
         }
     return 0;

@@ -1,5 +1,6 @@
 #include "graphics/byte_map.h"
 
+#include "graphics/dc6_types.h"
 #include "graphics/file_bytes.h"
 #include "graphics/number_list.h"
 
@@ -23,19 +24,26 @@ void TMyByteMap::MakeEmpty() {
 void TMyByteMap::LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t origin) {
     Origin = origin;
     uint64_t frames = uint64_t(U32At(stream, 16)) * U32At(stream, 20);
-    if (U32At(stream, 0) != 6 || k < 0 || uint64_t(k) >= frames) return MakeEmpty();
+    // A frame whose pointer lies past the end of the file is not there, however many frames
+    // the header declares.
+    uint64_t pointerEnd = DC6_HeaderSize + 4 * (uint64_t(k) + 1);
+    if (U32At(stream, 0) != 6 || k < 0 || uint64_t(k) >= frames || pointerEnd > stream.size())
+        return MakeEmpty();
     uint64_t header = U32At(stream, 24 + 4 * uint64_t(k));
     Width = int32_t(U32At(stream, header + 4));
     Height = int32_t(U32At(stream, header + 8));
     FrameOffset = {int32_t(U32At(stream, header + 12)), int32_t(U32At(stream, header + 16))};
     uint32_t length = U32At(stream, header + 28);
     if (length == 0 || length > MaxLength) return MakeEmpty();
-    Data.assign(length, 0);
-    uint64_t start = header + 32;
-    if (start < stream.size()) {
-        auto n = std::min<uint64_t>(length, stream.size() - start);
-        std::copy_n(stream.begin() + std::ptrdiff_t(start), n, Data.begin());
-    }
+    // Only the bytes the file has are kept. Missing bytes would read as 0, and zeros paint
+    // nothing except as the tail of a run the file cut short, so a run's worth of them
+    // (plus the last byte, which is never a code) paints exactly what the whole length would.
+    uint64_t start = header + DC6_FrameHeaderSize;
+    uint64_t present =
+        start < stream.size() ? std::min<uint64_t>(length, stream.size() - start) : 0;
+    uint64_t padding = std::min<uint64_t>(length - present, MaxRunPadding);
+    Data.assign(std::size_t(present + padding), 0);
+    std::copy_n(stream.begin() + std::ptrdiff_t(present ? start : 0), present, Data.begin());
 }
 
 void TMyByteMap::LoadFrameFromFile(const std::string& fileName, int32_t k, uint8_t origin) {
@@ -82,13 +90,13 @@ void TMyByteMap::Redraw() {
     if (Visible && Target && !Hold) DrawTo(*Target);
 }
 
-TPoint TMyByteMap::TopLeft() const {
+TPoint64 TMyByteMap::TopLeft() const {
     const auto m = std::size_t(Mode());
     int64_t x0 = int64_t(Positions[m].X) + FrameOffset.X + Offsets[m].X;
     int64_t top = int64_t(Positions[m].Y) + FrameOffset.Y + Offsets[m].Y;
     if (Origin & 1) x0 -= Width;
     if (Origin & 2) top -= Height;
-    return {int32_t(x0), int32_t(top)};
+    return {x0, top};
 }
 
 void TMyByteMap::DrawTo(Bitmap32& surface) const {
@@ -96,12 +104,12 @@ void TMyByteMap::DrawTo(Bitmap32& surface) const {
     // its Width columns; codes past the top line's end are ignored, as the game does.
     const int lines = int(std::min<int64_t>(MaxLines, Height));
     if (Data.size() <= 1 || lines <= 0 || Width <= 0) return;
-    const TPoint topLeft = TopLeft();
+    const TPoint64 topLeft = TopLeft();
     const int64_t x0 = topLeft.X;
     const int64_t left = std::max<int64_t>(x0, 0);
     const int64_t right = std::min<int64_t>(x0 + Width, surface.Width());
     const int64_t height = surface.Height();
-    int64_t row = int64_t(topLeft.Y) + Height - 1;
+    int64_t row = topLeft.Y + Height - 1;
     int linesLeft = lines;
     const uint8_t* p = Data.data();
     const uint8_t* const codesEnd = p + Data.size() - 1; // the last byte is never a code

@@ -19,6 +19,9 @@ class TMyByteMap {
 public:
     // Frames whose coded data is longer than this load as the empty map.
     static constexpr uint32_t MaxLength = 3145728;
+    // Zeros kept after a frame's data when the file ends before its declared length: the
+    // longest literal run and the final byte.
+    static constexpr uint32_t MaxRunPadding = 128;
 
     // target may be null (nothing is repainted automatically until one is set).
     TMyByteMap(Bitmap32* target, const TPalette& palette) : Target(target), Palette(&palette) {}
@@ -42,8 +45,9 @@ public:
 
     // 0 640c, 1 640e, 2 800c, 3 800e.
     int Mode() const { return (LowRes ? 0 : 2) + (Classic ? 0 : 1); }
-    // Top-left corner of the frame in the current mode, origin applied.
-    TPoint TopLeft() const;
+    // Top-left corner of the frame in the current mode, origin applied; summed in 64 bits
+    // so far-off placements stay far off instead of wrapping onto the screen.
+    TPoint64 TopLeft() const;
     bool IsEmpty() const { return Data.size() <= 1; }
     void MakeEmpty();
 

@@ -40,6 +40,54 @@ uint32_t CheckCount(uint32_t value, auto& status, auto tooSmall, auto tooBig) {
     return value;
 }
 
+// Copies a literal run: runs are mostly short, so sizes up to 16 bytes take two fixed-size
+// copies that may overlap instead of a call.
+inline void CopyRun(uint8_t* to, const uint8_t* from, int n) {
+    if (n >= 16) {
+        std::memcpy(to, from, std::size_t(n));
+    } else if (n >= 8) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else {
+        to[0] = from[0];
+        to[n >> 1] = from[n >> 1];
+        to[n - 1] = from[n - 1];
+    }
+}
+
+// Places the coded runs from the bottom line up. The row pointer and the mask's run
+// setting keep this a walk over the codes plus block copies of the literal runs.
+void DecodeRuns(std::span<const uint8_t> coded, const uint8_t* fileEnd, TByteMap& map,
+                TBitsMap& mask) {
+    const int width = map.Width();
+    const uint8_t* data = coded.data();
+    const uint8_t* const end = data + coded.size();
+    int x = 0, y = map.Height() - 1;
+    uint8_t* row = map.Row(y);
+    while (data < end) {
+        const uint8_t c = *data++;
+        if (c < 0x80) {
+            const int run = int(std::min<std::ptrdiff_t>(c, fileEnd - data));
+            const int n = std::min(run, width - x);
+            if (n > 0) {
+                CopyRun(row + x, data, n);
+                mask.SetRun(x, y, n);
+            }
+            x = std::min(x + run, width);
+            data += run;
+        } else if (c > 0x80) {
+            x = std::min(x + (c - 0x80), width);
+        } else {
+            if (--y < 0) break;
+            x = 0;
+            row -= width;
+        }
+    }
+}
+
 } // namespace
 
 void TDC6_Decoder::Reset() {
@@ -86,6 +134,7 @@ void TDC6_Decoder::ReadHeaders(Reader& stream) {
         CheckCount(directions, headerStatus_, DC6H_NoDirections, DC6H_TooManyDirections);
     header_.FramesPerDirection =
         CheckCount(frames, headerStatus_, DC6H_NoFrames, DC6H_TooManyFrames);
+    CapCountsByPointerRoom(stream.Size());
     std::size_t n = std::size_t(header_.Directions) * header_.FramesPerDirection;
     header_.Pointers.resize(n);
     for (auto& pointer : header_.Pointers)
@@ -95,6 +144,23 @@ void TDC6_Decoder::ReadHeaders(Reader& stream) {
     for (uint32_t d = 0; d < header_.Directions; ++d)
         for (uint32_t f = 0; f < header_.FramesPerDirection; ++f)
             ReadFrameHeader(stream, int(d), int(f));
+}
+
+void TDC6_Decoder::CapCountsByPointerRoom(uint64_t fileSize) {
+    // A header cannot declare more frames than its file has pointers for, so a hostile
+    // header costs what its bytes cost.
+    if (header_.Directions == 0 || header_.FramesPerDirection == 0) return;
+    uint64_t room = fileSize > DC6_HeaderSize ? (fileSize - DC6_HeaderSize) / 4 : 0;
+    if (header_.FramesPerDirection > room) {
+        header_.FramesPerDirection = uint32_t(room);
+        headerStatus_.Add(DC6H_TooManyFrames);
+    }
+    uint32_t frames = header_.FramesPerDirection;
+    uint64_t directionRoom = frames > 0 ? room / frames : 0;
+    if (header_.Directions > directionRoom) {
+        header_.Directions = uint32_t(directionRoom);
+        headerStatus_.Add(DC6H_TooManyDirections);
+    }
 }
 
 void TDC6_Decoder::ReadComment(Reader& stream) {
@@ -167,29 +233,9 @@ void TDC6_Decoder::DecodeFrame(int dir, int frame, uint8_t fill, Reader& stream)
     int width = int(h.Width), height = int(h.Height);
     map.SetSize(width, height, fill);
     mask.SetSize(width, height);
+    if (width == 0 || height == 0) return;
     const uint8_t* data = stream.Bytes().data() + (coded ? start : 0);
     // A literal run is read whole even past the declared length, but never past the file.
     const uint8_t* fileEnd = stream.Bytes().data() + stream.Size();
-    const uint8_t* end = data + coded;
-    int x = 0, y = height - 1;
-    while (data < end) {
-        uint8_t c = *data++;
-        if (c == 0x80) {
-            --y;
-            x = 0;
-        } else if (c > 0x80) {
-            x = std::min(x + (c - 0x80), width);
-        } else {
-            int run = int(std::min<std::ptrdiff_t>(c, fileEnd - data));
-            if (y >= 0 && x < width) {
-                int n = std::min(run, width - x);
-                std::memcpy(map.Row(y) + x, data, std::size_t(n));
-                for (int i = 0; i < n; ++i)
-                    mask.SetValue(x + i, y, true);
-            }
-            x = std::min(x + run, width);
-            data += run;
-        }
-        if (y < 0) break;
-    }
+    DecodeRuns({data, std::size_t(coded)}, fileEnd, map, mask);
 }

@@ -96,6 +96,7 @@ public:
 private:
     class Reader;
     void ReadHeaders(Reader& stream);
+    void CapCountsByPointerRoom(uint64_t fileSize);
     void ReadComment(Reader& stream);
     void ReadFrameHeader(Reader& stream, int dir, int frame);
     void DecodeFrame(int dir, int frame, uint8_t fill, Reader& stream);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,6 +43,27 @@ public:
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     bool Value(int x, int y) const;
     void SetValue(int x, int y, bool value);
+    // Sets count bits from (x, y) on along the line, whole bytes at once; the part that
+    // falls outside the line is left alone.
+    void SetRun(int x, int y, int count) {
+        if (!Contains(x, y)) return;
+        count = std::min(count, width_ - x);
+        if (count <= 0) return;
+        const std::size_t first = std::size_t(y) * std::size_t(width_) + std::size_t(x);
+        const std::size_t last = first + std::size_t(count) - 1;
+        const std::size_t firstByte = first >> 3, lastByte = last >> 3;
+        const auto head = uint8_t(0xFFu << (first & 7));
+        const auto tail = uint8_t(0xFFu >> (7 - (last & 7)));
+        uint8_t* bits = bits_.data();
+        if (firstByte == lastByte) {
+            bits[firstByte] |= uint8_t(head & tail);
+            return;
+        }
+        bits[firstByte] |= head;
+        for (std::size_t i = firstByte + 1; i < lastByte; ++i)
+            bits[i] = 0xFF;
+        bits[lastByte] |= tail;
+    }
     const std::vector<uint8_t>& Bits() const { return bits_; }
 
 protected:

@@ -54,6 +54,9 @@ public:
     virtual void SetClassic(bool value);
     virtual void SetHold(bool value);
 
+    // Every sprite of the page, in registration order.
+    const std::vector<TMyByteMap*>& Sprites() const { return sprites_; }
+
     bool LowRes = true;
     bool Classic = true;
     bool Hold = false;

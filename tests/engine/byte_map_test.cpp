@@ -142,7 +142,8 @@ TEST_F(ByteMapTest, OriginsNameACornerPerMode) {
         map.Origin = c.origin;
         map.LowRes = c.lowRes;
         map.Classic = c.classic;
-        EXPECT_EQ(map.TopLeft(), c.topLeft) << int(c.origin) << c.lowRes << c.classic;
+        EXPECT_EQ(map.TopLeft(), (TPoint64{c.topLeft.X, c.topLeft.Y}))
+            << int(c.origin) << c.lowRes << c.classic;
         surface.Clear(Background);
         map.DrawTo(surface);
         EXPECT_EQ(surface.Pixel(c.topLeft.X, c.topLeft.Y), palette[1]);
@@ -227,4 +228,88 @@ TEST_F(ByteMapTest, ReloadedPaletteRecoloursAtTheNextDraw) {
     palette[1] = 0x00ABCDEFu;
     map.DrawTo(surface);
     EXPECT_EQ(surface.Pixel(0, 0), 0x00ABCDEFu);
+}
+
+TEST_F(ByteMapTest, TinyFileDeclaringAHugeFrameKeepsOnlyItsBytes) {
+    // Each file declares a 3 MB frame but ends early; the same file padded with zeros to its
+    // declared length must paint the same picture.
+    const std::vector<uint8_t> cases[] = {
+        {0x03, 1, 2, 3, 0x80, 0x02, 4, 5},       // ends after a whole run
+        {0x82, 0x05, 6, 7},                      // ends inside a literal run
+        {0x7F, 9},                               // a run of 127 with one byte present
+        {0x02, 1, 1, 0x80, 0x81, 0x04, 2, 0x80}, // ends on an end of line
+        {},                                      // no coded bytes at all
+    };
+    const uint32_t declared = 3000000;
+    for (const auto& coded : cases) {
+        RawDC6Frame frame{8, 3, 0, 0, coded};
+        frame.Length = declared;
+        RawDC6 raw;
+        raw.Frames = {frame};
+        const auto tiny = BuildDC6(raw);
+        auto whole = tiny;
+        whole.resize(24 + 4 + 32 + declared, 0);
+        whole.resize(whole.size() + 3, 0xEE);
+        TMyByteMap full(nullptr, palette);
+        full.LoadFrame(whole, 0, 0);
+        map.LoadFrame(tiny, 0, 0);
+        SCOPED_TRACE(coded.size());
+        EXPECT_LE(map.Data.size(), tiny.size() + TMyByteMap::MaxRunPadding);
+        EXPECT_EQ(full.Data.size(), declared);
+        Bitmap32 fromTiny(16, 16, Background), fromWhole(16, 16, Background);
+        map.DrawTo(fromTiny);
+        full.DrawTo(fromWhole);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                ASSERT_EQ(fromTiny.Pixel(x, y), fromWhole.Pixel(x, y)) << x << "," << y;
+    }
+}
+
+TEST_F(ByteMapTest, FramesWhosePointerLiesPastTheFileAreNotThere) {
+    // The header declares 2^32 - 1 directions of 2^32 - 1 frames; the file holds two. A
+    // pointer past the end would read as 0 and find a frame in the file header itself.
+    RawDC6 raw;
+    raw.Directions = raw.FramesPerDirection = 0xFFFFFFFF;
+    raw.Frames = {RawDC6Frame{2, 1, 0, 0, {0x02, 4, 5, 0x80}},
+                  RawDC6Frame{1, 1, 0, 0, {0x01, 3, 0x80}}};
+    const auto bytes = BuildDC6(raw);
+    const int32_t pastTheFile = int32_t((bytes.size() - 24) / 4);
+    struct Case {
+        int32_t k;
+        bool found;
+    };
+    for (Case c : {Case{0, true}, Case{1, true}, Case{pastTheFile, false}, Case{1000000, false},
+                   Case{0x7FFFFFFF, false}}) {
+        map.LoadFrame(bytes, c.k, 0);
+        EXPECT_EQ(map.IsEmpty(), !c.found) << c.k;
+    }
+}
+
+TEST_F(ByteMapTest, FarPlacementsAreNotWrappedOntoTheSurface) {
+    // Each sum lies far off the surface but lands on it when wrapped to 32 bits.
+    map.LoadFrame(FileWith(4, 2, SolidFrame(4, 2)), 0, 0);
+    constexpr int32_t Max = 0x7FFFFFFF, Min = -Max - 1;
+    struct Case {
+        TPoint position, offset, frameOffset;
+        uint8_t origin;
+        TPoint64 topLeft;
+    };
+    const Case cases[] = {
+        // Meant for x = 2^32 - 2, drawn at -2 when wrapped.
+        {{Max, 0}, {0, 0}, {Max, 0}, 0, {4294967294, 0}},
+        {{Min, 0}, {Min, 0}, {2, 0}, 0, {-4294967294, 0}},
+        // The width taken off by origin 1 and the height by origin 2 do not wrap either.
+        {{Min, 0}, {Min, 0}, {4, 0}, 1, {-4294967296, 0}},
+        {{0, Max}, {0, Max}, {0, 4}, 2, {0, 4294967296}},
+    };
+    for (const Case& c : cases) {
+        map.Positions.fill(c.position);
+        map.Offsets.fill(c.offset);
+        map.FrameOffset = c.frameOffset;
+        map.Origin = c.origin;
+        surface.Clear(Background);
+        map.DrawTo(surface);
+        EXPECT_EQ(map.TopLeft(), c.topLeft) << c.topLeft.X << "," << c.topLeft.Y;
+        EXPECT_TRUE(PaintedRows(surface).empty()) << c.topLeft.X << "," << c.topLeft.Y;
+    }
 }

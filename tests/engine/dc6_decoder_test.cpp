@@ -84,10 +84,13 @@ TEST(DC6Decoder, HeaderCountsAreCheckedAndClamped) {
         file.Version = c.version;
         file.Directions = c.directions;
         file.FramesPerDirection = c.frames;
-        auto d = Load(BuildDC6(file));
+        // Room for every pointer the clamped counts keep; frames pointing at offset 0 read
+        // the header as a frame, so only the header is judged here.
+        auto bytes = BuildDC6(file);
+        bytes.resize(bytes.size() + 4 * std::size_t(c.heldDirections) * c.heldFrames, 0);
+        auto d = Load(bytes);
         SCOPED_TRACE(c.directions * 1000 + c.frames);
         auto found = HeaderConditions(d);
-        // Frames past a file of only a header read as zeros; only the header is judged here.
         EXPECT_EQ(found, c.conditions);
         EXPECT_EQ(d.Directions(), c.heldDirections);
         EXPECT_EQ(d.FramesPerDirection(), c.heldFrames);
@@ -208,4 +211,37 @@ TEST(DC6Decoder, AccessorsClampOrRefuseOutOfRange) {
     EXPECT_EQ(d.FramePointer(0), 28u);
     TDC6_Decoder empty;
     EXPECT_EQ(empty.FrameMap(0, 0).Width(), 0);
+}
+
+TEST(DC6Decoder, CountsAreCappedByThePointerTableRoom) {
+    struct Case {
+        uint32_t directions, frames;
+        std::size_t pointerRoom; // the bytes after the header, counted in pointers
+        std::vector<TDC6_HeaderCondition> conditions;
+        uint32_t heldDirections, heldFrames;
+    };
+    const Case cases[] = {
+        {0xFFFFFFFF, 0xFFFFFFFF, 0, {DC6H_TooManyDirections, DC6H_TooManyFrames}, 0, 0},
+        {1, 2, 1, {DC6H_TooManyFrames}, 1, 1},
+        {0xFFFFFFFF, 0xFFFFFFFF, 3, {DC6H_TooManyDirections, DC6H_TooManyFrames}, 1, 3},
+        {4, 3, 11, {DC6H_TooManyDirections}, 3, 3},
+        {2, 20, 5, {DC6H_TooManyDirections, DC6H_TooManyFrames}, 1, 5},
+        {2, 3, 6, {}, 2, 3},
+        {0, 7, 2, {DC6H_NoDirections}, 0, 7},
+        {3, 0, 0, {DC6H_NoFrames}, 3, 0},
+    };
+    for (const Case& c : cases) {
+        RawDC6 file;
+        file.Directions = c.directions;
+        file.FramesPerDirection = c.frames;
+        auto bytes = BuildDC6(file);
+        bytes.resize(bytes.size() + 4 * c.pointerRoom, 0);
+        SCOPED_TRACE(c.pointerRoom);
+        auto d = Load(bytes);
+        auto found = HeaderConditions(d);
+        EXPECT_EQ(found, c.conditions);
+        EXPECT_EQ(d.Directions(), c.heldDirections);
+        EXPECT_EQ(d.FramesPerDirection(), c.heldFrames);
+        EXPECT_EQ(d.Header().Pointers.size(), std::size_t(c.heldDirections) * c.heldFrames);
+    }
 }

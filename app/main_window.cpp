@@ -47,8 +47,7 @@ QString LongHint(const QString& hint) {
 }
 
 TForm1::TForm1(DialogService& dialogs, const QString& programDir, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), programDir_(programDir), about_(new TForm2(this)),
-      license_(new TForm6(this)) {
+    : QMainWindow(parent), dialogs_(dialogs), programDir_(programDir) {
     dialogs_.SetParent(this);
     setWindowTitle(QStringLiteral("Ornivale"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -277,10 +276,18 @@ void TForm1::Manual1Click() {
                    PromptButtons::Ok, PromptButton::Ok});
 }
 
+// The small windows are made when first shown: building the licence text box alone
+// loads the first font, which would slow every start-up.
+TForm2& TForm1::AboutWindow() {
+    if (!about_) about_ = new TForm2(this);
+    return *about_;
+}
+
 void TForm1::About1Click() {
-    about_->exec();
+    AboutWindow().exec();
 }
 
 void TForm1::License1Click() {
+    if (!license_) license_ = new TForm6(this);
     license_->exec();
 }

@@ -216,6 +216,7 @@ private:
 
     // Help and about.
     void Manual1Click();
+    TForm2& AboutWindow();
     void About1Click();
     void License1Click();
     // The border editor, modal; the main window hides while it shows.

@@ -27,7 +27,7 @@ constexpr const char* StartupSection = "Startup";
 bool TForm1::Startup() {
     ReloadAll(true);
     const int splash = std::clamp(engine_->ReadSettingInt(StartupSection, "SplashScreen", 2), 0, 5);
-    if (splash != 0) about_->ShowSplash(splash * 1000);
+    if (splash != 0) AboutWindow().ShowSplash(splash * 1000);
     const std::string configured = engine_->Settings.TxtFile;
     if (!engine_->LoadTable("", TableLoad::AtStartup)) OpenBuiltInTableInstead(configured);
     SetDocumentHint(ToQ(engine_->DocumentHint()));

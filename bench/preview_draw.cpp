@@ -1,9 +1,11 @@
 // One full preview redraw: DrawPreview (panel, border, bar from the compiled-in art) plus
-// composing the four layers into the displayed image, per page and layout mode.
+// composing the four layers into the displayed image, per page and layout mode, against
+// the floor of one memcpy of an 800x600 frame.
 #include "engine/preview/page_main.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -80,6 +82,19 @@ void PagesAndModes(benchmark::internal::Benchmark* bench) {
             bench->Args({row, mode});
 }
 
+// The floor: one copy of an 800x600 frame of 32-bit pixels.
+void FrameMemcpyFloor(benchmark::State& state) {
+    const Bitmap32 from(ScreenWidth, ScreenHeight, 0xFF102030u);
+    Bitmap32 to(ScreenWidth, ScreenHeight);
+    const std::size_t bytes = std::size_t(ScreenWidth) * ScreenHeight * sizeof(uint32_t);
+    for (auto _ : state) {
+        std::memcpy(to.Bits(), from.Bits(), bytes);
+        benchmark::DoNotOptimize(to.Bits());
+        benchmark::ClobberMemory();
+    }
+}
+
+BENCHMARK(FrameMemcpyFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DrawOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComposeOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullRedraw)->Apply(PagesAndModes)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -46,7 +47,13 @@ void Bitmap32::SetSize(int width, int height, uint32_t fill) {
 }
 
 void Bitmap32::Clear(uint32_t color) {
-    std::fill(pixels_.begin(), pixels_.end(), color);
+    if (pixels_.empty()) return;
+    // One line is filled and copied to the others: the C library's copy is vectorised
+    // where a plain fill loop is not at the optimisation level of a release build.
+    std::fill_n(pixels_.data(), width_, color);
+    const std::size_t lineBytes = std::size_t(width_) * sizeof(uint32_t);
+    for (int y = 1; y < height_; ++y)
+        std::memcpy(Line(y), Line(0), lineBytes);
 }
 
 void Bitmap32::BlendPixel(int x, int y, uint32_t color) {

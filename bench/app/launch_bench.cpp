@@ -3,6 +3,7 @@
 // (no splash) and ended once its first frame is saved.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -41,13 +43,25 @@ bool Run(std::vector<std::string> arguments) {
     return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Processor time of every child ended so far, in milliseconds: steadier than the wall
+// clock on a busy machine.
+double ChildrenMilliseconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 void Launch(benchmark::State& state, const std::vector<std::string>& arguments) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // A private temporary and runtime folder: no other running editor holds this lock.
     ::setenv("TMPDIR", QuietHome().c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", QuietHome().c_str(), 1);
+    const double before = ChildrenMilliseconds();
     for (auto _ : state)
         if (!Run(arguments)) state.SkipWithError("the program failed");
+    state.counters["child_cpu_ms"] =
+        (ChildrenMilliseconds() - before) / double(std::max<int64_t>(state.iterations(), 1));
 }
 
 void BM_BareMainWindow(benchmark::State& state) {

@@ -29,8 +29,9 @@ void CheckInvariants(const TDC6_Decoder& d) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TDC6_Decoder d;
-    // A lower bound than the program's keeps each run fast; the rule is the same.
-    d.DecodeLimit = std::size_t(1) << 20;
+    // A lower bound than the program's (one frame of the largest size and its codes) keeps
+    // each run, and the round trip below, fast; the rule is the same.
+    d.DecodeLimit = std::size_t(1) << 17;
     d.LoadFromStream(std::span<const uint8_t>(data, size));
     CheckInvariants(d);
     // The round trip is checked on small sprites, which keeps the runs fast.

@@ -1,18 +1,18 @@
 #include "graphics/file_bytes.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <random>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
 #include "graphics/os_file.h"
+#include "graphics/write_temporary.h"
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& fileName,
                                                   std::size_t maxSize) {
@@ -53,60 +53,81 @@ FileReadResult ReadFileOrReason(const std::string& fileName, std::size_t maxSize
 
 namespace {
 
-// The file a write must replace: the target of a symbolic link, so the link survives.
-std::filesystem::path WriteTarget(const std::string& fileName) {
+namespace fs = std::filesystem;
+
+// The file a write must replace: the target of a symbolic link, so the link survives. A link
+// that leads nowhere (dangling, or looping) is refused rather than replaced by a file.
+fs::path WriteTarget(const std::string& fileName) {
+    fs::path path(fileName);
     std::error_code error;
-    std::filesystem::path path(fileName);
-    if (std::filesystem::is_symlink(path, error)) {
-        auto target = std::filesystem::weakly_canonical(path, error);
-        if (!error) return target;
-    }
-    return path;
+    if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+    fs::path target = fs::canonical(path, error);
+    if (error)
+        throw FileWriteError(fileName,
+                             "the symbolic link leads to no file (" + error.message() + ")");
+    return target;
 }
 
-// Creates a temporary file beside target that did not exist before ("x": exclusive), so
-// no file of the user's is ever overwritten by the temporary.
-std::FILE* CreateTemporary(const std::filesystem::path& target, std::string& name) {
-    static std::atomic<unsigned> counter{0};
-    std::random_device random;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        name =
-            target.string() + ".tmp-" + std::to_string(random()) + "-" + std::to_string(counter++);
-        if (std::FILE* file = std::fopen(name.c_str(), "wbx")) return file;
-    }
-    return nullptr;
+// Why an existing file must not be replaced, or nothing. A rename replaces a file whatever
+// its permissions, so write protection is checked here; a file without any write permission
+// bit counts as protected even for the superuser, whom the system would let write anyway.
+std::optional<std::string> WriteRefusal(const fs::path& target) {
+    std::error_code error;
+    const fs::file_status status = fs::status(target, error);
+    if (!fs::exists(status)) return std::nullopt;
+    if (!fs::is_regular_file(status)) return "it is not a regular file";
+    constexpr auto anyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((status.permissions() & anyWrite) == fs::perms::none) return "the file is write protected";
+    // Opening for update asks the system whether this user may write it; nothing is changed.
+    std::FILE* probe = std::fopen(target.c_str(), "r+b");
+    if (!probe && (errno == EACCES || errno == EPERM || errno == EROFS))
+        return "the file is write protected";
+    if (probe) std::fclose(probe);
+    return std::nullopt;
 }
 
-} // namespace
+// The replaced file's owner, group and permissions pass to its successor (owner and group
+// as far as this process may set them).
+void KeepWhatTheFileWas(const fs::path& target, WriteTemporary& temporary) {
+    std::error_code error;
+    const fs::file_status status = fs::status(target, error);
+    if (error || !fs::exists(status)) return;
+    CopyOwnerAndGroup(target, temporary.File());
+    fs::permissions(temporary.Name(), status.permissions(), error);
+}
 
-void WriteFileAtomic(const std::string& fileName, std::span<const uint8_t> bytes) {
-    auto target = WriteTarget(fileName);
-    std::string temporary;
-    std::FILE* file = CreateTemporary(target, temporary);
-    if (!file) throw FileWriteError(fileName, std::strerror(errno));
+// Fills the temporary and puts it on the disk; the first failure's reason, or nothing.
+std::optional<std::string> FillTemporary(WriteTemporary& temporary, const fs::path& target,
+                                         std::span<const uint8_t> bytes) {
     // The first failure's errno is the reason: a full disk shows at the write or the flush.
     int failure = 0;
     auto note = [&failure](bool ok) {
         if (!ok && failure == 0) failure = errno ? errno : EIO;
     };
-    note(std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size());
+    note(std::fwrite(bytes.data(), 1, bytes.size(), temporary.File()) == bytes.size());
     // On the disk before the rename, so a power cut leaves the old file or the whole new one.
-    note(std::fflush(file) == 0);
-    note(SyncFileToDisk(file));
-    note(std::fclose(file) == 0);
-    bool written = failure == 0;
+    note(std::fflush(temporary.File()) == 0);
+    note(SyncFileToDisk(temporary.File()));
+    if (failure == 0) KeepWhatTheFileWas(target, temporary);
+    note(temporary.Close());
+    if (failure == 0) return std::nullopt;
+    return std::strerror(failure);
+}
+
+} // namespace
+
+void WriteFileAtomic(const std::string& fileName, std::span<const uint8_t> bytes) {
+    const fs::path target = WriteTarget(fileName);
+    if (auto refusal = WriteRefusal(target)) throw FileWriteError(fileName, *refusal);
+    const fs::path folder = target.parent_path();
+    RemoveLeftoverTemporaries(folder);
+    WriteTemporary temporary(target, fileName);
+    if (auto failure = FillTemporary(temporary, target, bytes))
+        throw FileWriteError(fileName, *failure);
     std::error_code error;
-    if (written) {
-        // Keep the permissions the replaced file had.
-        auto status = std::filesystem::status(target, error);
-        if (!error && std::filesystem::exists(status))
-            std::filesystem::permissions(temporary, status.permissions(), error);
-        error.clear();
-        std::filesystem::rename(temporary, target, error);
-        if (!error) SyncFolderToDisk(target.parent_path());
-    }
-    if (!written || error) {
-        std::remove(temporary.c_str());
-        throw FileWriteError(fileName, error ? error.message() : std::strerror(failure));
-    }
+    fs::rename(temporary.Name(), target, error);
+    if (error) throw FileWriteError(fileName, error.message());
+    temporary.Keep();
+    SyncFolderToDisk(folder);
 }

@@ -35,7 +35,11 @@ public:
     std::string Reason;
 };
 
-// Writes a temporary file beside the target, flushes it and renames it over the target,
-// so an interrupted write never leaves half a file. Throws FileWriteError when it cannot
-// be written.
+// Writes a temporary file beside the target, puts it on the disk and renames it over the
+// target, so an interrupted write never leaves half a file. The new file keeps the old one's
+// permissions, owner and group; a symbolic link is written through. Refused, leaving
+// everything as it was: a write-protected target (no write permission bit counts even for
+// the superuser), one that is no regular file, a link that leads nowhere. A temporary left
+// by a write that was killed midway is removed by the next write into its folder. Throws
+// FileWriteError naming the file and the reason.
 void WriteFileAtomic(const std::string& fileName, std::span<const uint8_t> bytes);

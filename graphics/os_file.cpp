@@ -1,7 +1,9 @@
 #include "graphics/os_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool SyncFileToDisk(std::FILE* file) {
@@ -14,4 +16,21 @@ void SyncFolderToDisk(const std::filesystem::path& folder) {
     if (descriptor < 0) return;
     ::fsync(descriptor);
     ::close(descriptor);
+}
+
+void CopyOwnerAndGroup(const std::filesystem::path& model, std::FILE* file) {
+    struct stat status {};
+    if (::stat(model.c_str(), &status) != 0) return;
+    const int descriptor = ::fileno(file);
+    if (::fchown(descriptor, status.st_uid, status.st_gid) == 0) return;
+    // Not the superuser: a member of the file's group may still hand the group on.
+    static_cast<void>(::fchown(descriptor, uid_t(-1), status.st_gid));
+}
+
+long CurrentProcessId() {
+    return long(::getpid());
+}
+
+bool ProcessIsRunning(long id) {
+    return id > 0 && (::kill(pid_t(id), 0) == 0 || errno != ESRCH);
 }

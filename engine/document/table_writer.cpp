@@ -1,8 +1,5 @@
 #include "engine/document/table_writer.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -83,27 +80,6 @@ std::vector<uint8_t> ComposeSourceTable(const InventoryTable& table, const Table
     return {out.begin(), out.end()};
 }
 
-namespace fs = std::filesystem;
-
-// Opening for update changes nothing in the file but fails where this user may not write it.
-bool CanOpenForUpdate(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "r+b");
-    if (!file) return errno != EACCES && errno != EPERM && errno != EROFS;
-    std::fclose(file);
-    return true;
-}
-
-// A rename replaces a file whatever its permissions, so write protection is checked first.
-bool IsWriteProtected(const std::string& path) {
-    std::error_code error;
-    fs::file_status status = fs::status(path, error);
-    if (!fs::exists(status)) return false;
-    constexpr auto anyWrite =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    return !fs::is_regular_file(status) || (status.permissions() & anyWrite) == fs::perms::none ||
-           !CanOpenForUpdate(path);
-}
-
 } // namespace
 
 std::string TableHeaderLine(bool classic) {
@@ -133,7 +109,6 @@ std::vector<uint8_t> ComposeTable(const InventoryTable& table) {
 }
 
 std::string WriteTableBytes(const std::string& path, std::span<const uint8_t> bytes) {
-    if (IsWriteProtected(path)) return "the file is write protected";
     try {
         WriteFileAtomic(path, bytes);
         return {};

@@ -21,10 +21,10 @@ std::vector<uint8_t> ComposeGameTable(const InventoryTable& table);
 // file layout is written in the game's layout.
 std::vector<uint8_t> ComposeTable(const InventoryTable& table);
 
-// Replaces path with bytes atomically. Returns an empty text on success, else the reason
-// the file could not be written (the system's, or "the file is write protected": no write
-// permission bit is set, honoured even for root, whom the system would let write anyway).
-// The old file is then untouched.
+// Replaces path with bytes by WriteFileAtomic. Returns an empty text on success, else the
+// reason the file could not be written (the system's, or "the file is write protected": no
+// write permission bit is set, honoured even for root, whom the system would let write
+// anyway). The old file is then untouched.
 std::string WriteTableBytes(const std::string& path, std::span<const uint8_t> bytes);
 
 // Composes table and writes it as WriteTableBytes does.

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -12,6 +17,24 @@ namespace fs = std::filesystem;
 
 std::vector<uint8_t> Bytes(const std::string& text) {
     return {text.begin(), text.end()};
+}
+
+std::vector<std::string> Names(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The message of the error WriteFileAtomic throws, or "<no error>".
+std::string WriteError(const std::string& file, const std::string& text) {
+    try {
+        WriteFileAtomic(file, std::vector<uint8_t>(text.begin(), text.end()));
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "<no error>";
 }
 
 std::string Text(const std::string& file) {
@@ -50,6 +73,96 @@ TEST(WriteFileAtomic, FailureNamesTheFileAndKeepsTheOldContent) {
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find(missingFolder), std::string::npos);
     }
+}
+
+TEST(WriteFileAtomic, ALinkThatLeadsNowhereIsAnErrorAndStaysALink) {
+    struct Case {
+        const char* Name;
+        const char* LinkTarget; // relative to the folder
+        const char* SecondLink; // a link back, making a loop; null for none
+    };
+    for (const Case& c : {Case{"dangling", "missing/Inventory.txt", nullptr},
+                          Case{"dangling in the folder", "gone.txt", nullptr},
+                          Case{"looping", "b.txt", "Inventory.txt"}}) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder;
+        std::string link = folder.Path("Inventory.txt");
+        fs::create_symlink(folder.Path(c.LinkTarget), link);
+        if (c.SecondLink) fs::create_symlink(folder.Path(c.SecondLink), folder.Path(c.LinkTarget));
+        std::string message = WriteError(link, "new");
+        EXPECT_NE(message.find("Cannot create file " + link), std::string::npos) << message;
+        EXPECT_NE(message.find("symbolic link"), std::string::npos) << message;
+        EXPECT_TRUE(fs::is_symlink(link));
+        if (!c.SecondLink) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(folder.Path(c.LinkTarget))));
+        }
+    }
+}
+
+TEST(WriteFileAtomic, AWriteProtectedFileOrAFolderIsNotReplaced) {
+    TempFolder folder;
+    std::string file = folder.Write("Options.ini", "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_NE(WriteError(file, "new").find("write protected"), std::string::npos);
+    EXPECT_EQ(Text(file), "old");
+    folder.MakeFolder("Inventory.txt");
+    EXPECT_NE(WriteError(folder.Path("Inventory.txt"), "new").find("not a regular file"),
+              std::string::npos);
+    EXPECT_TRUE(fs::is_directory(folder.Path("Inventory.txt")));
+    EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"Inventory.txt", "Options.ini"}));
+}
+
+TEST(WriteFileAtomic, AWriteThatFailsMidwayRemovesItsTemporaryAndKeepsTheOldFile) {
+    TempFolder folder;
+    std::string file = folder.Write("Inventory.txt", "old");
+    // A file size limit makes the system refuse the data, as a full disk would.
+    auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit small = previous;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string message = WriteError(file, std::string(100000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousSignal);
+    EXPECT_NE(message.find("Cannot create file " + file + ": "), std::string::npos) << message;
+    EXPECT_NE(message.find("large"), std::string::npos) << message;
+    EXPECT_EQ(Text(file), "old");
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"Inventory.txt"});
+}
+
+TEST(WriteFileAtomic, ATemporaryLeftByAKilledWriteGoesAtTheNextWriteIntoTheFolder) {
+    TempFolder folder;
+    const std::string own = std::to_string(getpid());
+    // 999999999 is above any process id the system hands out; process 1 always runs.
+    for (const char* leftover :
+         {".Inventory.txt.ornivale-tmp.999999999.123", ".Other.ini.ornivale-tmp.999999999.7"})
+        folder.Write(leftover, "half");
+    folder.Write(".Inventory.txt.ornivale-tmp." + own + ".55", "half of ours");
+    const std::vector<std::string> kept = {
+        ".Inventory.txt.ornivale-tmp.1.9", ".Inventory.txt.ornivale-tmp.x.9",
+        "Inventory.txt.ornivale-tmp.999999999.5", "Inventory.txt.tmp~"};
+    for (const auto& name : kept)
+        folder.Write(name, "user file");
+    WriteFileAtomic(folder.Path("Inventory.txt"), Bytes("new"));
+    std::vector<std::string> expected = kept;
+    expected.push_back("Inventory.txt");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(folder.Path()), expected);
+    EXPECT_EQ(Text(folder.Path("Inventory.txt")), "new");
+}
+
+TEST(WriteFileAtomic, TheReplacedFilesOwnerAndGroupAreKept) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file another owner";
+    TempFolder folder;
+    std::string file = folder.Write("Inventory.txt", "old");
+    ASSERT_EQ(chown(file.c_str(), 4321, 8765), 0);
+    WriteFileAtomic(file, Bytes("new"));
+    struct stat status {};
+    ASSERT_EQ(stat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 8765u);
+    EXPECT_EQ(Text(file), "new");
 }
 
 } // namespace

@@ -18,17 +18,20 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(ProgramIcon());
     ApplyDarkTheme(application);
     DialogService dialogs;
+    // "--screenshot FILE" saves the first drawn window and ends without the quit question.
+    // Such a run is unattended: it takes no part in the single-instance check, whose
+    // question nobody would see.
+    const QStringList arguments = QApplication::arguments();
+    const qsizetype shot = arguments.indexOf(QStringLiteral("--screenshot"));
+    const bool screenshot = shot >= 0 && shot + 1 < arguments.size();
     SingleInstance instance;
-    if (!instance.Acquire(dialogs)) return 0;
-    TForm1 window(dialogs, HomeFolder(HomeOption(QApplication::arguments())));
+    if (!screenshot && !instance.Acquire(dialogs)) return 0;
+    TForm1 window(dialogs, HomeFolder(HomeOption(arguments)));
     if (!window.Startup()) return 1;
     if (const QScreen* screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
-    // "--screenshot FILE" saves the first drawn window and ends without the quit question.
-    const QStringList arguments = QApplication::arguments();
-    const qsizetype shot = arguments.indexOf(QStringLiteral("--screenshot"));
-    if (shot >= 0 && shot + 1 < arguments.size())
+    if (screenshot)
         QTimer::singleShot(0, &window, [&window, file = arguments[shot + 1]] {
             window.grab().save(file);
             QApplication::exit(0);

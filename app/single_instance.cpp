@@ -3,10 +3,19 @@
 #include "app/dialog_service.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
-SingleInstance::SingleInstance()
-    : lock_(QDir::temp().filePath(QString::fromLatin1(MutexName) + QStringLiteral(".lock"))) {
+SingleInstance::SingleInstance() : lock_(LockFilePath()) {
     lock_.setStaleLockTime(0);
+}
+
+QString SingleInstance::LockFilePath() {
+    // Qt's runtime location is XDG_RUNTIME_DIR or, without it, a private folder it makes
+    // for this user; the cache folder serves when neither can be had.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QString::fromLatin1(MutexName) + QStringLiteral(".lock"));
 }
 
 bool SingleInstance::Acquire(DialogService& dialogs) {

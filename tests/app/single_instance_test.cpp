@@ -1,0 +1,67 @@
+// The single-instance check: where its lock lives and who takes part in it.
+
+#include "app_test_support.h"
+
+#include "app/single_instance.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+class SingleInstanceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void theLockLivesInTheUsersRuntimeFolder();
+    void aSecondInstanceAsksAndGoesOnOnlyOnYes();
+    void aScreenshotRunNeverWaitsOnTheInstanceQuestion();
+
+private:
+    QTemporaryDir runtime_;
+};
+
+void SingleInstanceTest::init() {
+    qputenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit());
+}
+
+void SingleInstanceTest::theLockLivesInTheUsersRuntimeFolder() {
+    ScriptedDialogs dialogs;
+    SingleInstance instance;
+    QVERIFY(instance.Acquire(dialogs));
+    QCOMPARE(QFileInfo(SingleInstance::LockFilePath()).absolutePath(),
+             QFileInfo(runtime_.path()).absoluteFilePath());
+    QVERIFY(QFileInfo::exists(SingleInstance::LockFilePath()));
+    QVERIFY(dialogs.Asked.empty());
+}
+
+void SingleInstanceTest::aSecondInstanceAsksAndGoesOnOnlyOnYes() {
+    ScriptedDialogs dialogs;
+    SingleInstance first;
+    QVERIFY(first.Acquire(dialogs));
+    for (PromptButton answer : {PromptButton::No, PromptButton::Yes}) {
+        SingleInstance second;
+        dialogs.Answers = {answer};
+        QCOMPARE(second.Acquire(dialogs), answer == PromptButton::Yes);
+        QCOMPARE(dialogs.Asked.back().Title, std::string("Warning"));
+        QCOMPARE(dialogs.Asked.back().Default, PromptButton::No);
+    }
+}
+
+void SingleInstanceTest::aScreenshotRunNeverWaitsOnTheInstanceQuestion() {
+    ScriptedDialogs dialogs;
+    SingleInstance running;
+    QVERIFY(running.Acquire(dialogs));
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    const QString picture = home.File(QStringLiteral("shot.png"));
+    QProcess program;
+    program.start(QStringLiteral(ORNIVALE_PROGRAM),
+                  {QStringLiteral("--home"), home.Path(), QStringLiteral("--screenshot"), picture});
+    // A question would wait for ever on the offscreen platform.
+    QVERIFY2(program.waitForFinished(30000), "the screenshot run did not end");
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(QFileInfo(picture).size() > 0);
+}
+
+QTEST_MAIN(SingleInstanceTest)
+#include "single_instance_test.moc"

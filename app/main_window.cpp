@@ -8,6 +8,7 @@
 #include "app/license_window.h"
 #include "app/manual_file.h"
 #include "app/preview_widget.h"
+#include "app/quick_configuration.h"
 #include "app/table_view.h"
 #include "app/toolbox.h"
 
@@ -47,7 +48,8 @@ QString LongHint(const QString& hint) {
 }
 
 TForm1::TForm1(DialogService& dialogs, const QString& programDir, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), programDir_(programDir) {
+    : QMainWindow(parent), dialogs_(dialogs), programDir_(programDir),
+      quickConfiguration_(new TForm3(dialogs, programDir, this)) {
     dialogs_.SetParent(this);
     setWindowTitle(QStringLiteral("Ornivale"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -60,6 +62,10 @@ TForm1::TForm1(DialogService& dialogs, const QString& programDir, QWidget* paren
     statusBar()->setFixedHeight(StatusHeight);
     graphicsOrigins_ = new QLabel(this);
     statusBar()->addPermanentWidget(graphicsOrigins_);
+    paletteNote_ = new QLabel(
+        QStringLiteral("Panel art shown in the built-in palette: set the game's palette (F4)."));
+    paletteNote_->setVisible(false);
+    statusBar()->addPermanentWidget(paletteNote_);
     BuildMenus();
     BuildPages();
     BuildToolColumn();
@@ -98,16 +104,17 @@ void TForm1::BuildMenus() {
             *item.Action = action;
         }
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    addItems(file, {{&actions_.New, "New...", QKeySequence(Qt::CTRL | Qt::Key_N), ""},
-                    {&actions_.Open, "Open...", QKeySequence(Qt::CTRL | Qt::Key_O),
-                     "|Open Inventory.txt from target destination and reload graphic elements."},
-                    {&actions_.Save, "Save...", QKeySequence(Qt::CTRL | Qt::Key_S),
-                     "|Overwrite curent selected Inventory.txt file. Or create one in working "
-                     "directory if used internal file."},
-                    {&actions_.SaveAs, "Save As...", QKeySequence(Qt::CTRL | Qt::Key_A),
-                     "|Save Inventory.txt as another file."},
-                    {&actions_.Quit, "Quit", QKeySequence(Qt::ALT | Qt::Key_F4), ""}});
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("File"));
+    addItems(fileMenu_,
+             {{&actions_.New, "New...", QKeySequence(Qt::CTRL | Qt::Key_N), ""},
+              {&actions_.Open, "Open...", QKeySequence(Qt::CTRL | Qt::Key_O),
+               "|Open Inventory.txt from target destination and reload graphic elements."},
+              {&actions_.Save, "Save...", QKeySequence(Qt::CTRL | Qt::Key_S),
+               "|Overwrite curent selected Inventory.txt file. Or create one in working "
+               "directory if used internal file."},
+              {&actions_.SaveAs, "Save As...", QKeySequence(Qt::CTRL | Qt::Key_A),
+               "|Save Inventory.txt as another file."},
+              {&actions_.Quit, "Quit", QKeySequence(Qt::ALT | Qt::Key_F4), ""}});
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
     addItems(edit, {{&actions_.Undo, "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
                     {&actions_.Redo, "Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), ""},
@@ -129,11 +136,13 @@ void TForm1::BuildMenus() {
                 [this, i] { ViewItemClick(ToolboxIndex(i)); });
     }
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
-    addItems(tools, {{&actions_.CopyInventories, "Copy inventories...", QKeySequence(Qt::Key_F2),
-                      "|Inventories manipulation tool."},
-                     {&actions_.FixGrid, "Fix grid...", QKeySequence(Qt::Key_F3),
-                      "|Fix common grid errors."},
-                     {&actions_.Border, "Border", QKeySequence(Qt::CTRL | Qt::Key_T), ""}});
+    addItems(
+        tools,
+        {{&actions_.CopyInventories, "Copy inventories...", QKeySequence(Qt::Key_F2),
+          "|Inventories manipulation tool."},
+         {&actions_.FixGrid, "Fix grid...", QKeySequence(Qt::Key_F3), "|Fix common grid errors."},
+         {&actions_.QuickConfiguration, "Quick configuration...", QKeySequence(Qt::Key_F4), ""},
+         {&actions_.Border, "Border", QKeySequence(Qt::CTRL | Qt::Key_T), ""}});
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     addItems(help, {{&actions_.Manual, "Manual", QKeySequence(Qt::Key_F1), ""}});
     // The last menu sits at the right end of the bar.

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 class CheckList;
 class DialogService;
@@ -27,6 +29,7 @@ class TableGridView;
 class TForm2;
 class TForm4;
 class TForm5;
+class TForm3;
 class TForm6;
 class TForm7;
 class Toolbox;
@@ -74,6 +77,7 @@ struct MenuActions {
     QAction* Manual = nullptr;
     QAction* About = nullptr;
     QAction* License = nullptr;
+    QAction* QuickConfiguration = nullptr;
 };
 
 // TForm1: the main window. Its parts live in several files by area: the frame and the
@@ -119,6 +123,11 @@ public:
     bool OptionOn(OptionItem item) const;
     TForm4* CopyInventoriesDialog() const { return copyInventories_; }
     TForm5* FixGridDialog() const { return fixGrid_; }
+    QMenu* FileMenu() const { return fileMenu_; }
+    // The recent items of "File", most recent first.
+    const std::vector<QAction*>& RecentActions() const { return recentActions_; }
+    TForm3* QuickConfiguration() const { return quickConfiguration_; }
+    QLabel* PaletteNote() const { return paletteNote_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -148,6 +157,7 @@ private:
     void ReloadAll(bool readPaths);
     void ReportGraphicsOrigins();
     void ReportMissingWorkingDir();
+    void ReportSettingsProblem();
     void Prepare();
     void ApplyStartupChoices();
     void SetChoice(QButtonGroup* group, int index);
@@ -214,6 +224,17 @@ private:
     void FixGrid1Click();
     void AfterTool();
 
+    // Recent configurations and the quick configuration.
+    struct Configuration {
+        std::string Txt, Dir, Plt;
+    };
+    Configuration CurrentConfiguration() const;
+    void RecordSwitch(const Configuration& previous);
+    void BuildRecentMenu();
+    void ClickMenuItem(int tag);
+    void Quickconfiguration1Click();
+    void ShowPaletteNote();
+
     // Help and about.
     void Manual1Click();
     TForm2& AboutWindow();
@@ -266,6 +287,10 @@ private:
     // Warnings.
     QTreeWidget* warnings_ = nullptr;
 
+    QMenu* fileMenu_ = nullptr;
+    std::vector<QAction*> recentActions_;
+    TForm3* quickConfiguration_ = nullptr;
+    QLabel* paletteNote_ = nullptr;
     TForm2* about_ = nullptr;
     TForm6* license_ = nullptr;
     TForm7* borderEditor_ = nullptr;

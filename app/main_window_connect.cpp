@@ -39,7 +39,8 @@ void TForm1::ConnectHandlers() {
         {actions_.License, &TForm1::License1Click},
         {actions_.CopyInventories, &TForm1::CopyInventories1Click},
         {actions_.FixGrid, &TForm1::FixGrid1Click},
-        {actions_.Border, &TForm1::Border1Click}};
+        {actions_.Border, &TForm1::Border1Click},
+        {actions_.QuickConfiguration, &TForm1::Quickconfiguration1Click}};
     for (const auto& [action, handler] : commands)
         connect(action, &QAction::triggered, this, handler);
     connect(actions_.Quit, &QAction::triggered, this, &QWidget::close);

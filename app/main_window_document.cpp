@@ -59,11 +59,12 @@ QString TForm1::StartFolder() const {
 
 // Replaces the document with the table in file; everything stays when it cannot be read.
 void TForm1::OpenDocumentFile(const QString& file) {
-    const std::string previous = engine_->Settings.TxtFile;
+    const Configuration previous = CurrentConfiguration();
     engine_->SetDocumentFile(FromQ(file));
-    if (!LoadOrKeep(previous)) return;
+    if (!LoadOrKeep(previous.Txt)) return;
     pages_->setCurrentIndex(0);
     AfterDocumentChange();
+    RecordSwitch(previous);
 }
 
 void TForm1::New1Click() {
@@ -124,8 +125,10 @@ void TForm1::SaveAs1Click() {
     if (!file) return;
     // The document takes the new name only once the table is there.
     if (!engine_->WriteTable(FromQ(*file))) return;
+    const Configuration previous = CurrentConfiguration();
     engine_->SetDocumentFile(FromQ(*file));
     SetDocumentHint(ToQ(engine_->DocumentHint()));
+    RecordSwitch(previous);
 }
 
 void TForm1::Reload1Click() {

@@ -3,6 +3,7 @@
 #include "app/about_window.h"
 #include "app/check_list.h"
 #include "app/dialog_service.h"
+#include "app/quick_configuration.h"
 #include "app/table_view.h"
 #include "app/text_convert.h"
 #include "app/toolbox.h"
@@ -26,6 +27,8 @@ constexpr const char* StartupSection = "Startup";
 
 bool TForm1::Startup() {
     ReloadAll(true);
+    engine_->LoadRecent();
+    ReportSettingsProblem();
     const int splash = std::clamp(engine_->ReadSettingInt(StartupSection, "SplashScreen", 2), 0, 5);
     if (splash != 0) AboutWindow().ShowSplash(splash * 1000);
     const std::string configured = engine_->Settings.TxtFile;
@@ -39,6 +42,11 @@ bool TForm1::Startup() {
     Prepare();
     ComboBox2Change();
     RefreshWarnings();
+    // The configuration in force is not offered in the list.
+    const Configuration current = CurrentConfiguration();
+    engine_->Recent.RemoveRecent(current.Txt, current.Dir, current.Plt);
+    BuildRecentMenu();
+    quickConfiguration_->SetFolderChooserStart(ToQ(engine_->Settings.WorkingDir));
     return true;
 }
 
@@ -55,6 +63,7 @@ void TForm1::ReloadAll(bool readPaths) {
     engine_->ReloadPreview(readPaths);
     ReportGraphicsOrigins();
     ReportMissingWorkingDir();
+    ShowPaletteNote();
 }
 
 void TForm1::ReportGraphicsOrigins() {
@@ -74,6 +83,16 @@ void TForm1::ReportMissingWorkingDir() {
                    "The working directory does not exist:\r\n" + missing +
                        "\r\n\r\nGraphics and Inventory.txt are looked for in the program's "
                        "folder instead.",
+                   PromptButtons::Ok, PromptButton::Ok});
+}
+
+// An Options.ini that cannot be read leaves the compiled-in settings in force; say so rather
+// than start with settings the user did not expect.
+void TForm1::ReportSettingsProblem() {
+    const std::string& problem = engine_->SettingsProblem();
+    if (problem.empty()) return;
+    dialogs_.Show({PromptKind::Error, "Error",
+                   problem + "\r\n\r\nThe compiled-in settings are used instead.",
                    PromptButtons::Ok, PromptButton::Ok});
 }
 
@@ -156,9 +175,15 @@ bool TForm1::ConfirmQuit() {
         return false;
     const TSettings& settings = engine_->Settings;
     const bool standIn = settings.TxtFile.empty() && !unreadableStartupTable_.empty();
-    engine_->WritePathSettings(settings.PaletteFile,
-                               standIn ? unreadableStartupTable_ : settings.TxtFile,
-                               settings.WorkingDir);
+    const WriteOutcome saved =
+        engine_->WriteQuitSettings(standIn ? unreadableStartupTable_ : settings.TxtFile);
+    // The program quits all the same; the user learns what was not kept, and why.
+    if (!saved)
+        dialogs_.Show(
+            {PromptKind::Error, "Error",
+             saved.Error +
+                 "\r\n\r\nThe recent configurations and paths of this session are not saved.",
+             PromptButtons::Ok, PromptButton::Ok});
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Cost of the settings reads of a full reload: opening the stores, then reading every
 // layout key of the compiled-in copy, with and without an Options.ini beside the program.
 #include "engine/preview/page_main.h"
+#include "engine/settings/ini_disk_file.h"
 #include "engine/settings/ini_file.h"
 #include "engine/settings/resources.h"
 #include "graphics/file_bytes.h"
@@ -37,16 +38,14 @@ std::vector<std::pair<std::string, std::string>> LayoutKeys() {
     return keys;
 }
 
-void ReloadSettings(benchmark::State& state, bool withOptionsIni) {
+void ReloadSettings(benchmark::State& state, const std::string& optionsIni) {
     auto home = std::filesystem::temp_directory_path() / "ornivale-bench-settings";
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home);
-    if (withOptionsIni) {
-        std::string detailed = Bytes("OptionsExportL.ini");
+    if (!optionsIni.empty())
         WriteFileAtomic(
             (home / "Options.ini").string(),
-            std::span(reinterpret_cast<const uint8_t*>(detailed.data()), detailed.size()));
-    }
+            std::span(reinterpret_cast<const uint8_t*>(optionsIni.data()), optionsIni.size()));
     NoPrompt prompt;
     TPage_Main main(prompt);
     main.SetProgramDir(home.string());
@@ -62,13 +61,30 @@ void ReloadSettings(benchmark::State& state, bool withOptionsIni) {
 }
 
 void BM_ReloadSettingsCompiledInOnly(benchmark::State& state) {
-    ReloadSettings(state, false);
+    ReloadSettings(state, "");
 }
 void BM_ReloadSettingsWithOptionsIni(benchmark::State& state) {
-    ReloadSettings(state, true);
+    ReloadSettings(state, Bytes("OptionsExportL.ini"));
+}
+// The largest Options.ini read: the detailed template padded with blank lines to the size
+// limit. Its reads must cost about what reading the file costs, not lines times keys.
+void BM_ReloadSettingsWithLargestOptionsIni(benchmark::State& state) {
+    std::string detailed = Bytes("OptionsExportL.ini");
+    std::string padding;
+    for (size_t at = detailed.size(); at + 2 <= MaxIniFileSize; at += 2)
+        padding += "\r\n";
+    ReloadSettings(state, "[Startup]\r\n" + padding.substr(12) + detailed);
+}
+// Floor: reading and parsing the same bytes once.
+void BM_ParseLargestOptionsIniOnce(benchmark::State& state) {
+    std::string bytes(MaxIniFileSize, '\n');
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IniFile::Parse(bytes));
 }
 
 BENCHMARK(BM_ReloadSettingsCompiledInOnly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReloadSettingsWithOptionsIni)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReloadSettingsWithLargestOptionsIni)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseLargestOptionsIniOnce)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,5 @@
 #include "engine/document/parse.h"
 
-#include "engine/settings/resources.h"
-#include "graphics/file_bytes.h"
-
 #include <algorithm>
 #include <bit>
 #include <limits>
@@ -102,14 +99,4 @@ int32_t IniInteger(std::string_view text, int32_t fallback) {
     if (StartsWithHexPrefix(text) && text.size() > 2)
         return Hexadecimal(false, text.substr(2)).value_or(fallback);
     return Decimal(SkipSpacesAndSign(text)).value_or(fallback);
-}
-
-void ExportOptionsTemplate(bool detailed, const std::string& path) {
-    auto bytes = FindResource(detailed ? "OptionsExportL.ini" : "OptionsExportS.ini");
-    if (!bytes) return;
-    try {
-        WriteFileAtomic(path, *bytes);
-    } catch (const std::runtime_error&) {
-        // The user simply finds no file; there is no message for this.
-    }
 }

@@ -27,7 +27,3 @@ int32_t ParseClamped(std::string_view text, int32_t low, int32_t high, int32_t f
 // characters is hexadecimal, any other text decimal (leading spaces and a sign allowed);
 // a text that does not convert gives fallback.
 int32_t IniInteger(std::string_view text, int32_t fallback);
-
-// Writes the detailed (OPTIONSEXPORTL) or short (OPTIONSEXPORTS) Options.ini template to
-// path, replacing the file. A failure is ignored: the user simply finds no file.
-void ExportOptionsTemplate(bool detailed, const std::string& path);

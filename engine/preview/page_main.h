@@ -24,6 +24,7 @@
 #include "engine/settings/ini_disk_file.h"
 #include "engine/settings/ini_file.h"
 #include "engine/settings/prompt.h"
+#include "engine/settings/recent_files.h"
 #include "engine/settings/settings.h"
 #include "graphics/point.h"
 
@@ -62,15 +63,23 @@ public:
     int32_t ReadSettingInt(std::string_view section, std::string_view key, int32_t fallback) const;
     bool ReadSettingBool(std::string_view section, std::string_view key, bool fallback) const;
     bool HasNoExternalFile() const { return !externalStore_; }
+    // Why Options.ini beside the program could not be read when the stores were opened (its
+    // keys then come from the compiled-in copy), naming it; empty when all was well.
+    const std::string& SettingsProblem() const { return settingsProblem_; }
     // Options.ini beside the program (its letter case as found), written or not.
     std::string OptionsFile() const;
     // Writes keys to OptionsFile() in order through a fresh handle, creating the file and
-    // leaving every other line as it was. False when the file could not be written.
-    bool WriteExternalSettings(const std::vector<IniAssignment>& assignments) const;
+    // leaving every other line as it was. Says why when the file could not be written.
+    WriteOutcome WriteExternalSettings(const std::vector<IniAssignment>& assignments) const;
     // [Settings] Working_PLT, Working_TXT, Working_DIR in this order; paths inside the
     // program directory are written relative to it, so a portable folder stays portable.
-    bool WritePathSettings(const std::string& paletteFile, const std::string& txtFile,
-                           const std::string& workingDir) const;
+    WriteOutcome WritePathSettings(const std::string& paletteFile, const std::string& txtFile,
+                                   const std::string& workingDir) const;
+    // What quitting keeps, in one write: the 40 [Recent] keys, then the three paths of
+    // Settings as WritePathSettings writes them, with txtFile as the table.
+    WriteOutcome WriteQuitSettings(const std::string& txtFile) const;
+    // The recent list from the open stores ([Recent] of Options.ini).
+    void LoadRecent();
     // The existing file a settings path names (backslashes, letter case and relative
     // paths resolved against ProgramDir), or nothing.
     std::optional<std::string> FindProgramFile(std::string_view settingsText) const;
@@ -141,6 +150,11 @@ public:
     bool ClickPreview(int x, int y);
     // LoadLayout of the ten pages in their order.
     void LoadLayouts();
+    // True when panel art from files shows in the compiled-in palette's colours: mod art is
+    // painted for the game's palette, so its colours are then not the game's.
+    bool FileArtInBuiltInPalette() const {
+        return !Origins.FromFiles.empty() && Settings.PaletteFile.empty();
+    }
     // The background layer from [Settings] Background, else the compiled-in picture.
     void LoadBackground();
     // What a full reload does for the preview, after OpenSettings: the palette, the
@@ -217,6 +231,9 @@ public:
     // classes: class indexes 0..6, or -1 for every class.
     void ApplyGridSize(const std::vector<int>& classes, int columns, int rows);
 
+    // --- Recent configurations ----------------------------------------------------------
+    TPage_RecentFile Recent;
+
     // --- History ----------------------------------------------------------------------
     TPage_History History{Table};
     // Both false when there was nothing to take back or forward: the window beeps. The
@@ -229,8 +246,12 @@ private:
     // Settings stores: the compiled-in copy and, while open, Options.ini beside the program.
     std::optional<IniFile> internalStore_;
     std::optional<IniDiskFile> externalStore_;
+    std::string settingsProblem_;
     std::optional<std::string> SettingValue(std::string_view section, std::string_view key) const;
     void ResolveWorkingDir();
     void ResolveTxtFile();
     bool WriteTableBytesRetrying(const std::string& path, std::span<const uint8_t> bytes);
+    std::vector<IniAssignment> PathAssignments(const std::string& paletteFile,
+                                               const std::string& txtFile,
+                                               const std::string& workingDir) const;
 };

@@ -25,6 +25,7 @@ void TPage_Main::OpenSettings(bool readPaths) {
         IniFile::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     externalStore_.reset();
     if (Settings.IniExists) externalStore_.emplace(OptionsFile());
+    settingsProblem_ = Settings.IniExists ? IniFileProblem(OptionsFile()) : std::string();
     if (readPaths) Settings.WorkingDir = ReadSettingString("Settings", "Working_DIR", "");
     ResolveWorkingDir();
     if (readPaths) Settings.TxtFile = ReadSettingString("Settings", "Working_TXT", "");
@@ -94,18 +95,38 @@ std::string TPage_Main::OptionsFile() const {
     return OptionsFileIn(Settings.ProgramDir);
 }
 
-bool TPage_Main::WriteExternalSettings(const std::vector<IniAssignment>& assignments) const {
+WriteOutcome
+TPage_Main::WriteExternalSettings(const std::vector<IniAssignment>& assignments) const {
     return WriteIniFile(OptionsFile(), assignments);
 }
 
-bool TPage_Main::WritePathSettings(const std::string& paletteFile, const std::string& txtFile,
-                                   const std::string& workingDir) const {
+std::vector<IniAssignment> TPage_Main::PathAssignments(const std::string& paletteFile,
+                                                       const std::string& txtFile,
+                                                       const std::string& workingDir) const {
     const std::string& home = Settings.ProgramDir;
-    return WriteExternalSettings({
+    return {
         {"Settings", "Working_PLT", RelativeToProgram(home, paletteFile)},
         {"Settings", "Working_TXT", RelativeToProgram(home, txtFile)},
         {"Settings", "Working_DIR", RelativeToProgram(home, workingDir)},
-    });
+    };
+}
+
+WriteOutcome TPage_Main::WritePathSettings(const std::string& paletteFile,
+                                           const std::string& txtFile,
+                                           const std::string& workingDir) const {
+    return WriteExternalSettings(PathAssignments(paletteFile, txtFile, workingDir));
+}
+
+WriteOutcome TPage_Main::WriteQuitSettings(const std::string& txtFile) const {
+    std::vector<IniAssignment> keys = Recent.RecentAssignments();
+    auto paths = PathAssignments(Settings.PaletteFile, txtFile, Settings.WorkingDir);
+    keys.insert(keys.end(), paths.begin(), paths.end());
+    return WriteExternalSettings(keys);
+}
+
+void TPage_Main::LoadRecent() {
+    Recent.LoadRecent(
+        [this](std::string_view key) { return ReadSettingString("Recent", key, ""); });
 }
 
 std::optional<std::string> TPage_Main::FindProgramFile(std::string_view settingsText) const {

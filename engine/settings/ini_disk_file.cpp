@@ -2,7 +2,10 @@
 
 #include "graphics/file_bytes.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <stdexcept>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -21,12 +24,31 @@ std::optional<IniFile> LoadIniFile(const std::string& path) {
     return ParseBytes(*bytes);
 }
 
-bool WriteIniFile(const std::string& path, const std::vector<IniAssignment>& assignments) {
+std::string IniFileProblem(const std::string& path) {
+    std::error_code error;
+    fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) return {};
+    std::string problem;
+    if (!fs::is_regular_file(status))
+        problem = "it is not a regular file";
+    else if (fs::file_size(path, error) > MaxIniFileSize)
+        problem = "it is larger than " + std::to_string(MaxIniFileSize >> 20) + " MiB";
+    else if (std::FILE* file = std::fopen(path.c_str(), "rb"))
+        std::fclose(file);
+    else
+        problem = std::generic_category().message(errno);
+    return problem.empty() ? problem : "Cannot read " + path + ": " + problem;
+}
+
+WriteOutcome WriteIniFile(const std::string& path, const std::vector<IniAssignment>& assignments) {
     std::error_code error;
     bool exists = fs::exists(fs::symlink_status(path, error));
     auto bytes = exists ? ReadFileBytes(path, MaxIniFileSize) : std::vector<uint8_t>();
     // An existing file that cannot be read is left alone rather than replaced by our keys.
-    if (!bytes) return false;
+    if (!bytes) {
+        std::string problem = IniFileProblem(path);
+        return {problem.empty() ? "Cannot read " + path : problem};
+    }
     IniFile file = ParseBytes(*bytes);
     for (const auto& assignment : assignments)
         file.Write(assignment.Section, assignment.Key, assignment.Value);
@@ -34,10 +56,10 @@ bool WriteIniFile(const std::string& path, const std::vector<IniAssignment>& ass
     try {
         WriteFileAtomic(path,
                         std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    } catch (const std::runtime_error&) {
-        return false;
+    } catch (const std::runtime_error& failure) {
+        return {failure.what()};
     }
-    return true;
+    return {};
 }
 
 std::optional<std::string> IniDiskFile::Value(std::string_view section,

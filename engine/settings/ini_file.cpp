@@ -73,32 +73,40 @@ IniFile IniFile::Parse(std::string_view bytes) {
                                        std::string(bytes.substr(stop, next - stop))));
         start = next;
     }
+    file.Reindex();
     return file;
 }
 
-size_t IniFile::FindSection(std::string_view section) const {
-    for (size_t i = 0; i < lines_.size(); ++i)
-        if (lines_[i].Kind == LineKind::Section && EqualNoCase(lines_[i].Name, section)) return i;
+void IniFile::Reindex() {
+    sections_.clear();
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].Kind == LineKind::Section)
+            sections_.push_back({i, {}});
+        else if (lines_[i].Kind == LineKind::Key && !sections_.empty())
+            sections_.back().Keys.push_back(i);
+    }
+}
+
+const IniFile::SectionIndex* IniFile::FindSection(std::string_view section) const {
+    for (const auto& entry : sections_)
+        if (EqualNoCase(lines_[entry.Header].Name, section)) return &entry;
+    return nullptr;
+}
+
+size_t IniFile::FindKey(const SectionIndex& section, std::string_view key) const {
+    for (size_t line : section.Keys)
+        if (EqualNoCase(lines_[line].Name, key)) return line;
     return npos;
 }
 
-size_t IniFile::FindKey(size_t header, std::string_view key) const {
-    for (size_t i = header + 1; i < lines_.size() && lines_[i].Kind != LineKind::Section; ++i)
-        if (lines_[i].Kind == LineKind::Key && EqualNoCase(lines_[i].Name, key)) return i;
-    return npos;
-}
-
-size_t IniFile::InsertionPoint(size_t header) const {
-    size_t after = header + 1;
-    for (size_t i = header + 1; i < lines_.size() && lines_[i].Kind != LineKind::Section; ++i)
-        if (lines_[i].Kind == LineKind::Key) after = i + 1;
-    return after;
+size_t IniFile::InsertionPoint(const SectionIndex& section) {
+    return section.Keys.empty() ? section.Header + 1 : section.Keys.back() + 1;
 }
 
 std::optional<std::string> IniFile::Value(std::string_view section, std::string_view key) const {
-    size_t header = FindSection(section);
-    if (header == npos) return std::nullopt;
-    size_t line = FindKey(header, key);
+    const SectionIndex* header = FindSection(section);
+    if (!header) return std::nullopt;
+    size_t line = FindKey(*header, key);
     if (line == npos) return std::nullopt;
     return lines_[line].Value;
 }
@@ -108,15 +116,14 @@ bool IniFile::HasKey(std::string_view section, std::string_view key) const {
 }
 
 bool IniFile::HasSection(std::string_view section) const {
-    return FindSection(section) != npos;
+    return FindSection(section) != nullptr;
 }
 
 std::vector<std::string> IniFile::SectionKeys(std::string_view section) const {
     std::vector<std::string> keys;
-    size_t header = FindSection(section);
-    if (header == npos) return keys;
-    for (size_t i = header + 1; i < lines_.size() && lines_[i].Kind != LineKind::Section; ++i)
-        if (lines_[i].Kind == LineKind::Key) keys.push_back(lines_[i].Name);
+    if (const SectionIndex* header = FindSection(section))
+        for (size_t line : header->Keys)
+            keys.push_back(lines_[line].Name);
     return keys;
 }
 
@@ -152,18 +159,16 @@ void IniFile::InsertLine(size_t index, std::string text) {
 void IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
     std::string name = WithoutLineBreaks(Trim(key));
     std::string text = name + "=" + WithoutLineBreaks(value);
-    size_t header = FindSection(section);
-    if (header == npos) {
+    const SectionIndex* header = FindSection(section);
+    if (!header) {
         InsertLine(lines_.size(), "[" + WithoutLineBreaks(Trim(section)) + "]");
         InsertLine(lines_.size(), text);
-        return;
+    } else if (size_t line = FindKey(*header, name); line == npos) {
+        InsertLine(InsertionPoint(*header), text);
+    } else {
+        lines_[line] = Classify(std::move(text), lines_[line].End);
     }
-    size_t line = FindKey(header, name);
-    if (line == npos) {
-        InsertLine(InsertionPoint(header), text);
-        return;
-    }
-    lines_[line] = Classify(std::move(text), lines_[line].End);
+    Reindex();
 }
 
 std::string IniFile::Bytes() const {

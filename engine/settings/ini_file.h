@@ -48,16 +48,25 @@ private:
         std::string Value; // text after "=" for a key
     };
 
+    // A section's header line and its key lines, so a lookup costs the keys of one section
+    // rather than every line of the file.
+    struct SectionIndex {
+        size_t Header = 0;
+        std::vector<size_t> Keys;
+    };
+
     static Line Classify(std::string text, std::string end);
-    // Index of the section's header line, or npos.
-    size_t FindSection(std::string_view section) const;
-    // Index of the key's line inside the section starting at header, or npos.
-    size_t FindKey(size_t header, std::string_view key) const;
+    void Reindex();
+    // The first section of that name, or null.
+    const SectionIndex* FindSection(std::string_view section) const;
+    // Index of the section's first line for key, or npos.
+    size_t FindKey(const SectionIndex& section, std::string_view key) const;
     // Index one past the section's last key line (or its header).
-    size_t InsertionPoint(size_t header) const;
+    static size_t InsertionPoint(const SectionIndex& section);
     void InsertLine(size_t index, std::string text);
     std::string LineEnd() const;
 
     std::vector<Line> lines_;
+    std::vector<SectionIndex> sections_;
     bool byteOrderMark_ = false;
 };

@@ -26,6 +26,7 @@ public:
     std::vector<PromptRequest> Asked;
     std::vector<QString> OpenedDocuments;
     std::vector<QString> StartFolders; // where each chooser was asked to start
+    std::vector<FileRequest> FileRequests;
     int Beeps = 0;
 
     PromptButton Show(const PromptRequest& request) override {
@@ -37,10 +38,12 @@ public:
     }
     std::optional<QString> OpenFileName(const FileRequest& request) override {
         StartFolders.push_back(request.Folder);
+        FileRequests.push_back(request);
         return Next(Files);
     }
     std::optional<QString> SaveFileName(const FileRequest& request) override {
         StartFolders.push_back(request.Folder);
+        FileRequests.push_back(request);
         return Next(Files);
     }
     std::optional<QString> FolderName(const QString&, const QString& folder) override {

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -29,6 +30,8 @@ private slots:
     void unreadableTableOpensTheBuiltInTableAndKeepsTheSetting();
     void quitAnsweredNoWritesNothing();
     void quitAnsweredYesWritesThePaths();
+    void quitWithAWriteProtectedOptionsIniTellsWhyAndStillQuits();
+    void anOptionsIniTooLargeIsReportedAtStart();
     void manualMissingShowsFileNotFound();
     void aboutAndLicenseOpenModallyAndCloseOnAClick();
     void statusBarShowsTheLongHintUnderThePointer();
@@ -173,6 +176,40 @@ void StartupTest::quitAnsweredYesWritesThePaths() {
     QVERIFY(written.contains("Working_PLT="));
     QVERIFY(written.contains("Working_TXT="));
     QVERIFY(written.contains("Working_DIR="));
+}
+
+void StartupTest::quitWithAWriteProtectedOptionsIniTellsWhyAndStillQuits() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    const QString options = home.File(QStringLiteral("Options.ini"));
+    const QByteArray before = home.ReadFile(QStringLiteral("Options.ini"));
+    QFile::setPermissions(options, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    StartedWindow started(home);
+    started.Dialogs.Answers = {PromptButton::Yes, PromptButton::Ok};
+    QVERIFY(started.Window->close());
+    QVERIFY(!started.Window->isVisible());
+    QCOMPARE(started.Dialogs.Asked.size(), std::size_t(2));
+    const PromptRequest& told = started.Dialogs.Asked[1];
+    QCOMPARE(told.Kind, PromptKind::Error);
+    QVERIFY2(told.Text.find(options.toStdString()) != std::string::npos, told.Text.c_str());
+    QVERIFY2(told.Text.find("write protected") != std::string::npos, told.Text.c_str());
+    QCOMPARE(home.ReadFile(QStringLiteral("Options.ini")), before);
+    QCOMPARE(QFileInfo(options).permissions() & QFileDevice::WriteOwner,
+             QFileDevice::Permissions());
+}
+
+void StartupTest::anOptionsIniTooLargeIsReportedAtStart() {
+    TestHome home;
+    home.WriteOptions(QuietOptions() + QByteArray(2 << 20, '\n'));
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    QVERIFY(!started.Dialogs.Asked.empty());
+    const PromptRequest& told = started.Dialogs.Asked.front();
+    QCOMPARE(told.Kind, PromptKind::Error);
+    QVERIFY2(told.Text.find(home.File(QStringLiteral("Options.ini")).toStdString()) !=
+                 std::string::npos,
+             told.Text.c_str());
+    QVERIFY2(told.Text.find("larger than") != std::string::npos, told.Text.c_str());
 }
 
 void StartupTest::manualMissingShowsFileNotFound() {

@@ -1,5 +1,6 @@
 #include "engine/document/parse.h"
 #include "engine/settings/ini_file.h"
+#include "engine/settings/options_export.h"
 #include "engine/settings/resources.h"
 
 #include "temp_folder.h"
@@ -171,14 +172,17 @@ TEST(OptionsTemplates, CompiledInLayoutSamples) {
         EXPECT_EQ(internal.Value(s.Section, s.Key), s.Value) << s.Section << "." << s.Key;
 }
 
-TEST(ExportOptionsTemplate, WritesTheResourceBytesAndIgnoresFailure) {
+TEST(ExportOptionsTemplate, WritesTheResourceBytesAndReportsAFailure) {
     TempFolder folder;
     folder.Write("short.ini", "old contents that are longer than nothing");
-    ExportOptionsTemplate(false, folder.Path("short.ini"));
-    ExportOptionsTemplate(true, folder.Path("long.ini"));
+    EXPECT_TRUE(ExportOptionsTemplate(false, folder.Path("short.ini")));
+    EXPECT_TRUE(ExportOptionsTemplate(true, folder.Path("long.ini")));
     EXPECT_EQ(folder.Read("short.ini"), Resource("OptionsExportS.ini"));
     EXPECT_EQ(folder.Read("long.ini"), Resource("OptionsExportL.ini"));
-    ExportOptionsTemplate(true, folder.Path("no/such/folder/long.ini"));
+    const std::string nowhere = folder.Path("no/such/folder/long.ini");
+    WriteOutcome failed = ExportOptionsTemplate(true, nowhere);
+    EXPECT_NE(failed.Error.find("Cannot write " + nowhere + ": "), std::string::npos)
+        << failed.Error;
     EXPECT_FALSE(std::filesystem::exists(folder.Path("no")));
 }
 

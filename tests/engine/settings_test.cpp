@@ -195,4 +195,41 @@ TEST_F(SettingsTest, ProgramFilesResolveAgainstTheProgramDirectory) {
     EXPECT_EQ(Main.FindProgramFile("Local"), std::nullopt);
 }
 
+TEST_F(SettingsTest, AWriteProtectedOptionsIniIsNotReplacedAndTheReasonNamesIt) {
+    Open("[Settings]\r\nWorking_TXT=mine.txt\r\n");
+    std::filesystem::permissions(Main.OptionsFile(), std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::group_read);
+    WriteOutcome outcome = Main.WritePathSettings("", "", Home.Path());
+    EXPECT_FALSE(outcome);
+    EXPECT_NE(outcome.Error.find(Main.OptionsFile()), std::string::npos) << outcome.Error;
+    EXPECT_NE(outcome.Error.find("write protected"), std::string::npos) << outcome.Error;
+    EXPECT_EQ(Home.Read("Options.ini"), "[Settings]\r\nWorking_TXT=mine.txt\r\n");
+}
+
+TEST_F(SettingsTest, AnOptionsIniTooLargeOrAFolderIsReportedAndLeftAlone) {
+    Open("[Startup]\r\nZoom=2\r\n");
+    EXPECT_EQ(Main.SettingsProblem(), "");
+    EXPECT_EQ(Main.ReadSettingInt("Startup", "Zoom", 1), 2);
+
+    const std::string huge = "[Startup]\r\nZoom=2\r\n" + std::string(MaxIniFileSize, '\n');
+    Open(huge);
+    EXPECT_NE(Main.SettingsProblem().find("Cannot read " + Main.OptionsFile()), std::string::npos);
+    EXPECT_NE(Main.SettingsProblem().find("larger than 1 MiB"), std::string::npos)
+        << Main.SettingsProblem();
+    EXPECT_EQ(Main.ReadSettingInt("Startup", "Zoom", 1), 1);
+    WriteOutcome outcome = Main.WritePathSettings("", "", "");
+    EXPECT_EQ(outcome.Error, Main.SettingsProblem());
+    EXPECT_EQ(Home.Read("Options.ini"), huge);
+
+    // A folder in its place counts as no settings file, and is never replaced by one.
+    std::filesystem::remove(Main.OptionsFile());
+    Home.MakeFolder("Options.ini");
+    Main.SetProgramDir(Home.Path());
+    Main.OpenSettings(true);
+    EXPECT_EQ(Main.SettingsProblem(), "");
+    outcome = Main.WritePathSettings("", "", "");
+    EXPECT_NE(outcome.Error.find("not a regular file"), std::string::npos) << outcome.Error;
+    EXPECT_TRUE(std::filesystem::is_directory(Home.Path("Options.ini")));
+}
+
 } // namespace

@@ -1,0 +1,96 @@
+#include "app/main_window.h"
+
+#include "app/dialog_service.h"
+#include "app/quick_configuration.h"
+#include "app/recent_menu_item.h"
+#include "app/text_convert.h"
+
+#include "engine/preview/page_main.h"
+
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+// The items of "File" before the recent ones: New, Open, Save, Save As, Quit.
+constexpr int FixedFileItems = 5;
+
+} // namespace
+
+TForm1::Configuration TForm1::CurrentConfiguration() const {
+    const TSettings& settings = engine_->Settings;
+    return {settings.TxtFile, settings.WorkingDir, settings.PaletteFile};
+}
+
+// The configuration left goes to the top of the list; the one now in force leaves it.
+void TForm1::RecordSwitch(const Configuration& previous) {
+    engine_->Recent.AddRecent(previous.Txt, previous.Dir, previous.Plt);
+    const Configuration current = CurrentConfiguration();
+    engine_->Recent.RemoveRecent(current.Txt, current.Dir, current.Plt);
+    BuildRecentMenu();
+}
+
+void TForm1::BuildRecentMenu() {
+    const QList<QAction*> items = fileMenu_->actions();
+    for (qsizetype i = FixedFileItems; i < items.size(); ++i) {
+        fileMenu_->removeAction(items[i]);
+        items[i]->deleteLater();
+    }
+    recentActions_.clear();
+    const TRecentFilesList& entries = engine_->Recent.Entries();
+    for (int j = 0; j < RecentCount; ++j) {
+        if (entries[std::size_t(j)].Empty) continue;
+        if (recentActions_.empty()) fileMenu_->addSeparator();
+        QAction* item =
+            AddRecentItem(fileMenu_, entries[std::size_t(j)], int(recentActions_.size()));
+        connect(item, &QAction::triggered, this, [this, j] { ClickMenuItem(j + 1); });
+        recentActions_.push_back(item);
+    }
+}
+
+void TForm1::ClickMenuItem(int tag) {
+    const TRecentFiles entry = engine_->Recent.Entries()[std::size_t(tag - 1)];
+    if (entry.Empty) return;
+    const Configuration previous = CurrentConfiguration();
+    TSettings settings;
+    settings.TxtFile = entry.Txt;
+    settings.WorkingDir = entry.Dir;
+    settings.PaletteFile = entry.Plt;
+    SwitchConfiguration(settings, false, true);
+    RecordSwitch(previous);
+}
+
+void TForm1::Quickconfiguration1Click() {
+    const bool noFile = engine_->HasNoExternalFile();
+    const Configuration previous = noFile ? Configuration() : CurrentConfiguration();
+    quickConfiguration_->SetFields(ToQ(previous.Plt), ToQ(previous.Dir), ToQ(previous.Txt));
+    if (quickConfiguration_->exec() != QDialog::Accepted) return;
+    const std::string palette = FromQ(quickConfiguration_->PaletteField());
+    const std::string workingDir = FromQ(quickConfiguration_->WorkingDirField());
+    const std::string txtFile = FromQ(quickConfiguration_->TxtField());
+    const WriteOutcome saved = engine_->WritePathSettings(palette, txtFile, workingDir);
+    // Claiming the configuration saved when it was not would send the user to restart for
+    // nothing: say what failed instead.
+    if (!saved) {
+        dialogs_.Show(
+            {PromptKind::Error, "Error", saved.Error, PromptButtons::Ok, PromptButton::Ok});
+        return;
+    }
+    if (dialogs_.Show({PromptKind::Confirmation, "Update",
+                       "Configuration has beed saved. You must restart application\r\nor reload "
+                       "it for changes to take effect.\r\n\r\nDo you want to reload now?",
+                       PromptButtons::YesNo, PromptButton::No}) != PromptButton::Yes)
+        return;
+    TSettings settings;
+    settings.TxtFile = txtFile;
+    settings.WorkingDir = workingDir;
+    settings.PaletteFile = palette;
+    SwitchConfiguration(settings, false, true);
+    RecordSwitch(previous);
+}
+
+// Mod panel art is painted for the game's palette: drawn in the compiled-in one, its
+// colours are off, which a user would otherwise take for a fault of the art.
+void TForm1::ShowPaletteNote() {
+    paletteNote_->setVisible(engine_->FileArtInBuiltInPalette());
+}

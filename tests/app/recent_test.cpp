@@ -1,0 +1,269 @@
+// Recent configurations in the "File" menu and the quick configuration dialog.
+
+#include "app_test_support.h"
+
+#include "app/quick_configuration.h"
+#include "app/recent_menu_item.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+// A home whose Options.ini opens start.txt and lists the given tables (each written as a copy
+// of the compiled-in expansion table) as recent entries in the home folder, no palette.
+QByteArray RecentOptions(const TestHome& home, const QStringList& tables) {
+    QByteArray recent = "[Recent]\r\n";
+    for (qsizetype n = 0; n < tables.size(); ++n) {
+        home.WriteFile(tables[n], TemplateBytes("inventorye"));
+        const QByteArray index = QByteArray::number(n);
+        recent += "RecentTxt" + index + "=" + home.File(tables[n]).toUtf8() + "\r\nRecentDir" +
+                  index + "=" + home.Path().toUtf8() + "\r\nRecentPlt" + index + "=\r\nRecentTim" +
+                  index + "=when " + index + "\r\n";
+    }
+    home.WriteFile(QStringLiteral("start.txt"), TemplateBytes("inventorye"));
+    return QuietOptions("[Settings]\r\nWorking_TXT=start.txt\r\nWorking_DIR=\r\n" + recent);
+}
+
+QStringList ListedTables(TPage_Main& engine) {
+    QStringList tables;
+    for (const TRecentFiles& entry : engine.Recent.Entries())
+        if (!entry.Empty) tables << QFileInfo(QString::fromStdString(entry.Txt)).fileName();
+    return tables;
+}
+
+// Runs action, whose handler shows the quick configuration modally, and drives the dialog
+// with drive once it is up.
+void WithQuickConfiguration(QAction* action, const std::function<void(TForm3&)>& drive) {
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<TForm3*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        drive(*dialog);
+        driven = true;
+    });
+    action->trigger();
+    QVERIFY(driven);
+}
+
+} // namespace
+
+class RecentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void threeEntriesGiveASeparatorAndCtrlOneToThree();
+    void withoutEntriesTheFileMenuEndsAtQuit();
+    void anItemShowsFourLabelledLinesWithShortenedPaths();
+    void aRecentItemSwitchesTheConfigurationAndReorders();
+    void aRecentItemWhoseTableCannotBeLoadedKeepsTheProgramRunning();
+    void quickConfigurationOkWritesTheThreeKeysAndNoChangesNothing();
+    void quickConfigurationReloadPutsThePreviousConfigurationFirst();
+    void exportWritesBothTemplatesAndReportsAFailure();
+    void aWorkingDirectoryInAGameTreeOffersItsPalette();
+    void modArtInTheBuiltInPaletteIsNotedInTheStatusBar();
+};
+
+void RecentTest::threeEntriesGiveASeparatorAndCtrlOneToThree() {
+    TestHome home;
+    home.WriteOptions(RecentOptions(home, {"a.txt", "b.txt", "c.txt"}));
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    const QList<QAction*> items = started.Window->FileMenu()->actions();
+    QCOMPARE(items.size(), 9);
+    QCOMPARE(items[4]->text(), QStringLiteral("Quit"));
+    QVERIFY(items[5]->isSeparator());
+    const auto& recent = started.Window->RecentActions();
+    QCOMPARE(int(recent.size()), 3);
+    const QStringList tables = {"a.txt", "b.txt", "c.txt"};
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(items[6 + k], recent[std::size_t(k)]);
+        QCOMPARE(recent[std::size_t(k)]->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + k)));
+        QCOMPARE(recent[std::size_t(k)]->statusTip(), home.File(tables[k]));
+    }
+}
+
+void RecentTest::withoutEntriesTheFileMenuEndsAtQuit() {
+    TestHome home;
+    home.WriteOptions(RecentOptions(home, {}));
+    StartedWindow started(home);
+    QCOMPARE(started.Window->FileMenu()->actions().size(), 5);
+    QVERIFY(started.Window->RecentActions().empty());
+}
+
+void RecentTest::anItemShowsFourLabelledLinesWithShortenedPaths() {
+    TRecentFiles entry{false,
+                       "/home/ana/games/diablo/mods/very long mod name/data/global/excel/"
+                       "Inventory.txt",
+                       "/srv/x/", "", "12/13/26  01:02:03"};
+    QAction action(nullptr);
+    RecentMenuItem item(entry, &action);
+    QCOMPARE(item.size(), QSize(300, 52));
+    const QStringList shown = item.ShownTexts();
+    QCOMPARE(shown.size(), 4);
+    QVERIFY2(shown[0].startsWith(QStringLiteral("/.../")) &&
+                 shown[0].endsWith(QStringLiteral("/Inventory.txt")),
+             qPrintable(shown[0]));
+    QVERIFY(QFontMetrics(item.font()).horizontalAdvance(shown[0]) <= 220);
+    QCOMPARE(shown[1], QStringLiteral("/srv/x/"));
+    QCOMPARE(shown[2], QString());
+    QCOMPARE(shown[3], QStringLiteral("12/13/26  01:02:03"));
+}
+
+void RecentTest::aRecentItemSwitchesTheConfigurationAndReorders() {
+    TestHome home;
+    home.WriteOptions(RecentOptions(home, {"a.txt", "b.txt", "c.txt"}));
+    StartedWindow started(home);
+    started.Engine().History.SaveState();
+    started.Window->RecentActions()[1]->trigger();
+    QCOMPARE(QString::fromStdString(started.Engine().Settings.TxtFile), home.File("b.txt"));
+    QVERIFY(started.Window->DocumentHintText().endsWith(home.File("b.txt")));
+    QCOMPARE(ListedTables(started.Engine()), (QStringList{"start.txt", "a.txt", "c.txt"}));
+    QCOMPARE(started.Window->RecentActions().size(), std::size_t(3));
+    QCOMPARE(started.Window->RecentActions()[0]->statusTip(), home.File("start.txt"));
+    QCOMPARE(int(started.Engine().History.Count()), 0);
+}
+
+void RecentTest::aRecentItemWhoseTableCannotBeLoadedKeepsTheProgramRunning() {
+    TestHome home;
+    home.WriteOptions(RecentOptions(home, {"a.txt", "b.txt"}));
+    StartedWindow started(home);
+    // The table grew past what the program reads since the list was written.
+    std::filesystem::resize_file(home.File("b.txt").toStdString(), std::uintmax_t(17) << 20);
+    started.Dialogs.Answers = {PromptButton::Ok};
+    started.Window->RecentActions()[1]->trigger();
+    QVERIFY(started.Window->isVisible());
+    QCOMPARE(started.Dialogs.Asked.back().Title, std::string("Error"));
+    QCOMPARE(QString::fromStdString(started.Engine().Settings.TxtFile), home.File("start.txt"));
+    QVERIFY(started.Window->DocumentHintText().endsWith(home.File("start.txt")));
+    QCOMPARE(ListedTables(started.Engine()), (QStringList{"a.txt", "b.txt"}));
+}
+
+void RecentTest::quickConfigurationOkWritesTheThreeKeysAndNoChangesNothing() {
+    TestHome home;
+    home.WriteOptions(RecentOptions(home, {}));
+    home.WriteFile(QStringLiteral("mod/Inventory.txt"), TemplateBytes("inventorye"));
+    home.WriteFile(QStringLiteral("mod/pal.dat"), QByteArray(768, '\0'));
+    StartedWindow started(home);
+    started.Dialogs.Files = {home.File("mod/pal.dat"), home.File("mod/Inventory.txt")};
+    started.Dialogs.Folders = {home.File("mod")};
+    started.Dialogs.Answers = {PromptButton::No};
+    WithQuickConfiguration(started.Window->Actions().QuickConfiguration, [&](TForm3& dialog) {
+        QCOMPARE(dialog.WorkingDirField(), home.Path());
+        QCOMPARE(dialog.TxtField(), home.File("start.txt"));
+        for (int button : {1, 2, 3})
+            dialog.Button(button)->click();
+        dialog.Button(6)->click();
+    });
+    // The folder chooser starts where the working directory was at start.
+    QCOMPARE(started.Dialogs.StartFolders[1], home.Path());
+    QCOMPARE(started.Dialogs.Asked.back().Title, std::string("Update"));
+    // Keys already there keep their lines; the new one follows the section's last key.
+    const QByteArray options = home.ReadFile(QStringLiteral("Options.ini"));
+    QVERIFY2(options.contains("[Settings]\r\nWorking_TXT=mod/Inventory.txt\r\nWorking_DIR=mod/\r\n"
+                              "Working_PLT=mod/pal.dat\r\n[Recent]"),
+             options.constData());
+    // "No": the running program still works on what it had.
+    QCOMPARE(QString::fromStdString(started.Engine().Settings.TxtFile), home.File("start.txt"));
+    QCOMPARE(QString::fromStdString(started.Engine().Settings.WorkingDir), home.Path());
+    QCOMPARE(started.Engine().Recent.Count(), 0);
+}
+
+void RecentTest::quickConfigurationReloadPutsThePreviousConfigurationFirst() {
+    TestHome home;
+    home.WriteFile(QStringLiteral("mod/Inventory.txt"), TemplateBytes("inventoryc"));
+    StartedWindow started(home); // no Options.ini: the dialog opens with three empty fields
+    started.Dialogs.Files = {home.File("mod/Inventory.txt")};
+    started.Dialogs.Answers = {PromptButton::Yes};
+    WithQuickConfiguration(started.Window->Actions().QuickConfiguration, [&](TForm3& dialog) {
+        QCOMPARE(dialog.PaletteField(), QString());
+        QCOMPARE(dialog.WorkingDirField(), QString());
+        QCOMPARE(dialog.TxtField(), QString());
+        dialog.Button(3)->click();
+        dialog.Button(8)->click(); // "C": the program directory
+        dialog.Button(6)->click();
+    });
+    const QByteArray options = home.ReadFile(QStringLiteral("Options.ini"));
+    QVERIFY2(options.startsWith("[Settings]\r\nWorking_PLT=\r\nWorking_TXT=mod/Inventory.txt\r\n"
+                                "Working_DIR=\r\n"),
+             options.constData());
+    QCOMPARE(QString::fromStdString(started.Engine().Settings.TxtFile),
+             home.File("mod/Inventory.txt"));
+    QVERIFY(IsClassic(started.Engine().Table));
+    const TRecentFiles& first = started.Engine().Recent.Entries()[0];
+    QVERIFY(!first.Empty);
+    QCOMPARE(first.Txt + first.Dir + first.Plt, std::string());
+    QCOMPARE(started.Window->RecentActions().size(), std::size_t(1));
+}
+
+void RecentTest::exportWritesBothTemplatesAndReportsAFailure() {
+    TestHome home;
+    ScriptedDialogs dialogs;
+    TForm3 dialog(dialogs, home.Path());
+    dialogs.Files = {home.File("short.ini"), home.File("long.ini"),
+                     home.File("missing/folder/Options.ini")};
+    dialog.Button(4)->click();
+    dialog.Detailed()->setChecked(true);
+    dialog.Button(4)->click();
+    dialog.Button(4)->click();
+    QCOMPARE(dialogs.FileRequests[0].DefaultName, QStringLiteral("Options.ini"));
+    QCOMPARE(dialogs.FileRequests[0].DefaultExtension, QStringLiteral("ini"));
+    for (const auto& [file, resource] : {std::pair{"short.ini", "OptionsExportS.ini"},
+                                         std::pair{"long.ini", "OptionsExportL.ini"}}) {
+        std::vector<uint8_t> bytes;
+        LoadResourceStream(resource, bytes);
+        QCOMPARE(home.ReadFile(QString::fromLatin1(file)),
+                 QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    }
+    QCOMPARE(dialogs.Asked.size(), std::size_t(1));
+    QCOMPARE(dialogs.Asked[0].Kind, PromptKind::Error);
+    QVERIFY2(dialogs.Asked[0].Text.find(home.File("missing/folder/Options.ini").toStdString()) !=
+                 std::string::npos,
+             dialogs.Asked[0].Text.c_str());
+}
+
+void RecentTest::aWorkingDirectoryInAGameTreeOffersItsPalette() {
+    TestHome home;
+    home.WriteFile(QStringLiteral("Mod/Data/Global/Palette/ACT1/pal.dat"), QByteArray(768, '\0'));
+    QDir(home.Path()).mkpath(QStringLiteral("Mod/Data/Global/UI/Panel"));
+    ScriptedDialogs dialogs;
+    TForm3 dialog(dialogs, home.Path());
+    dialogs.Folders = {home.File("Mod/Data/Global/UI/Panel"),
+                       home.File("Mod/Data/Global/UI/Panel")};
+    dialogs.Answers = {PromptButton::No, PromptButton::Yes};
+    dialog.Button(2)->click();
+    QCOMPARE(dialog.PaletteField(), QString());
+    dialog.Button(2)->click();
+    QCOMPARE(dialog.PaletteField(), home.File("Mod/Data/Global/Palette/ACT1/pal.dat"));
+    QCOMPARE(dialog.WorkingDirField(), home.File("Mod/Data/Global/UI/Panel/"));
+    // A palette already chosen is not questioned again.
+    dialogs.Folders = {home.File("Mod/Data/Global/UI")};
+    dialog.Button(2)->click();
+    QCOMPARE(dialogs.Asked.size(), std::size_t(2));
+}
+
+void RecentTest::modArtInTheBuiltInPaletteIsNotedInTheStatusBar() {
+    TestHome home;
+    home.WriteFile(QStringLiteral("gfx/invchar6.dc6"), QByteArray("not really a sprite"));
+    home.WriteFile(QStringLiteral("pal.dat"), QByteArray(768, '\0'));
+    for (const QByteArray palette : {QByteArray(), QByteArray("pal.dat")}) {
+        home.WriteOptions(
+            QuietOptions("[Settings]\r\nWorking_DIR=gfx\r\nWorking_PLT=" + palette + "\r\n"));
+        StartedWindow started(home);
+        QCOMPARE(started.Window->PaletteNote()->isVisible(), palette.isEmpty());
+    }
+    TestHome plain;
+    plain.WriteOptions(QuietOptions());
+    StartedWindow started(plain);
+    QVERIFY(!started.Window->PaletteNote()->isVisible());
+}
+
+QTEST_MAIN(RecentTest)
+#include "recent_test.moc"

@@ -32,6 +32,12 @@ QByteArray RecentOptions(const TestHome& home, const QStringList& tables) {
     return QuietOptions("[Settings]\r\nWorking_TXT=start.txt\r\nWorking_DIR=\r\n" + recent);
 }
 
+// Writes name in home, creating its folders first.
+void WriteNested(const TestHome& home, const QString& name, const QByteArray& bytes) {
+    QDir(home.Path()).mkpath(QFileInfo(name).path());
+    home.WriteFile(name, bytes);
+}
+
 QStringList ListedTables(TPage_Main& engine) {
     QStringList tables;
     for (const TRecentFiles& entry : engine.Recent.Entries())
@@ -149,8 +155,8 @@ void RecentTest::aRecentItemWhoseTableCannotBeLoadedKeepsTheProgramRunning() {
 void RecentTest::quickConfigurationOkWritesTheThreeKeysAndNoChangesNothing() {
     TestHome home;
     home.WriteOptions(RecentOptions(home, {}));
-    home.WriteFile(QStringLiteral("mod/Inventory.txt"), TemplateBytes("inventorye"));
-    home.WriteFile(QStringLiteral("mod/pal.dat"), QByteArray(768, '\0'));
+    WriteNested(home, QStringLiteral("mod/Inventory.txt"), TemplateBytes("inventorye"));
+    WriteNested(home, QStringLiteral("mod/pal.dat"), QByteArray(768, '\0'));
     StartedWindow started(home);
     started.Dialogs.Files = {home.File("mod/pal.dat"), home.File("mod/Inventory.txt")};
     started.Dialogs.Folders = {home.File("mod")};
@@ -178,7 +184,7 @@ void RecentTest::quickConfigurationOkWritesTheThreeKeysAndNoChangesNothing() {
 
 void RecentTest::quickConfigurationReloadPutsThePreviousConfigurationFirst() {
     TestHome home;
-    home.WriteFile(QStringLiteral("mod/Inventory.txt"), TemplateBytes("inventoryc"));
+    WriteNested(home, QStringLiteral("mod/Inventory.txt"), TemplateBytes("inventoryc"));
     StartedWindow started(home); // no Options.ini: the dialog opens with three empty fields
     started.Dialogs.Files = {home.File("mod/Inventory.txt")};
     started.Dialogs.Answers = {PromptButton::Yes};
@@ -231,7 +237,8 @@ void RecentTest::exportWritesBothTemplatesAndReportsAFailure() {
 
 void RecentTest::aWorkingDirectoryInAGameTreeOffersItsPalette() {
     TestHome home;
-    home.WriteFile(QStringLiteral("Mod/Data/Global/Palette/ACT1/pal.dat"), QByteArray(768, '\0'));
+    WriteNested(home, QStringLiteral("Mod/Data/Global/Palette/ACT1/pal.dat"),
+                QByteArray(768, '\0'));
     QDir(home.Path()).mkpath(QStringLiteral("Mod/Data/Global/UI/Panel"));
     ScriptedDialogs dialogs;
     TForm3 dialog(dialogs, home.Path());
@@ -251,7 +258,7 @@ void RecentTest::aWorkingDirectoryInAGameTreeOffersItsPalette() {
 
 void RecentTest::modArtInTheBuiltInPaletteIsNotedInTheStatusBar() {
     TestHome home;
-    home.WriteFile(QStringLiteral("gfx/invchar6.dc6"), QByteArray("not really a sprite"));
+    WriteNested(home, QStringLiteral("gfx/invchar6.dc6"), QByteArray("not really a sprite"));
     home.WriteFile(QStringLiteral("pal.dat"), QByteArray(768, '\0'));
     for (const QByteArray palette : {QByteArray(), QByteArray("pal.dat")}) {
         home.WriteOptions(

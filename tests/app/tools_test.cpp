@@ -494,15 +494,17 @@ void ToolsTest::toolsMenuHoldsTheToolsWithTheirKeys() {
     QVERIFY(tools);
     const QList<QAction*> items = tools->actions();
     // The tools in their order, each with its key; the border editor comes last.
-    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.size(), 4);
     QCOMPARE(items[0]->text(), QStringLiteral("Copy inventories..."));
     QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(items[0]->statusTip(), QStringLiteral("Inventories manipulation tool."));
     QCOMPARE(items[1]->text(), QStringLiteral("Fix grid..."));
     QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::Key_F3));
     QCOMPARE(items[1]->statusTip(), QStringLiteral("Fix common grid errors."));
-    QCOMPARE(items[2]->text(), QStringLiteral("Border"));
-    QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    QCOMPARE(items[2]->text(), QStringLiteral("Quick configuration..."));
+    QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::Key_F4));
+    QCOMPARE(items[3]->text(), QStringLiteral("Border"));
+    QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
 }
 
 void ToolsTest::copyFromF2RefreshesTheFieldsOnClose() {

@@ -181,7 +181,7 @@ TEST(ExportOptionsTemplate, WritesTheResourceBytesAndReportsAFailure) {
     EXPECT_EQ(folder.Read("long.ini"), Resource("OptionsExportL.ini"));
     const std::string nowhere = folder.Path("no/such/folder/long.ini");
     WriteOutcome failed = ExportOptionsTemplate(true, nowhere);
-    EXPECT_NE(failed.Error.find("Cannot write " + nowhere + ": "), std::string::npos)
+    EXPECT_NE(failed.Error.find("Cannot create file " + nowhere + ": "), std::string::npos)
         << failed.Error;
     EXPECT_FALSE(std::filesystem::exists(folder.Path("no")));
 }

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -228,12 +229,22 @@ void BorderEditorTest::toolsBorderOpensTheEditorModally() {
     TForm1& window = *started.Window;
     QCOMPARE(window.Actions().Border->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     bool modal = false, mainHidden = false;
-    QTimer::singleShot(300, [&] {
+    // The main window hides on a short timer after the editor shows: watch for it rather
+    // than guess how long a slow machine takes.
+    QElapsedTimer clock;
+    clock.start();
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, [&] {
         auto* editor = qobject_cast<TForm7*>(QApplication::activeModalWidget());
         modal = editor != nullptr;
         mainHidden = !window.isVisible();
-        if (editor) editor->close();
+        if ((modal && mainHidden) || clock.elapsed() > 10000) {
+            watch.stop();
+            if (editor) editor->close();
+        }
     });
+    watch.start();
     window.Actions().Border->trigger();
     QVERIFY(modal);
     QVERIFY(mainHidden);

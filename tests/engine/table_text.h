@@ -64,7 +64,7 @@ inline InventoryTable ReadText(const std::string& text) {
 // What a table holds apart from the file layout it came from, for comparing tables read
 // from different texts.
 inline auto ValuesOf(const InventoryTable& table) {
-    return std::tie(table.Classic, table.Rows, table.Clamps);
+    return std::make_tuple(table.Classic, table.Rows, table.Clamps);
 }
 
 // The header and the first `rows` row lines of the compiled-in expansion table, without

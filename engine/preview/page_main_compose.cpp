@@ -29,8 +29,12 @@ inline Lanes LoadLanes(const uint32_t* p) {
     return v;
 }
 
-// The background where the panel surface holds its key colour, the panel elsewhere.
-inline void ComposeKeyed(const uint32_t* bg, const uint32_t* panel, uint32_t* dst, int width) {
+// One line: the background where the panel surface holds its key colour, the panel
+// elsewhere, and where WithOverlay the overlay blended by alpha over it. The overlay is mostly
+// clear, so four pixels without alpha are passed over in one test.
+template <bool WithOverlay>
+inline void ComposeLine(const uint32_t* bg, const uint32_t* panel, const uint32_t* overlay,
+                        uint32_t* dst, int width) {
     const Lanes opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
     int x = 0;
     for (; x + 4 <= width; x += 4) {
@@ -38,25 +42,18 @@ inline void ComposeKeyed(const uint32_t* bg, const uint32_t* panel, uint32_t* ds
         Lanes keyed = (Lanes)(p == PanelKeyColor);
         Lanes c = ((LoadLanes(bg + x) & keyed) | (p & ~keyed)) | opaque;
         std::memcpy(dst + x, &c, sizeof c);
+        if constexpr (WithOverlay) {
+            Lanes o = LoadLanes(overlay + x);
+            if ((o[0] | o[1] | o[2] | o[3]) >> 24)
+                for (int i = x; i < x + 4; ++i)
+                    dst[i] = Blend(dst[i], overlay[i]);
+        }
     }
-    for (; x < width; ++x)
-        dst[x] = (panel[x] == PanelKeyColor ? bg[x] : panel[x]) | 0xFF000000u;
-}
-
-// The same with the overlay blended by alpha over it. The overlay is mostly clear, so four
-// pixels without alpha are passed over in one test.
-inline void ComposeKeyedBlended(const uint32_t* bg, const uint32_t* panel, const uint32_t* overlay,
-                                uint32_t* dst, int width) {
-    ComposeKeyed(bg, panel, dst, width);
-    int x = 0;
-    for (; x + 4 <= width; x += 4) {
-        Lanes o = LoadLanes(overlay + x);
-        if ((o[0] | o[1] | o[2] | o[3]) >> 24)
-            for (int i = x; i < x + 4; ++i)
-                dst[i] = Blend(dst[i], overlay[i]);
+    for (; x < width; ++x) {
+        uint32_t c = (panel[x] == PanelKeyColor ? bg[x] : panel[x]) | 0xFF000000u;
+        if constexpr (WithOverlay) c = Blend(c, overlay[x]);
+        dst[x] = c;
     }
-    for (; x < width; ++x)
-        dst[x] = Blend(dst[x], overlay[x]);
 }
 
 // Background opaque, panel surface with its key colour, overlay blended by alpha; the
@@ -68,9 +65,9 @@ void ComposeScreen(const PreviewLayers& layers, int bgLeft, int bgTop, const Pix
         const uint32_t* bg = layers.Background.Line(y + bgTop) + bgLeft;
         const uint32_t* panel = layers.PanelSurface.Line(y);
         if (y >= drawn.Top && y < drawn.Bottom && drawn.Left < drawn.Right)
-            ComposeKeyedBlended(bg, panel, layers.Overlay.Line(y), out.Line(y), width);
+            ComposeLine<true>(bg, panel, layers.Overlay.Line(y), out.Line(y), width);
         else
-            ComposeKeyed(bg, panel, out.Line(y), width);
+            ComposeLine<false>(bg, panel, nullptr, out.Line(y), width);
     }
 }
 

@@ -1,15 +1,16 @@
 #include "app/border_editor.h"
+#include "app/text_convert.h"
 
 #include "engine/preview/page_main.h"
 #include "engine/tools/border_import.h"
 #include "engine/tools/border_picture.h"
 #include "engine/tools/border_sprite.h"
+#include "graphics/file_bytes.h"
 #include "qtglue/bitmap_image.h"
 #include "qtglue/picture_file.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -86,15 +87,13 @@ void TForm7::Open1Click() {
     const auto path = AskFile(false, QStringLiteral("Open"), Dc6Filter + AnyFileFilter,
                               QStringLiteral("800BorderFrame"), QStringLiteral("dc6"));
     if (!path) return;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowError(QStringLiteral("Could not read %1.\r\n%2").arg(*path, file.errorString()));
+    const FileReadResult read = ReadFileOrReason(FromQ(*path));
+    if (!read.Bytes) {
+        ShowError(QStringLiteral("Could not read %1.\r\n%2").arg(*path, ToQ(read.Reason)));
         return;
     }
-    const QByteArray bytes = file.readAll();
     TDC6_Decoder sprite;
-    sprite.LoadFromStream(std::span<const uint8_t>(
-        reinterpret_cast<const uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+    sprite.LoadFromStream(std::span<const uint8_t>(*read.Bytes));
     if (!BorderFromSprite(sprite, engine_.Palette, borderPicture_)) {
         ShowError(QString::fromLatin1(BorderFewFramesText),
                   QString::fromLatin1(BorderFewFramesTitle));

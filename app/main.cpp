@@ -5,10 +5,12 @@
 #include "app/single_instance.h"
 #include "app/theme.h"
 #include "qtglue/home_folder.h"
+#include "qtglue/picture_file.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -33,8 +35,11 @@ int main(int argc, char* argv[]) {
     window.show();
     if (screenshot)
         QTimer::singleShot(0, &window, [&window, file = arguments[shot + 1]] {
-            window.grab().save(file);
-            QApplication::exit(0);
+            const std::string problem =
+                WritePictureFile(file.toStdString(), window.grab().toImage(), "PNG");
+            // An unattended run tells its caller, not a box nobody sees.
+            if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
+            QApplication::exit(problem.empty() ? 0 : 2);
         });
     return application.exec();
 }

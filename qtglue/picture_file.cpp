@@ -23,12 +23,13 @@ PictureRead TooLarge(int maxSide) {
 
 PictureRead ReadPictureFile(const std::string& path, int maxSide) {
     PictureRead result;
-    auto bytes = ReadFileBytes(path);
-    if (!bytes) {
+    auto read = ReadFileOrReason(path);
+    if (!read.Bytes) {
         result.Problem = PictureRead::Unreadable;
-        result.Reason = "cannot read the file (missing, not a regular file or over 256 MiB)";
+        result.Reason = "cannot read the file: " + read.Reason;
         return result;
     }
+    const auto& bytes = read.Bytes;
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
                                               qsizetype(bytes->size()));
     QBuffer buffer(&data);

@@ -4,12 +4,12 @@
 #include "graphics/file_bytes.h"
 
 std::optional<TDC6_Decoder> LoadSpriteFile(const std::string& file) {
-    auto bytes = ReadFileBytes(file);
-    if (!bytes) {
-        CliFail(file, "cannot read the file (missing, not a regular file or over 256 MiB)");
+    auto read = ReadFileOrReason(file);
+    if (!read.Bytes) {
+        CliFail(file, "cannot read the file: " + read.Reason);
         return std::nullopt;
     }
     TDC6_Decoder sprite;
-    sprite.LoadFromStream(std::span<const uint8_t>(*bytes));
+    sprite.LoadFromStream(std::span<const uint8_t>(*read.Bytes));
     return sprite;
 }

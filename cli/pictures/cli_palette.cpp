@@ -12,8 +12,8 @@ int LoadCliPalette(const std::string& path, TPalette& palette) {
     }
     // Unlike the editor, a palette named on the command line must exist: falling back
     // silently would export or match with colours the user did not ask for.
-    auto bytes = ReadFileBytes(path);
-    if (!bytes) return CliFail(path, "cannot read palette file");
-    ReadPaletteFor(path, *bytes, palette);
+    auto read = ReadFileOrReason(path);
+    if (!read.Bytes) return CliFail(path, "cannot read palette file: " + read.Reason);
+    ReadPaletteFor(path, *read.Bytes, palette);
     return 0;
 }

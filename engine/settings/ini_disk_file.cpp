@@ -2,8 +2,6 @@
 
 #include "graphics/file_bytes.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <stdexcept>
 #include <system_error>
 
@@ -33,10 +31,8 @@ std::string IniFileProblem(const std::string& path) {
         problem = "it is not a regular file";
     else if (fs::file_size(path, error) > MaxIniFileSize)
         problem = "it is larger than " + std::to_string(MaxIniFileSize >> 20) + " MiB";
-    else if (std::FILE* file = std::fopen(path.c_str(), "rb"))
-        std::fclose(file);
-    else
-        problem = std::generic_category().message(errno);
+    else if (auto read = ReadFileOrReason(path, MaxIniFileSize); !read.Bytes)
+        problem = read.Reason;
     return problem.empty() ? problem : "Cannot read " + path + ": " + problem;
 }
 

@@ -18,7 +18,8 @@ constexpr size_t MaxIniFileSize = size_t(1) << 20;
 std::optional<IniFile> LoadIniFile(const std::string& path);
 
 // Why an existing settings file cannot be read (not a regular file, too large, refused by
-// the system), naming it; empty when it can be read or does not exist.
+// the system, an input/output error while reading), naming it; empty when it can be read or
+// does not exist.
 std::string IniFileProblem(const std::string& path);
 
 // Success, or why a file could not be written, naming the file.

@@ -15,6 +15,7 @@ private slots:
     void theLockLivesInTheUsersRuntimeFolder();
     void aSecondInstanceAsksAndGoesOnOnlyOnYes();
     void aScreenshotRunNeverWaitsOnTheInstanceQuestion();
+    void aScreenshotThatCannotBeWrittenNamesTheFileAndFails();
 
 private:
     QTemporaryDir runtime_;
@@ -61,6 +62,20 @@ void SingleInstanceTest::aScreenshotRunNeverWaitsOnTheInstanceQuestion() {
     QVERIFY2(program.waitForFinished(30000), "the screenshot run did not end");
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(QFileInfo(picture).size() > 0);
+}
+
+void SingleInstanceTest::aScreenshotThatCannotBeWrittenNamesTheFileAndFails() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    const QString picture = home.File(QStringLiteral("no/such/folder/shot.png"));
+    QProcess program;
+    program.start(QStringLiteral(ORNIVALE_PROGRAM),
+                  {QStringLiteral("--home"), home.Path(), QStringLiteral("--screenshot"), picture});
+    QVERIFY2(program.waitForFinished(30000), "the screenshot run did not end");
+    QCOMPARE(program.exitCode(), 2);
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(error.contains(picture + QStringLiteral(": No such file or directory")),
+             qPrintable(error));
 }
 
 QTEST_MAIN(SingleInstanceTest)

@@ -13,24 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QVBoxLayout>
 
-namespace {
-
-QString LongPart(const char* hint) {
-    const QString text = QString::fromLatin1(hint);
-    return text.mid(text.indexOf(QLatin1Char('|')) + 1);
-}
-
-} // namespace
-
 TForm3::TForm3(DialogService& dialogs, const QString& programDir, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), programDir_(programDir) {
-    setWindowTitle(QStringLiteral("Quick configuration..."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    : ToolDialog(QStringLiteral("Quick configuration..."), QSize(), dialogs, parent),
+      dialogs_(dialogs), programDir_(programDir) {
+    auto* body = new QWidget(this);
     auto* fields = new QGridLayout;
     struct Row {
         const char* Label;
@@ -46,44 +34,41 @@ TForm3::TForm3(DialogService& dialogs, const QString& programDir, QWidget* paren
          "|Contain path to directory that contain graphic needed for in-game drawing.", &sEdit2},
         {"Inventory.txt location:", "|Location of Inventory.txt file.", &sEdit3}};
     for (int i = 0; i < 3; ++i) {
-        *rows[i].Edit = new QLineEdit(this);
+        *rows[i].Edit = new QLineEdit(body);
         (*rows[i].Edit)->setReadOnly(true);
         (*rows[i].Edit)->setMinimumWidth(360);
-        (*rows[i].Edit)->setStatusTip(LongPart(rows[i].Hint));
-        buttons_[i] = new QPushButton(QStringLiteral("..."), this);   // sButton1..3
-        buttons_[i + 6] = new QPushButton(QStringLiteral("C"), this); // sButton7..9
-        buttons_[i + 6]->setStatusTip(LongPart("|Clear"));
+        SetHint(*rows[i].Edit, rows[i].Hint);
+        buttons_[i] = new QPushButton(QStringLiteral("..."), body);   // sButton1..3
+        buttons_[i + 6] = new QPushButton(QStringLiteral("C"), body); // sButton7..9
+        SetHint(buttons_[i + 6], "|Clear");
         for (QPushButton* button : {buttons_[i], buttons_[i + 6]})
             button->setFixedWidth(28);
-        fields->addWidget(new QLabel(QString::fromLatin1(rows[i].Label), this), i * 2, 0, 1, 3);
+        fields->addWidget(new QLabel(QString::fromLatin1(rows[i].Label), body), i * 2, 0, 1, 3);
         fields->addWidget(*rows[i].Edit, i * 2 + 1, 0);
         fields->addWidget(buttons_[i], i * 2 + 1, 1);
         fields->addWidget(buttons_[i + 6], i * 2 + 1, 2);
     }
-    buttons_[3] = new QPushButton(QStringLiteral("Export"), this);
-    sCheckBox1 = new QCheckBox(QStringLiteral("Detailed"), this);
-    auto* exportBox = new QGroupBox(QStringLiteral("Export Options.ini"), this);
-    exportBox->setStatusTip(LongPart("|Export internal Options.ini file to target location."));
+    buttons_[3] = new QPushButton(QStringLiteral("Export"), body);
+    sCheckBox1 = new QCheckBox(QStringLiteral("Detailed"), body);
+    auto* exportBox = new QGroupBox(QStringLiteral("Export Options.ini"), body);
+    SetHint(exportBox, "|Export internal Options.ini file to target location.");
     auto* exportRow = new QHBoxLayout(exportBox);
     exportRow->addWidget(buttons_[3]);
     exportRow->addWidget(sCheckBox1);
-    buttons_[5] = new QPushButton(QStringLiteral("Ok"), this);
-    buttons_[5]->setStatusTip(LongPart("|Ok."));
+    buttons_[5] = new QPushButton(QStringLiteral("Ok"), body);
+    SetHint(buttons_[5], "|Ok.");
     buttons_[5]->setDefault(true);
-    buttons_[4] = new QPushButton(QStringLiteral("Cancel"), this);
-    buttons_[4]->setStatusTip(LongPart("|Cancel."));
+    buttons_[4] = new QPushButton(QStringLiteral("Cancel"), body);
+    SetHint(buttons_[4], "|Cancel.");
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(exportBox);
     bottom->addStretch();
     bottom->addWidget(buttons_[5]);
     bottom->addWidget(buttons_[4]);
-    status_ = new QStatusBar(this);
-    status_->setSizeGripEnabled(false);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(body);
     layout->addLayout(fields);
     layout->addLayout(bottom);
-    layout->addWidget(status_);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    FitClientTo(body);
 
     connect(buttons_[0], &QPushButton::clicked, this, &TForm3::sButton1Click);
     connect(buttons_[1], &QPushButton::clicked, this, &TForm3::sButton2Click);
@@ -115,14 +100,6 @@ QString TForm3::TxtField() const {
 
 QPushButton* TForm3::Button(int number) const {
     return buttons_[number - 1];
-}
-
-bool TForm3::event(QEvent* event) {
-    if (event->type() == QEvent::StatusTip) {
-        status_->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
-        return true;
-    }
-    return QDialog::event(event);
 }
 
 void TForm3::sButton1Click() {

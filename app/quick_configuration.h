@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QDialog>
+#include "app/tool_dialog.h"
+
 #include <QString>
 
 class DialogService;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QStatusBar;
 
 // TForm3: "Quick configuration...", the three paths that decide what the program works on,
 // and the export of an Options.ini template.
-class TForm3 : public QDialog {
+class TForm3 : public ToolDialog {
     Q_OBJECT
 public:
     TForm3(DialogService& dialogs, const QString& programDir, QWidget* parent = nullptr);
@@ -29,9 +29,6 @@ public:
     QPushButton* Button(int number) const; // sButton1 .. sButton9
     QCheckBox* Detailed() const { return sCheckBox1; }
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void sButton1Click();
     void sButton2Click();
@@ -47,5 +44,4 @@ private:
     QLineEdit* sEdit3 = nullptr;
     QPushButton* buttons_[9] = {};
     QCheckBox* sCheckBox1 = nullptr;
-    QStatusBar* status_ = nullptr;
 };

@@ -22,6 +22,13 @@ ToolDialog::ToolDialog(const QString& caption, QSize clientSize, DialogService& 
     statusBar_->setGeometry(0, clientSize.height(), clientSize.width(), StatusHeight);
 }
 
+void ToolDialog::FitClientTo(QWidget* body) {
+    const QSize client = body->sizeHint();
+    body->setGeometry(0, 0, client.width(), client.height());
+    setFixedSize(client.width(), client.height() + StatusHeight);
+    statusBar_->setGeometry(0, client.height(), client.width(), StatusHeight);
+}
+
 void ToolDialog::SetHint(QWidget* control, const char* hint) {
     control->setStatusTip(LongHint(QString::fromLatin1(hint)));
 }

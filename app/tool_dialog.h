@@ -16,6 +16,9 @@ public:
     QStatusBar* StatusBar() const { return statusBar_; }
 
 protected:
+    // For a dialog laid out by a layout rather than by coordinates: fixes the client area
+    // to body's natural size, body at its top and the status bar below it.
+    void FitClientTo(QWidget* body);
     // Gives a control its hint; the status bar shows the text after the "|".
     static void SetHint(QWidget* control, const char* hint);
     // Asks the Yes/No question (No the default), centred on this dialog; true on Yes.

@@ -6,6 +6,7 @@
 #include "app/clamped_field.h"
 #include "app/copy_inventories_dialog.h"
 #include "app/fix_grid_dialog.h"
+#include "app/quick_configuration.h"
 #include "app/radio_group.h"
 #include "app/text_convert.h"
 #include "app/toolbox.h"
@@ -450,6 +451,7 @@ void ToolsTest::hintsShowInTheDialogsStatusBar() {
     QVERIFY(started.Started);
     TForm4* copy = started.Window->CopyInventoriesDialog();
     TForm5* fix = started.Window->FixGridDialog();
+    TForm3* quick = started.Window->QuickConfiguration();
     const struct {
         ToolDialog* Dialog;
         QWidget* Control;
@@ -462,6 +464,8 @@ void ToolsTest::hintsShowInTheDialogsStatusBar() {
         {fix, fix->CoverFixButton(), "Recalculate grid size to cover whole grid."},
         {fix, fix->SizeFixButton(), "Make character grid same size."},
         {fix, fix->ClassList(), "Select panels to fix."},
+        {quick, quick->Button(7), "Clear"},
+        {quick, quick->Button(6), "Ok."},
     };
     for (const auto& c : cases) {
         c.Dialog->show();
@@ -476,7 +480,8 @@ void ToolsTest::escapeClosesOnKeyRelease() {
     ToolsWindow started;
     QVERIFY(started.Started);
     for (ToolDialog* dialog : std::initializer_list<ToolDialog*>{
-             started.Window->CopyInventoriesDialog(), started.Window->FixGridDialog()}) {
+             started.Window->CopyInventoriesDialog(), started.Window->FixGridDialog(),
+             started.Window->QuickConfiguration()}) {
         dialog->show();
         QTest::keyPress(dialog, Qt::Key_Escape);
         QVERIFY(dialog->isVisible());

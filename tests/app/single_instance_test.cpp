@@ -48,6 +48,16 @@ void SingleInstanceTest::aSecondInstanceAsksAndGoesOnOnlyOnYes() {
     }
 }
 
+namespace {
+
+// The editor run as the manual's pictures are made: a home folder and a picture to save.
+void StartScreenshot(QProcess& program, const TestHome& home, const QString& picture) {
+    program.start(QStringLiteral(ORNIVALE_PROGRAM),
+                  {QStringLiteral("--home"), home.Path(), QStringLiteral("--screenshot"), picture});
+}
+
+} // namespace
+
 void SingleInstanceTest::aScreenshotRunNeverWaitsOnTheInstanceQuestion() {
     ScriptedDialogs dialogs;
     SingleInstance running;
@@ -56,8 +66,7 @@ void SingleInstanceTest::aScreenshotRunNeverWaitsOnTheInstanceQuestion() {
     home.WriteOptions(QuietOptions());
     const QString picture = home.File(QStringLiteral("shot.png"));
     QProcess program;
-    program.start(QStringLiteral(ORNIVALE_PROGRAM),
-                  {QStringLiteral("--home"), home.Path(), QStringLiteral("--screenshot"), picture});
+    StartScreenshot(program, home, picture);
     // A question would wait for ever on the offscreen platform.
     QVERIFY2(program.waitForFinished(30000), "the screenshot run did not end");
     QCOMPARE(program.exitCode(), 0);
@@ -69,8 +78,7 @@ void SingleInstanceTest::aScreenshotThatCannotBeWrittenNamesTheFileAndFails() {
     home.WriteOptions(QuietOptions());
     const QString picture = home.File(QStringLiteral("no/such/folder/shot.png"));
     QProcess program;
-    program.start(QStringLiteral(ORNIVALE_PROGRAM),
-                  {QStringLiteral("--home"), home.Path(), QStringLiteral("--screenshot"), picture});
+    StartScreenshot(program, home, picture);
     QVERIFY2(program.waitForFinished(30000), "the screenshot run did not end");
     QCOMPARE(program.exitCode(), 2);
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());

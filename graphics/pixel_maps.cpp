@@ -14,12 +14,6 @@ void TBooleanMap::SetSize(int width, int height) {
     bits_.assign((std::size_t(width_) * std::size_t(height_) + 7) / 8, 0);
 }
 
-bool TBooleanMap::Value(int x, int y) const {
-    if (!Contains(x, y)) return false;
-    std::size_t i = std::size_t(y) * std::size_t(width_) + std::size_t(x);
-    return (bits_[i >> 3] >> (i & 7)) & 1;
-}
-
 void TBooleanMap::SetValue(int x, int y, bool value) {
     if (!Contains(x, y)) return;
     std::size_t i = std::size_t(y) * std::size_t(width_) + std::size_t(x);

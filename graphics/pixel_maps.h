@@ -41,7 +41,11 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-    bool Value(int x, int y) const;
+    bool Value(int x, int y) const {
+        if (!Contains(x, y)) return false;
+        const std::size_t i = std::size_t(y) * std::size_t(width_) + std::size_t(x);
+        return (bits_[i >> 3] >> (i & 7)) & 1;
+    }
     void SetValue(int x, int y, bool value);
     // Sets count bits from (x, y) on along the line, whole bytes at once; the part that
     // falls outside the line is left alone.

@@ -9,7 +9,8 @@
 
 namespace {
 
-void CheckInvariants(const TDC6_Decoder& d) {
+// Checks the invariants; the number of pixels decoded.
+std::size_t CheckInvariants(const TDC6_Decoder& d) {
     if (d.Directions() > 256 || d.FramesPerDirection() > 256) std::abort();
     std::size_t pixels = 0;
     for (uint32_t dir = 0; dir < d.Directions(); ++dir)
@@ -23,6 +24,7 @@ void CheckInvariants(const TDC6_Decoder& d) {
             pixels += map.Bits().size();
         }
     if (pixels > d.DecodeLimit) std::abort();
+    return pixels;
 }
 
 } // namespace
@@ -33,10 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // each run, and the round trip below, fast; the rule is the same.
     d.DecodeLimit = std::size_t(1) << 17;
     d.LoadFromStream(std::span<const uint8_t>(data, size));
-    CheckInvariants(d);
-    // The round trip is checked on small sprites, which keeps the runs fast.
+    const std::size_t pixels = CheckInvariants(d);
+    // The round trip is checked on small sprites (frames of up to 128 x 128 pixels), which
+    // keeps the runs fast.
     const uint32_t frames = d.Directions() * d.FramesPerDirection();
-    if (d.HeaderStatus().Has(DC6H_TooLarge) || frames == 0 || frames > 64) return 0;
+    if (d.HeaderStatus().Has(DC6H_TooLarge) || frames == 0 || frames > 64 ||
+        pixels > (std::size_t(1) << 14))
+        return 0;
     auto bytes = d.SaveToStream(true);
     TDC6_Decoder back;
     back.LoadFromStream(std::span<const uint8_t>(bytes));

@@ -68,9 +68,16 @@ void TForm1::ReloadAll(bool readPaths) {
 
 void TForm1::ReportGraphicsOrigins() {
     const GraphicsOrigins& origins = engine_->Origins;
-    graphicsOrigins_->setText(QStringLiteral("Graphics: %1 from files, %2 built-in")
-                                  .arg(origins.FromFiles.size())
-                                  .arg(origins.BuiltIn.size()));
+    QString text = QStringLiteral("Graphics: %1 from files, %2 built-in")
+                       .arg(origins.FromFiles.size())
+                       .arg(origins.BuiltIn.size());
+    // A file that could not be read is named with the reason, not drawn as an empty one.
+    QStringList unreadable;
+    for (const auto& [file, reason] : origins.Unreadable)
+        unreadable << ToQ(file + ": " + reason);
+    if (!unreadable.isEmpty()) text += QStringLiteral(", %1 unreadable").arg(unreadable.size());
+    graphicsOrigins_->setText(text);
+    graphicsOrigins_->setToolTip(unreadable.join(QLatin1Char('\n')));
 }
 
 // A configured working directory that is missing is told once, not silently replaced by

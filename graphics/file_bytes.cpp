@@ -1,5 +1,6 @@
 #include "graphics/file_bytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,36 +20,54 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& fileName,
     return ReadFileOrReason(fileName, maxSize).Bytes;
 }
 
-FileReadResult ReadFileOrReason(const std::string& fileName, std::size_t maxSize) {
-    auto systemReason = [] { return FileReadResult{std::nullopt, std::strerror(errno)}; };
-    // Judged before opening: opening a pipe would wait for a writer.
-    struct stat before {};
-    if (::stat(fileName.c_str(), &before) != 0) return systemReason();
-    if (S_ISDIR(before.st_mode)) return {std::nullopt, "it is a folder"};
-    if (!S_ISREG(before.st_mode)) return {std::nullopt, "it is not a regular file"};
-    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return systemReason();
-    struct FdCloser {
-        int Fd;
-        ~FdCloser() { ::close(Fd); }
-    } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) return systemReason();
-    if (S_ISDIR(info.st_mode)) return {std::nullopt, "it is a folder"};
-    if (!S_ISREG(info.st_mode)) return {std::nullopt, "it is not a regular file"};
-    if (std::size_t(info.st_size) > maxSize)
-        return {std::nullopt, "it is larger than " + std::to_string(maxSize) + " bytes"};
-    std::vector<uint8_t> bytes(std::size_t(info.st_size));
+namespace {
+
+FileReadResult SystemReason() {
+    return {std::nullopt, std::strerror(errno)};
+}
+
+// Reads fd to its end: a file may hold more than its size says (system files report 0), and
+// a read that fails part-way is an error, never a shorter file.
+FileReadResult ReadToEnd(int fd, std::size_t sizeHint, std::size_t maxSize) {
+    std::vector<uint8_t> bytes(std::min(sizeHint, maxSize) + 1);
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > maxSize)
+                return {std::nullopt, "it is larger than " + std::to_string(maxSize) + " bytes"};
+            bytes.resize(std::min(maxSize + 1, done * 2));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return systemReason();
+        if (got < 0) return SystemReason();
         if (got == 0) break;
         done += std::size_t(got);
     }
     bytes.resize(done);
     return {std::move(bytes), {}};
+}
+
+} // namespace
+
+FileReadResult ReadFileOrReason(const std::string& fileName, std::size_t maxSize) {
+    // Judged before opening: opening a pipe would wait for a writer.
+    struct stat before {};
+    if (::stat(fileName.c_str(), &before) != 0) return SystemReason();
+    if (S_ISDIR(before.st_mode)) return {std::nullopt, "it is a folder"};
+    if (!S_ISREG(before.st_mode)) return {std::nullopt, "it is not a regular file"};
+    int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return SystemReason();
+    struct FdCloser {
+        int Fd;
+        ~FdCloser() { ::close(Fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return SystemReason();
+    if (S_ISDIR(info.st_mode)) return {std::nullopt, "it is a folder"};
+    if (!S_ISREG(info.st_mode)) return {std::nullopt, "it is not a regular file"};
+    if (std::size_t(info.st_size) > maxSize)
+        return {std::nullopt, "it is larger than " + std::to_string(maxSize) + " bytes"};
+    return ReadToEnd(fd, std::size_t(info.st_size), maxSize);
 }
 
 namespace {

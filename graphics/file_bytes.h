@@ -17,9 +17,9 @@ constexpr std::size_t MaxInputFileSize = std::size_t(256) << 20;
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& fileName,
                                                   std::size_t maxSize = MaxInputFileSize);
 
-// The whole file, or the reason it cannot be read: the system's (missing, permission, an
-// input/output error part-way), "it is a folder", "it is not a regular file" or "it is
-// larger than N bytes".
+// The whole file, read to its end whatever size it shows, or the reason it cannot be read:
+// the system's (missing, permission, an input/output error part-way), "it is a folder", "it
+// is not a regular file" or "it is larger than N bytes".
 struct FileReadResult {
     std::optional<std::vector<uint8_t>> Bytes;
     std::string Reason;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -44,6 +45,8 @@ struct PreviewLayers {
 struct GraphicsOrigins {
     std::set<std::string> FromFiles; // paths
     std::set<std::string> BuiltIn;   // compiled-in names
+    // Files chosen but not read, each with the reason; they paint nothing.
+    std::map<std::string, std::string> Unreadable;
 };
 
 // What the "Both border" option asks of the border.

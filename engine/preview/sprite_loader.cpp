@@ -1,31 +1,24 @@
 #include "engine/preview/sprite_loader.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/preview/layout_values.h"
 #include "engine/preview/page_main.h"
 #include "engine/settings/paths.h"
 #include "engine/settings/resources.h"
+#include "graphics/file_bytes.h"
 
 namespace {
 
-// More than any DC6 file a layout names; a larger file is read only this far, and every
-// byte past it reads as 0 like bytes past the end of a file.
-constexpr std::streamsize MaxSpriteFileBytes = 64 * 1024 * 1024;
+// Far more than any DC6 file a layout names; a larger file is refused rather than read.
+constexpr std::size_t MaxSpriteFileBytes = 64 * 1024 * 1024;
 
-std::vector<uint8_t> ReadBoundedFile(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return bytes;
-    in.seekg(0, std::ios::end);
-    std::streamsize size = std::min<std::streamsize>(in.tellg(), MaxSpriteFileBytes);
-    in.seekg(0, std::ios::beg);
-    if (size <= 0) return bytes;
-    bytes.resize(size_t(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    bytes.resize(size_t(std::max<std::streamsize>(in.gcount(), 0)));
-    return bytes;
+// The file's bytes; one that cannot be read is noted with the reason and paints nothing.
+std::vector<uint8_t> ReadSpriteFile(TPage_Main& main, const std::string& path) {
+    FileReadResult read = ReadFileOrReason(path, MaxSpriteFileBytes);
+    if (read.Bytes) return std::move(*read.Bytes);
+    main.Origins.Unreadable[path] = read.Reason;
+    return {};
 }
 
 std::optional<std::string> ConfiguredFile(TPage_Main& main, std::string_view section,
@@ -54,7 +47,7 @@ SpriteSource ChooseSpriteSource(TPage_Main& main, std::string_view section,
     if (!file) file = WorkingDirFile(main, gameFile);
     if (file) {
         source.Path = *file;
-        source.Bytes = ReadBoundedFile(*file);
+        source.Bytes = ReadSpriteFile(main, *file);
         main.Origins.FromFiles.insert(*file);
     } else {
         LoadResourceStream(builtIn, source.Bytes);

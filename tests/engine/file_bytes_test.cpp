@@ -42,6 +42,18 @@ std::string Text(const std::string& file) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
 }
 
+TEST(ReadFileOrReason, AnInputOutputErrorIsReportedNotReadAsAShorterFile) {
+    // The system's own files: sizes of 0, the first with no readable address 0 (a read there
+    // fails with an input/output error), the second with text.
+    const FileReadResult failing = ReadFileOrReason("/proc/self/mem");
+    EXPECT_FALSE(failing.Bytes);
+    EXPECT_EQ(failing.Reason, "Input/output error");
+    const FileReadResult status = ReadFileOrReason("/proc/self/status");
+    ASSERT_TRUE(status.Bytes) << status.Reason;
+    EXPECT_EQ(std::string(status.Bytes->begin(), status.Bytes->begin() + 5), "Name:");
+    EXPECT_EQ(ReadFileOrReason("/proc/self/status", 4).Reason, "it is larger than 4 bytes");
+}
+
 TEST(WriteFileAtomic, ReplacesContentKeepingPermissionsAndLeavesNoTemporary) {
     TempFolder folder;
     std::string file = folder.Write("Inventory.txt", "old");

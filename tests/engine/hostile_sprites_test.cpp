@@ -4,6 +4,8 @@
 
 #include "dc6_test_file.h"
 
+#include <filesystem>
+
 namespace {
 
 const std::vector<uint8_t> HostileCodes = {0x82, 0x05, 1, 2, 3, 4, 5, 0x80, 0x7F};
@@ -67,4 +69,15 @@ TEST_F(HostileSprites, ThirtyOneTinySpritesLoadAtTheSizeOfTheirFiles) {
     View(false, false, 16);
     Main->DrawPreview();
     EXPECT_NE(Extent(5).Right, -1);
+}
+
+TEST_F(HostileSprites, ASpriteThatCannotBeReadIsNamedWithTheReason) {
+    Home.MakeFolder("gfx");
+    // A system file whose read fails with an input/output error, under a sprite's name.
+    std::filesystem::create_symlink("/proc/self/mem", Home.Path("gfx/800BorderFrame.dc6"));
+    Start();
+    ASSERT_EQ(Main->Origins.Unreadable.size(), 1u);
+    const auto& [file, reason] = *Main->Origins.Unreadable.begin();
+    EXPECT_TRUE(file.ends_with("gfx/800BorderFrame.dc6")) << file;
+    EXPECT_EQ(reason, "Input/output error");
 }

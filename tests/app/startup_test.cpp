@@ -297,6 +297,17 @@ void StartupTest::graphicsAreCountedAndAMissingWorkingDirIsToldOnce() {
     QVERIFY(shown.hasMatch());
     QCOMPARE(shown.captured(1).toInt(), 1);
     QVERIFY(shown.captured(2).toInt() < builtIn);
+
+    // A file that fails to read (an input/output error) is counted apart and named.
+    const QString failing = home.File(QStringLiteral("gone/800ctrlpnl7.dc6"));
+    QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), failing));
+    started.Dialogs.Answers = {PromptButton::No};
+    started.Window->Actions().Reload->trigger();
+    QVERIFY2(started.Window->GraphicsOriginsLabel()->text().endsWith(
+                 QStringLiteral("built-in, 1 unreadable")),
+             qPrintable(started.Window->GraphicsOriginsLabel()->text()));
+    QCOMPARE(started.Window->GraphicsOriginsLabel()->toolTip(),
+             failing + QStringLiteral(": Input/output error"));
 }
 
 QTEST_MAIN(StartupTest)

@@ -8,6 +8,7 @@
 #include "qtglue/picture_file.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
@@ -35,8 +36,11 @@ int main(int argc, char* argv[]) {
     window.show();
     if (screenshot)
         QTimer::singleShot(0, &window, [&window, file = arguments[shot + 1]] {
+            // The format the file's name says (PNG when it says none), written fast.
+            const QByteArray suffix = QFileInfo(file).suffix().toUpper().toLatin1();
             const std::string problem =
-                WritePictureFile(file.toStdString(), window.grab().toImage(), "PNG");
+                WritePictureFile(file.toStdString(), window.grab().toImage(),
+                                 suffix.isEmpty() ? "PNG" : suffix.constData(), FastPngCompression);
             // An unattended run tells its caller, not a box nobody sees.
             if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
             QApplication::exit(problem.empty() ? 0 : 2);

@@ -4,6 +4,7 @@
 
 #include "app/single_instance.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
@@ -16,6 +17,7 @@ private slots:
     void aSecondInstanceAsksAndGoesOnOnlyOnYes();
     void aScreenshotRunNeverWaitsOnTheInstanceQuestion();
     void aScreenshotThatCannotBeWrittenNamesTheFileAndFails();
+    void aScreenshotIsWrittenInTheFormatItsNameSays();
 
 private:
     QTemporaryDir runtime_;
@@ -84,6 +86,25 @@ void SingleInstanceTest::aScreenshotThatCannotBeWrittenNamesTheFileAndFails() {
     const QString error = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(error.contains(picture + QStringLiteral(": No such file or directory")),
              qPrintable(error));
+}
+
+void SingleInstanceTest::aScreenshotIsWrittenInTheFormatItsNameSays() {
+    TestHome home;
+    home.WriteOptions(QuietOptions());
+    const struct {
+        const char* name;
+        QByteArray signature;
+    } cases[] = {{"shot.bmp", "BM"}, {"shot.png", "\x89PNG"}, {"shot", "\x89PNG"}};
+    for (const auto& c : cases) {
+        const QString picture = home.File(QString::fromLatin1(c.name));
+        QProcess program;
+        StartScreenshot(program, home, picture);
+        QVERIFY2(program.waitForFinished(30000), "the screenshot run did not end");
+        QCOMPARE(program.exitCode(), 0);
+        QFile written(picture);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY2(written.read(c.signature.size()) == c.signature, c.name);
+    }
 }
 
 QTEST_MAIN(SingleInstanceTest)

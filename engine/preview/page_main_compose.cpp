@@ -29,45 +29,32 @@ inline Lanes LoadLanes(const uint32_t* p) {
     return v;
 }
 
-// One line: the background where the panel surface holds its key colour, the panel
-// elsewhere, and where WithOverlay the overlay blended by alpha over it. The overlay is mostly
-// clear, so four pixels without alpha are passed over in one test.
-template <bool WithOverlay>
-inline void ComposeLine(const uint32_t* bg, const uint32_t* panel, const uint32_t* overlay,
-                        uint32_t* dst, int width) {
+// Background opaque, panel surface with its key colour, overlay blended by alpha. The
+// overlay is mostly clear, so four pixels without alpha are passed over in one test; that
+// costs less than choosing, line by line, whether to read the overlay at all.
+void ComposeScreen(const PreviewLayers& layers, int bgLeft, int bgTop, Bitmap32& out) {
+    const int width = out.Width();
     const Lanes opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
-    int x = 0;
-    for (; x + 4 <= width; x += 4) {
-        Lanes p = LoadLanes(panel + x);
-        Lanes keyed = (Lanes)(p == PanelKeyColor);
-        Lanes c = ((LoadLanes(bg + x) & keyed) | (p & ~keyed)) | opaque;
-        std::memcpy(dst + x, &c, sizeof c);
-        if constexpr (WithOverlay) {
+    for (int y = 0; y < out.Height(); ++y) {
+        const uint32_t* bg = layers.Background.Line(y + bgTop) + bgLeft;
+        const uint32_t* panel = layers.PanelSurface.Line(y);
+        const uint32_t* overlay = layers.Overlay.Line(y);
+        uint32_t* dst = out.Line(y);
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            Lanes p = LoadLanes(panel + x);
+            Lanes keyed = (Lanes)(p == PanelKeyColor);
+            Lanes c = ((LoadLanes(bg + x) & keyed) | (p & ~keyed)) | opaque;
+            std::memcpy(dst + x, &c, sizeof c);
             Lanes o = LoadLanes(overlay + x);
             if ((o[0] | o[1] | o[2] | o[3]) >> 24)
                 for (int i = x; i < x + 4; ++i)
                     dst[i] = Blend(dst[i], overlay[i]);
         }
-    }
-    for (; x < width; ++x) {
-        uint32_t c = (panel[x] == PanelKeyColor ? bg[x] : panel[x]) | 0xFF000000u;
-        if constexpr (WithOverlay) c = Blend(c, overlay[x]);
-        dst[x] = c;
-    }
-}
-
-// Background opaque, panel surface with its key colour, overlay blended by alpha; the
-// overlay is read only on the lines it was drawn on.
-void ComposeScreen(const PreviewLayers& layers, int bgLeft, int bgTop, const PixelBounds& drawn,
-                   Bitmap32& out) {
-    const int width = out.Width();
-    for (int y = 0; y < out.Height(); ++y) {
-        const uint32_t* bg = layers.Background.Line(y + bgTop) + bgLeft;
-        const uint32_t* panel = layers.PanelSurface.Line(y);
-        if (y >= drawn.Top && y < drawn.Bottom && drawn.Left < drawn.Right)
-            ComposeLine<true>(bg, panel, layers.Overlay.Line(y), out.Line(y), width);
-        else
-            ComposeLine<false>(bg, panel, nullptr, out.Line(y), width);
+        for (; x < width; ++x) {
+            uint32_t p = panel[x];
+            dst[x] = Blend((p == PanelKeyColor ? bg[x] : p) | 0xFF000000u, overlay[x]);
+        }
     }
 }
 
@@ -97,7 +84,7 @@ const Bitmap32& TPage_Main::ComposePreview() {
     if (Preview.Composed.Width() != width || Preview.Composed.Height() != height)
         Preview.Composed.SetSize(width, height);
     // In 640x480 the background is placed at (-80, -60): the control shows its centre.
-    ComposeScreen(Preview, lowRes ? 80 : 0, lowRes ? 60 : 0, OverlayDrawn, Preview.Composed);
+    ComposeScreen(Preview, lowRes ? 80 : 0, lowRes ? 60 : 0, Preview.Composed);
     ComposeInfo(Preview, Preview.Composed);
     return Preview.Composed;
 }

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/document/inventory_table.h"
@@ -119,7 +120,7 @@ public:
     // What compiled-in sprites paint with: our art's colours matched into Palette.
     TPalette BuiltInColors{};
     // How many panel graphics the last layout load took from files and from the
-    // compiled-in copies.
+    // compiled-in copies, and the files (a palette among them) that could not be read.
     GraphicsOrigins Origins;
     // Refills Palette from Settings.PaletteFile (with readPaths first from [Settings]
     // Working_PLT), else from the compiled-in palette (page_main_palette.cpp).
@@ -247,6 +248,8 @@ private:
     std::optional<IniFile> internalStore_;
     std::optional<IniDiskFile> externalStore_;
     std::string settingsProblem_;
+    // The configured palette that could not be read, with the reason; kept for Origins.
+    std::optional<std::pair<std::string, std::string>> unreadablePalette_;
     std::optional<std::string> SettingValue(std::string_view section, std::string_view key) const;
     void ResolveWorkingDir();
     void ResolveTxtFile();

@@ -8,6 +8,9 @@ void TPage_Main::LoadPalette(bool readPaths) {
     std::string configured =
         readPaths ? ReadSettingString("Settings", "Working_PLT", "") : Settings.PaletteFile;
     Settings.PaletteFile = FindProgramFile(configured).value_or("");
-    LoadPaletteFile(Settings.PaletteFile, Palette);
+    const std::string chosen = Settings.PaletteFile;
+    unreadablePalette_.reset();
+    if (std::string problem = LoadPaletteFile(Settings.PaletteFile, Palette); !problem.empty())
+        unreadablePalette_.emplace(chosen, problem);
     BuiltInColors = BuiltInColorsUnder(Palette);
 }

@@ -93,6 +93,7 @@ bool TPage_Main::ClickPreview(int x, int y) {
 
 void TPage_Main::LoadLayouts() {
     Origins = {};
+    if (unreadablePalette_) Origins.Unreadable.insert(*unreadablePalette_);
     for (auto& page : Pages.Items)
         if (page) page->LoadLayout();
 }

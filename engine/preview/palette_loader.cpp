@@ -17,15 +17,19 @@ TPalette OwnPalette() {
 
 } // namespace
 
-void LoadPaletteFile(std::string& fileName, TPalette& palette) {
+std::string LoadPaletteFile(std::string& fileName, TPalette& palette) {
+    std::string problem;
     if (!fileName.empty()) {
-        if (auto bytes = ReadFileBytes(fileName)) {
-            ReadPaletteFor(fileName, *bytes, palette);
-            return;
+        FileReadResult read = ReadFileOrReason(fileName);
+        if (read.Bytes) {
+            ReadPaletteFor(fileName, *read.Bytes, palette);
+            return problem;
         }
+        problem = read.Reason;
         fileName.clear();
     }
     palette = OwnPalette();
+    return problem;
 }
 
 std::array<uint8_t, 256> BuiltInIndexMap(const TPalette& inUse) {

@@ -8,8 +8,9 @@
 
 // Fills palette from the palette file fileName names (read as a PL2 palette when its
 // extension is ".PL2" in any case, else as a three-byte palette). When fileName is empty
-// or cannot be read, fileName is cleared and the compiled-in "Pal_0.pal" is used.
-void LoadPaletteFile(std::string& fileName, TPalette& palette);
+// or cannot be read, fileName is cleared and the compiled-in "Pal_0.pal" is used. Returns
+// why a named file could not be read; empty otherwise.
+std::string LoadPaletteFile(std::string& fileName, TPalette& palette);
 
 // Our compiled-in art is painted in our own palette. Under another palette each of its
 // indices is mapped to the index of the nearest colour there (MatchColor over all 256), so

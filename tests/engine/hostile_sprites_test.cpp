@@ -81,3 +81,15 @@ TEST_F(HostileSprites, ASpriteThatCannotBeReadIsNamedWithTheReason) {
     EXPECT_TRUE(file.ends_with("gfx/800BorderFrame.dc6")) << file;
     EXPECT_EQ(reason, "Input/output error");
 }
+
+TEST_F(HostileSprites, APaletteThatCannotBeReadIsNamedAndTheBuiltInOneIsUsed) {
+    std::filesystem::create_symlink("/proc/self/mem", Home.Path("act1.dat"));
+    Start("Working_PLT=act1.dat\r\n");
+    Main->LoadPalette(true);
+    Main->LoadLayouts();
+    EXPECT_EQ(Main->Settings.PaletteFile, "");
+    ASSERT_EQ(Main->Origins.Unreadable.size(), 1u);
+    const auto& [file, reason] = *Main->Origins.Unreadable.begin();
+    EXPECT_TRUE(file.ends_with("act1.dat")) << file;
+    EXPECT_EQ(reason, "Input/output error");
+}

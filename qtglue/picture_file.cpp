@@ -47,11 +47,11 @@ PictureRead ReadPictureFile(const std::string& path, int maxSide) {
     return result;
 }
 
-bool DecodePictureFile(const std::string& path, Bitmap32& pixels) {
+std::string DecodePictureFile(const std::string& path, Bitmap32& pixels) {
     PictureRead read = ReadPictureFile(path);
-    if (read.Problem != PictureRead::None) return false;
+    if (read.Problem != PictureRead::None) return read.Reason;
     BitmapOfImage(read.Picture, pixels);
-    return true;
+    return {};
 }
 
 std::string WritePictureFile(const std::string& path, const QImage& picture, const char* format,

@@ -21,9 +21,9 @@ struct PictureRead {
 // read, so a pipe or a device never blocks; sides above maxSide are refused.
 PictureRead ReadPictureFile(const std::string& path, int maxSide = MaxPictureSide);
 
-// The engine's picture decoder: the file as 32-bit ARGB pixels, false when it cannot be
-// read or is larger than MaxPictureSide.
-bool DecodePictureFile(const std::string& path, Bitmap32& pixels);
+// The engine's picture decoder: the file as 32-bit ARGB pixels, or why it cannot be read
+// (larger than MaxPictureSide included).
+std::string DecodePictureFile(const std::string& path, Bitmap32& pixels);
 
 // Qt's PNG compression runs 0..100 onto zlib's levels 0..9; 11 is level 1, the fastest that
 // still compresses: about three times faster than the default for a sixth more bytes.

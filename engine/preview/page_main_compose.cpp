@@ -91,9 +91,13 @@ const Bitmap32& TPage_Main::ComposePreview() {
 
 void TPage_Main::LoadBackground() {
     Bitmap32 picture;
-    if (!BackgroundFile.empty() && Preview.DecodePicture &&
-        !Preview.DecodePicture(BackgroundFile, picture))
-        picture = Bitmap32();
+    if (!BackgroundFile.empty() && Preview.DecodePicture) {
+        std::string problem = Preview.DecodePicture(BackgroundFile, picture);
+        if (!problem.empty()) {
+            Origins.Unreadable[BackgroundFile] = std::move(problem);
+            picture = Bitmap32();
+        }
+    }
     if (picture.Empty()) {
         auto builtIn = FindResource("Background.bmp");
         if (builtIn) ReadBmp(*builtIn, picture);

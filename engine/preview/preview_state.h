@@ -19,9 +19,9 @@ constexpr int LowResHeight = 480;
 // Pixels no sprite painted since the last clear: the background shows through them.
 constexpr uint32_t PanelKeyColor = 0xFF000000;
 
-// Decodes a picture file into 32-bit pixels; false when it cannot. The engine has no image
-// decoder of its own, so the app and the command line fill this in.
-using PictureDecoder = std::function<bool(const std::string& path, Bitmap32& pixels)>;
+// Decodes a picture file into 32-bit pixels; returns why it cannot, empty when it did. The
+// engine has no image decoder of its own, so the app and the command line fill this in.
+using PictureDecoder = std::function<std::string(const std::string& path, Bitmap32& pixels)>;
 
 // The four layers of the preview, bottom to top, in game-screen coordinates. The engine
 // keeps them for its whole life and never resizes them.

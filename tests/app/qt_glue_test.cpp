@@ -60,7 +60,7 @@ void QtGlueTest::picturesKeepTheirPixelsThroughAFile() {
     const Bitmap32 written = FourPixels();
     QCOMPARE(WriteBitmapPicture(path, written), std::string());
     Bitmap32 read;
-    QVERIFY(DecodePictureFile(path, read));
+    QCOMPARE(DecodePictureFile(path, read), std::string());
     QCOMPARE(read.Width(), 2);
     QCOMPARE(read.Height(), 2);
     // A BMP keeps the colours and makes every pixel opaque.

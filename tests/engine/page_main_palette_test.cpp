@@ -175,3 +175,24 @@ TEST_F(PageMainPaletteTest, WorkingFolderSpriteKeepsItsIndices) {
     EXPECT_EQ(Main.Origins.FromFiles.size(), 1u);
     EXPECT_TRUE(Main.Origins.BuiltIn.empty());
 }
+
+TEST_F(PageMainPaletteTest, BackgroundThatCannotBeDecodedIsNamedWithItsReason) {
+    Open("");
+    Main.BackgroundFile = Home.Write("floor.bmp", "not a picture");
+    Main.Preview.DecodePicture = [](const std::string&, Bitmap32&) {
+        return std::string("cannot read the picture: Unknown image type");
+    };
+    Main.ReloadPreview(false);
+    EXPECT_EQ(Main.Origins.Unreadable,
+              (std::map<std::string, std::string>{
+                  {Main.BackgroundFile, "cannot read the picture: Unknown image type"}}));
+    EXPECT_FALSE(Main.Preview.Background.Empty()); // the built-in floor stands in
+
+    Main.Preview.DecodePicture = [](const std::string&, Bitmap32& pixels) {
+        pixels = Bitmap32(8, 8, 0xFF102030u);
+        return std::string();
+    };
+    Main.ReloadPreview(false);
+    EXPECT_TRUE(Main.Origins.Unreadable.empty());
+    EXPECT_EQ(Main.Preview.Background.Pixel(0, 0), 0xFF102030u);
+}

@@ -106,13 +106,13 @@ TEST_F(PreviewCompose, BackgroundPictureIsScaledTo800x600) {
     InventorySprites();
     Start("Background=back.bmp\r\n");
     Main->Preview.DecodePicture = [](const std::string& path, Bitmap32& pixels) {
-        if (path.find("back.bmp") == std::string::npos) return false;
+        if (path.find("back.bmp") == std::string::npos) return std::string("not asked for");
         // Blue left of column 512, red from it on.
         pixels.SetSize(1024, 768, 0xFF0000FF);
         for (int y = 0; y < 768; ++y)
             for (int x = 512; x < 1024; ++x)
                 pixels.SetPixel(x, y, 0xFFFF0000);
-        return true;
+        return std::string();
     };
     Main->LoadBackground();
     EXPECT_EQ(Main->Preview.Background.Pixel(399, 599), 0xFF0000FFu);

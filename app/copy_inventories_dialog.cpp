@@ -73,7 +73,7 @@ void TForm4::showEvent(QShowEvent* event) {
 
 void TForm4::FormShow() {
     // A classic table has only 640x480 rows.
-    const bool highRes = !IsClassic(engine_.Table) && engine_.SelectedRow > 15;
+    const bool highRes = !IsClassic(engine_.Table) && !IsLowResRow(engine_.SelectedRow);
     resolution_->SetChecked(highRes ? 1 : 0);
     sRadioGroup3Click();
 }
@@ -84,7 +84,7 @@ void TForm4::sRadioGroup3Click() {
     source_->resize(source_->width(), classic ? SourceHeightClassic : SourceHeightExpansion);
     resolution_->SetItemEnabled(1, !classic);
     const CopySources sources =
-        BuildCopySources(classic, resolution_->Checked(), engine_.SelectedRow);
+        BuildCopySources(engine_.Table, resolution_->Checked(), engine_.SelectedRow);
     QStringList names;
     for (const std::string& name : sources.Names)
         names << ToQ(name);
@@ -100,8 +100,8 @@ void TForm4::sRadioGroup3Click() {
 void TForm4::sRadioGroup2Click() {
     const int item = source_->Checked();
     if (item < 0) return;
-    const CopyTargets targets = TargetsForSource(
-        IsClassic(engine_.Table), sourceRows_[std::size_t(item)], target_->Checked());
+    const CopyTargets targets =
+        TargetsForSource(engine_.Table, sourceRows_[std::size_t(item)], target_->Checked());
     for (int i = 0; i < target_->Count(); ++i)
         target_->SetItemEnabled(i, targets.Enabled[std::size_t(i)]);
     target_->SetChecked(targets.Chosen);

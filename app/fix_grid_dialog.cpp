@@ -3,6 +3,7 @@
 #include "app/clamped_field.h"
 #include "app/text_convert.h"
 
+#include "engine/document/row_names.h"
 #include "engine/editing/layout_check.h"
 #include "engine/preview/page_main.h"
 #include "engine/tools/tools_fix_grid.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -86,9 +88,6 @@ void TForm5::BuildSizeHalf() {
     Label("Following panels has diferent panel size:", {8, 20, 252, 16}, box);
     classList_ = new QListWidget(box);
     classList_->setGeometry(8, 40, 252, 124);
-    for (const std::string& name : ClassNames())
-        classList_->addItem(CheckItem(ToQ(name)));
-    classList_->setCurrentRow(0);
     smallestCaption_ = Label("Smallest inventory size is:", {8, 168, 170, 16}, box);
     smallest_ = Label("", {180, 168, 80, 16}, box);
     sameSize_ = new QCheckBox(QStringLiteral("Make all inventories same size"), box);
@@ -120,6 +119,7 @@ void TForm5::showEvent(QShowEvent* event) {
 }
 
 void TForm5::FormShow() {
+    FillClassList();
     UpdateGridCover();
     if (IsClassic(engine_.Table)) {
         sameSize_->setChecked(true);
@@ -128,13 +128,23 @@ void TForm5::FormShow() {
     CheckListBox1Click();
 }
 
+// Lists the classes the table has, unchecked, the first one selected.
+void TForm5::FillClassList() {
+    classes_ = TableClasses(engine_.Table);
+    const QSignalBlocker block(classList_);
+    classList_->clear();
+    for (const std::string& name : ClassNames(engine_.Table))
+        classList_->addItem(CheckItem(ToQ(name)));
+    classList_->setCurrentRow(sameSize_->isChecked() ? -1 : 0);
+}
+
 // Lists the panels whose grid the layout check finds not covered, unchecked.
 void TForm5::UpdateGridCover() {
     CheckLayout(engine_.Table);
     coverRows_ = GridCoverRows(engine_.Table);
     coverList_->clear();
     for (int row : coverRows_)
-        coverList_->addItem(CheckItem(ToQ(std::string(RowName(row)))));
+        coverList_->addItem(CheckItem(ToQ(FileRowName(engine_.Table, row))));
 }
 
 void TForm5::FixGridCover() {
@@ -149,7 +159,10 @@ void TForm5::FixGridSize() {
     const int rows = height_->Commit();
     // A classic table keeps "same size" checked, so it always sets all its classes.
     const bool all = sameSize_->isChecked();
-    engine_.ApplyGridSize(all ? std::vector<int>{-1} : CheckedItems(classList_), columns, rows);
+    std::vector<int> classes;
+    for (int item : CheckedItems(classList_))
+        classes.push_back(classes_[std::size_t(item)]);
+    engine_.ApplyGridSize(all ? std::vector<int>{-1} : classes, columns, rows);
 }
 
 void TForm5::sCheckBox1Click() {
@@ -171,9 +184,9 @@ void TForm5::sCheckBox1Click() {
 
 // Shows the smallest grid the selected class has at the two resolutions.
 void TForm5::CheckListBox1Click() {
-    const int k = classList_->currentRow();
-    if (k < 0) return;
-    const auto [columns, rows] = engine_.Table.GridSizes[std::size_t(k)];
+    const int item = classList_->currentRow();
+    if (item < 0 || item >= int(classes_.size())) return;
+    const auto [columns, rows] = engine_.Table.GridSizes[std::size_t(classes_[std::size_t(item)])];
     smallest_->setText(QStringLiteral("%1x%2").arg(columns).arg(rows));
 }
 

@@ -41,6 +41,7 @@ private:
     void BuildCoverHalf();
     void BuildSizeHalf();
     void FormShow();
+    void FillClassList();
     void UpdateGridCover();
     void FixGridCover();
     void FixGridSize();
@@ -51,6 +52,7 @@ private:
 
     TPage_Main& engine_;
     std::vector<int> coverRows_; // the table row of each cover list item
+    std::vector<int> classes_;   // the class index of each class list item
     QListWidget* coverList_;     // CheckListBox2
     QPushButton* coverClear_;    // sButton5
     QPushButton* coverSelect_;   // sButton6

@@ -12,6 +12,8 @@
 #include "app/table_view.h"
 #include "app/toolbox.h"
 
+#include "engine/document/row_set.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -60,6 +62,8 @@ TForm1::TForm1(DialogService& dialogs, const QString& programDir, QWidget* paren
     setCentralWidget(central);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFixedHeight(StatusHeight);
+    tableKind_ = new QLabel(this);
+    statusBar()->addPermanentWidget(tableKind_);
     graphicsOrigins_ = new QLabel(this);
     statusBar()->addPermanentWidget(graphicsOrigins_);
     paletteNote_ = new QLabel(
@@ -230,9 +234,13 @@ void TForm1::ViewItemClick(ToolboxIndex index) {
     if (boxes_[index]->Folded() == viewActions_[index]->isChecked()) FoldPanels(Numbers[index]);
 }
 
+// Every change of document comes here, so the kind of table shown follows it too.
 void TForm1::SetDocumentHint(const QString& hint) {
     documentHint_ = LongHint(hint);
     statusBar()->showMessage(documentHint_);
+    const std::string_view kind = ProfileTitle(ProfileOf(engine_->Table));
+    tableKind_->setText(
+        QStringLiteral("%1 table").arg(QLatin1String(kind.data(), qsizetype(kind.size()))));
 }
 
 bool TForm1::event(QEvent* event) {

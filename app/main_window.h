@@ -111,6 +111,8 @@ public:
     QLineEdit* Edit(EditField field) const { return edits_[FieldIndex(field)]; }
     QLabel* EditLabel(EditField field) const { return editLabels_[FieldIndex(field)]; }
     QLabel* GraphicsOriginsLabel() const { return graphicsOrigins_; }
+    // "Classic table", "Expansion table" or "Resurrected table".
+    QLabel* TableKindLabel() const { return tableKind_; }
     CheckList* Layers() const { return layers_; }
     CheckList* Options() const { return options_; }
     QTreeWidget* WarningsTree() const { return warnings_; }
@@ -249,6 +251,7 @@ private:
     QString programDir_;
     QString documentHint_;
     QLabel* graphicsOrigins_ = nullptr;
+    QLabel* tableKind_ = nullptr;
     std::string reportedWorkingDir_;
     // An Escape release closes the window only after an Escape press the window got itself.
     bool escapePressed_ = false;

@@ -37,8 +37,8 @@ void TForm1::ApplyPreviewGeometry() {
 }
 
 void TForm1::UpdateComboBoxValues(bool gameChanged) {
-    const PanelList list =
-        ::UpdateComboBoxValues(State(), std::max(panels_->currentIndex(), 0), gameChanged);
+    const PanelList list = ::UpdateComboBoxValues(
+        engine_->Table, State(), std::max(panels_->currentIndex(), 0), gameChanged);
     QSignalBlocker block(panels_);
     panels_->clear();
     ApplyPreviewGeometry();
@@ -104,7 +104,7 @@ void TForm1::BringPagesToChoosers() {
 
 void TForm1::RadioGroup2Click(bool gameChanged) {
     UpdateComboBoxValues(gameChanged);
-    engine_->SelectRow(StateToId(State()));
+    engine_->SelectRow(StateToId(engine_->Table, State()));
     BringPagesToChoosers();
     engine_->DrawOverlay(parts_->currentIndex());
     engine_->DrawPreview();

@@ -67,7 +67,7 @@ void TForm1::ShowWarningTree(const WarningTree& tree) {
 void TForm1::TreeView1DblClick() {
     const QTreeWidgetItem* item = warnings_->currentItem();
     if (!item) return;
-    const auto target = WarningTarget(item->data(0, RowByteRole).toInt(),
+    const auto target = WarningTarget(engine_->Table, item->data(0, RowByteRole).toInt(),
                                       item->data(0, PartByteRole).toInt(), State());
     if (!target) return;
     {
@@ -84,7 +84,7 @@ void TForm1::TreeView1DblClick() {
     }
     ComboBox2Change();
     UpdateComboBoxValues(false);
-    engine_->SelectRow(StateToId(State()));
+    engine_->SelectRow(StateToId(engine_->Table, State()));
     engine_->SelectedPart = parts_->currentIndex();
     BringPagesToChoosers();
     EnableSizeFieldsFor(engine_->SelectedPart);
@@ -110,7 +110,7 @@ void TForm1::Redo1Click() {
 
 void TForm1::DrawGrid() {
     grid_->Model().Fill(engine_->Table);
-    grid_->Model().SetSelection(StateToId(State()), parts_->currentIndex());
+    grid_->Model().SetSelection(StateToId(engine_->Table, State()), parts_->currentIndex());
 }
 
 void TForm1::PageChanged(int index) {

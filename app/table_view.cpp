@@ -2,6 +2,8 @@
 
 #include "engine/document/constants.h"
 #include "engine/document/inventory_table.h"
+#include "engine/document/row_names.h"
+#include "engine/document/row_set.h"
 
 #include <QHeaderView>
 #include <algorithm>
@@ -36,16 +38,21 @@ QString Latin(std::string_view text) {
 void TableGridModel::Fill(const InventoryTable& table) {
     beginResetModel();
     classic_ = IsClassic(table);
-    rows_ = classic_ ? ClassicRowCount : RowCount;
+    tableRows_ = RowsInFileOrder(table);
+    rows_ = int(tableRows_.size());
+    rowNames_.clear();
     cells_.assign(std::size_t(rows_) * ColumnCount, QString());
-    for (int row = 0; row < rows_; ++row)
+    for (int line = 0; line < rows_; ++line) {
+        const int row = tableRows_[std::size_t(line)];
+        rowNames_.push_back(QString::fromStdString(FileRowName(table, row)));
         for (int part = 0; part < PartCount; ++part) {
-            const TablePart& values = table.Rows[row].Parts[part];
+            const TablePart& values = table.Rows[std::size_t(row)].Parts[std::size_t(part)];
             if (!values.Used) continue;
             for (int which = 0; which < ValuesPerPart; ++which)
-                cells_[std::size_t(row) * ColumnCount + part * ValuesPerPart + which] =
+                cells_[std::size_t(line) * ColumnCount + part * ValuesPerPart + which] =
                     QString::number(PartValue(values, which));
         }
+    }
     endResetModel();
 }
 
@@ -57,7 +64,8 @@ void TableGridModel::ClearCells() {
 }
 
 void TableGridModel::SetSelection(int row, int part) {
-    selectedRow_ = row;
+    auto line = std::find(tableRows_.begin(), tableRows_.end(), row);
+    selectedRow_ = line == tableRows_.end() ? -1 : int(line - tableRows_.begin());
     selectedPart_ = part;
     if (rows_ > 0)
         emit dataChanged(index(0, 0), index(rows_ - 1, ColumnCount - 1), {Qt::BackgroundRole});
@@ -92,7 +100,7 @@ QVariant TableGridModel::data(const QModelIndex& index, int role) const {
 QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Vertical) return Latin(RowName(section));
+    if (orientation == Qt::Vertical) return rowNames_.value(section);
     const auto& titles = classic_ ? ColumnNamesClassic : ColumnNamesExpansion;
     return Latin(titles[section + 1]);
 }

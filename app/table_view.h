@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QStringList>
 #include <QTableView>
 #include <vector>
 
 struct InventoryTable;
 
-// The read-only spreadsheet of the "Grid" page: one line per panel, 72 value columns,
-// the selected row and part tinted.
+// The read-only spreadsheet of the "Grid" page: one line per panel the table has, in its
+// file's order and named as the file names it, 72 value columns, the selected row and part
+// tinted.
 class TableGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -30,6 +32,8 @@ public:
 private:
     int rows_ = 0;
     bool classic_ = false;
+    std::vector<int> tableRows_; // the table row of each line: the rows the table has
+    QStringList rowNames_;       // as the file spells them
     std::vector<QString> cells_;
     int selectedRow_ = 0;
     int selectedPart_ = 0;

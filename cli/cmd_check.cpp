@@ -7,6 +7,7 @@
 
 #include "cli/commands.h"
 #include "cli/common/table_files.h"
+#include "engine/document/row_names.h"
 #include "engine/editing/layout_check.h"
 #include "engine/editing/warning_tree.h"
 
@@ -19,24 +20,38 @@ void PrintNodes(const std::vector<WarningNode>& nodes, int depth) {
     }
 }
 
-QJsonObject JsonRow(const WarningNode& rowNode) {
+QJsonObject JsonRow(const InventoryTable& table, const WarningNode& rowNode) {
     QJsonArray warnings, overlaps;
     for (const auto& line : rowNode.Children) {
         warnings.append(QString::fromStdString(line.Text));
         for (const auto& part : line.Children)
             overlaps.append(QString::fromStdString(part.Text));
     }
-    return {{"row", -rowNode.RowByte - 10},
-            {"name", QString::fromStdString(rowNode.Text)},
+    const int row = -rowNode.RowByte - 10;
+    return {{"row", row},
+            {"name", QString::fromStdString(FileRowName(table, row))},
             {"warnings", warnings},
             {"overlaps", overlaps}};
+}
+
+// The rows the table has, in its file's order, named as the file spells them.
+QJsonArray JsonTableRows(const InventoryTable& table) {
+    QJsonArray rows;
+    for (int row : RowsInFileOrder(table))
+        rows.append(
+            QJsonObject{{"row", row}, {"name", QString::fromStdString(FileRowName(table, row))}});
+    return rows;
 }
 
 void PrintJson(const InventoryTable& table, const WarningTree& tree) {
     QJsonArray rows;
     for (const auto& node : tree.Nodes)
-        rows.append(JsonRow(node));
-    const QJsonObject report{{"classic", table.Classic}, {"count", tree.Count}, {"rows", rows}};
+        rows.append(JsonRow(table, node));
+    const QJsonObject report{{"classic", table.Classic},
+                             {"profile", QString::fromLatin1(ProfileWord(ProfileOf(table)))},
+                             {"table_rows", JsonTableRows(table)},
+                             {"count", tree.Count},
+                             {"rows", rows}};
     std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
 }
 

@@ -6,6 +6,7 @@
 #include "cli/common/command_line.h"
 #include "cli/common/table_files.h"
 #include "engine/document/parse.h"
+#include "engine/document/row_names.h"
 #include "engine/editing/layout_check.h"
 #include "engine/tools/tools_fix_grid.h"
 
@@ -43,7 +44,7 @@ int FixGrid(const QCommandLineParser& parser) {
         CheckLayout(table);
         for (int row : GridCoverRows(table))
             if (CoverGrid(table, row))
-                std::printf("covered: %s\n", std::string(RowName(row)).c_str());
+                std::printf("covered: %s\n", FileRowName(table, row).c_str());
     }
     return SaveTableFile(OptionText(parser, "o"), table);
 }

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)FindNodeToReselect(tree, 3);
 
     static Bitmap32 overlay(800, 600, 0);
-    int row = int(size % RowCount);
+    int row = int(size % TableRowCount);
     DrawRowOverlay(overlay, table.Rows[row], int(size % PartCount), size % 2 == 0);
 
     std::vector<int> repaired = GridCoverRows(table);

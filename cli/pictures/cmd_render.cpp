@@ -9,6 +9,7 @@
 #include "cli/common/command_line.h"
 #include "cli/common/table_files.h"
 #include "cli/pictures/picture_commands.h"
+#include "engine/document/row_names.h"
 #include "engine/editing/selection.h"
 #include "engine/preview/page_main.h"
 #include "qtglue/bitmap_image.h"
@@ -18,8 +19,8 @@
 namespace {
 
 struct RenderRequest {
-    int Row = -1;
-    LayoutMode Mode = LayoutMode::m640e;
+    std::string RowText;
+    std::optional<LayoutMode> Mode; // by default the expansion view at the row's resolution
     std::vector<std::string> Layers = {"border", "panel", "bar"};
     int Part = static_cast<int>(PartKind::grid); // the part the grid layer highlights
     std::vector<std::string> Options;
@@ -130,13 +131,11 @@ std::optional<LayoutMode> ModeOf(const std::string& mode) {
 
 // The request the options spell; an empty text, or what is wrong with them.
 QString ReadRequest(const QCommandLineParser& parser, RenderRequest& request) {
-    auto row = ParseWhole(OptionText(parser, "row"));
-    if (!row || *row < 0 || *row >= RowCount) return "--row takes a row number 0..31";
-    request.Row = *row;
-    auto mode = ModeOf(parser.isSet("mode") ? OptionText(parser, "mode")
-                                            : (request.Row >= 16 ? "800e" : "640e"));
-    if (!mode) return "unknown mode '" + parser.value("mode") + "'";
-    request.Mode = *mode;
+    request.RowText = OptionText(parser, "row");
+    if (parser.isSet("mode")) {
+        request.Mode = ModeOf(OptionText(parser, "mode"));
+        if (!request.Mode) return "unknown mode '" + parser.value("mode") + "'";
+    }
     if (parser.isSet("layers")) {
         std::string layers = OptionText(parser, "layers");
         request.Layers = layers.empty() ? std::vector<std::string>{} : SplitCommas(layers);
@@ -212,9 +211,17 @@ int Render(const QCommandLineParser& parser) {
     if (!ApplyLayers(main, request.Layers)) return UsageError(self, "unknown layer");
     bool bothBorder = false;
     if (!ApplyOptions(main, request.Options, bothBorder)) return UsageError(self, "unknown option");
-    main.SelectRow(request.Row);
+    const auto row = ResolveRow(main.Table, request.RowText);
+    if (!row)
+        return UsageError(self, "--row: the table has no row '" +
+                                    QString::fromStdString(request.RowText) +
+                                    "' (a row name as the table spells it or as the game "
+                                    "names it, or an index 0..31)");
+    main.SelectRow(*row);
     main.SelectedPart = request.Part;
-    int m = static_cast<int>(request.Mode);
+    const LayoutMode mode =
+        request.Mode.value_or(IsLowResRow(*row) ? LayoutMode::m640e : LayoutMode::m800e);
+    int m = static_cast<int>(mode);
     main.HoldPages(true);
     main.SetLowRes(m < 2);
     main.SetClassic(m % 2 == 0);
@@ -241,7 +248,7 @@ QCommandLineOption ValueOption(const char* name, const char* description, const 
 const CliCommand& RenderCommand() {
     static const CliCommand command{
         .Words = "render",
-        .Synopsis = "[--home DIR] [--table FILE] --row R [--mode 640c|640e|800c|800e] "
+        .Synopsis = "[--home DIR] [--table FILE] --row ROW [--mode 640c|640e|800c|800e] "
                     "[--layers border,panel,bar,grid] [--part P] [--options "
                     "both-border,hide-buttons,hide-items,hide-tabs] "
                     "[--orb poisoned,unused,LEVEL] [--click X,Y]... [--surface] -o OUT.png",
@@ -253,7 +260,10 @@ const CliCommand& RenderCommand() {
                          "the program's folder)",
                          "DIR"),
              ValueOption("table", "the table to draw instead of the configured one", "FILE"),
-             ValueOption("row", "the row whose panel is drawn, 0..31", "R"),
+             ValueOption("row",
+                         "the row whose panel is drawn: its name as the table spells it, "
+                         "else its standard name (both ignoring case), else an index 0..31",
+                         "ROW"),
              ValueOption("mode", "resolution and game (default 640e below row 16, else 800e)",
                          "640c|640e|800c|800e"),
              ValueOption("layers", "the layers drawn (default border,panel,bar)", "LIST"),

@@ -1,5 +1,7 @@
 #include "engine/document/constants.h"
 
+const std::array<std::string_view, 2> WarlockRowNames = {"Warlock", "Warlock2"};
+
 const std::array<std::string_view, 33> RowNames = {"Amazon",
                                                    "Sorceress",
                                                    "Necromancer",

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
-// Rows of the table: 0..15 are the 640x480 panels, row r + 16 the same panel at 800x600.
+// The game's rows: 0..15 are the 640x480 panels, row r + 16 the same panel at 800x600.
 constexpr int RowCount = 32;
 constexpr int ClassicRowCount = 12;
+// The newest Diablo II: Resurrected tables add the Warlock class after the game's rows.
+constexpr int WarlockRow = 32;
+constexpr int Warlock2Row = 33;
+// Rows a table can hold: the game's rows and the Warlock's two.
+constexpr int TableRowCount = 34;
+// The character classes: the game's seven and the Warlock.
+constexpr int ClassCount = 8;
 constexpr int PartCount = 12;
 constexpr int ValuesPerPart = 6;
 constexpr int ValuesPerRow = PartCount * ValuesPerPart;
@@ -40,7 +48,10 @@ extern const std::array<std::string_view, 73> ColumnNamesExpansion;
 extern const std::array<std::string_view, 73> ColumnNamesClassic;
 extern const std::array<std::string_view, PartCount> PartDisplayNames;
 
-// Name of table row r (0..31).
+extern const std::array<std::string_view, 2> WarlockRowNames;
+
+// Standard name of table row r (0..33).
 inline std::string_view RowName(int row) {
-    return RowNames[row < ClassicRowCount ? row : row + 1];
+    if (row >= RowCount) return WarlockRowNames[size_t(row - RowCount)];
+    return RowNames[size_t(row < ClassicRowCount ? row : row + 1)];
 }

@@ -1,18 +1,21 @@
 #include "engine/document/inventory_table.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int HighResOffset = 16;
 
 // The row's 640x480 counterpart, so one rule serves both resolutions.
 int LowResRow(int row) {
-    return row % HighResOffset;
+    return row >= RowCount ? WarlockRow : row % HighResOffset;
 }
 
-std::vector<int> RowRange(int first, int last, int skipped) {
+std::vector<int> RowRange(int first, int last, int skipped, int warlock = -1) {
     std::vector<int> rows;
     for (int row = first; row <= last; ++row)
         if (row != skipped) rows.push_back(row);
+    if (warlock >= 0) rows.push_back(warlock);
     return rows;
 }
 
@@ -40,6 +43,15 @@ bool IsCharacterRow(int row) {
     return !IsGridPanelRow(row) && !IsHirelingRow(row);
 }
 
+bool IsLowResRow(int row) {
+    return row >= RowCount ? row == WarlockRow : row < HighResOffset;
+}
+
+int OtherResolutionRow(int row) {
+    if (row >= RowCount) return row == WarlockRow ? Warlock2Row : WarlockRow;
+    return row < HighResOffset ? row + HighResOffset : row - HighResOffset;
+}
+
 bool IsGridPanelRow(int row) {
     int low = LowResRow(row);
     return low >= 5 && low <= 12;
@@ -56,12 +68,12 @@ bool PartUsedByRow(int row, int part) {
     return true;
 }
 
-void SetUsedFlagsAfterRead(InventoryTable& table) {
-    for (int r = 0; r < RowCount; ++r) {
-        auto& row = table.Rows[r];
-        row.Used = !(table.Classic && r >= ClassicRowCount);
+void SetUsedFlagsAfterRead(InventoryTable& table, const std::vector<int>& rowsRead) {
+    for (int r = 0; r < TableRowCount; ++r) {
+        auto& row = table.Rows[size_t(r)];
+        row.Used = std::find(rowsRead.begin(), rowsRead.end(), r) != rowsRead.end();
         for (int p = 0; p < PartCount; ++p)
-            row.Parts[p].Used = PartUsedByRow(r, p);
+            row.Parts[size_t(p)].Used = PartUsedByRow(r, p);
     }
 }
 
@@ -76,9 +88,9 @@ bool PartUsedByValues(int part, const TablePart& values) {
 const std::vector<int>& RowsOfLayoutMode(LayoutMode mode) {
     static const std::vector<int> rows[] = {
         RowRange(0, 11, -1),
-        RowRange(0, 15, 8),
+        RowRange(0, 15, 8, WarlockRow),
         RowRange(16, 27, -1),
-        RowRange(16, 31, 24),
+        RowRange(16, 31, 24, Warlock2Row),
     };
     return rows[static_cast<int>(mode)];
 }

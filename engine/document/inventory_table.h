@@ -47,9 +47,10 @@ struct ClampedValue {
 
 struct InventoryTable {
     bool Classic = false;
-    std::array<std::pair<int32_t, int32_t>, 7> GridSizes = {}; // (X, Y) column and row counts
-    std::array<bool, RowCount> RowWarned = {};
-    std::array<TableRow, RowCount> Rows = {};
+    std::array<std::pair<int32_t, int32_t>, ClassCount> GridSizes = {}; // (X, Y) per class
+    std::array<bool, TableRowCount> RowWarned = {};
+    // A row's Used flag says whether the table has that row (see row_set.h).
+    std::array<TableRow, TableRowCount> Rows = {};
     // The sizes the last read clamped, in file order.
     std::vector<ClampedValue> Clamps;
     // The layout of the file the table was read from; none for a table written in the
@@ -69,17 +70,22 @@ bool IsClassic(const InventoryTable& table);
 
 // Row kinds. Character panels are drawn on the right half of the screen.
 bool IsCharacterRow(int row);
+bool IsLowResRow(int row);
+// The same panel at the other resolution.
+int OtherResolutionRow(int row);
 bool IsGridPanelRow(int row);
 bool IsHirelingRow(int row);
 
 // Whether a part exists for a row right after a read, by row kind alone.
 bool PartUsedByRow(int row, int part);
 
-// Sets every row's and part's Used flag by the rules that hold after a read.
-void SetUsedFlagsAfterRead(InventoryTable& table);
+// Sets every row's and part's Used flag by the rules that hold after a read: the rows read
+// are used, the others not; parts by row kind.
+void SetUsedFlagsAfterRead(InventoryTable& table, const std::vector<int>& rowsRead);
 
 // The Used flag of a part as the value setters recompute it.
 bool PartUsedByValues(int part, const TablePart& values);
 
-// The rows of a layout mode in panel-chooser order.
+// The rows a layout mode can show, in panel-chooser order; the Warlock's follow the
+// expansion rows.
 const std::vector<int>& RowsOfLayoutMode(LayoutMode mode);

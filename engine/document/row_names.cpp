@@ -1,20 +1,14 @@
 #include "engine/document/row_names.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/document/parse.h"
+#include "engine/document/row_set.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 2> WarlockNames = {"Warlock", "Warlock2"};
-
 char Lower(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool HasRow(const InventoryTable& table, int row) {
-    return row >= 0 && row < RowCount && table.Rows[size_t(row)].Used;
 }
 
 std::optional<int> SpelledRow(const InventoryTable& table, std::string_view text) {
@@ -31,7 +25,7 @@ std::optional<int> IndexRow(std::string_view text) {
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     int row = std::stoi(std::string(text));
-    return row < 32 ? std::optional<int>(row) : std::nullopt;
+    return row < RowCount ? std::optional<int>(row) : std::nullopt;
 }
 
 } // namespace
@@ -44,10 +38,8 @@ bool SameRowName(std::string_view a, std::string_view b) {
 }
 
 std::optional<int> KnownRowIndex(std::string_view name) {
-    for (int row = 0; row < 32; ++row)
+    for (int row = 0; row < TableRowCount; ++row)
         if (SameRowName(name, RowName(row))) return row;
-    for (int i = 0; i < int(WarlockNames.size()); ++i)
-        if (SameRowName(name, WarlockNames[size_t(i)])) return 32 + i;
     return std::nullopt;
 }
 

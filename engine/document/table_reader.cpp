@@ -1,5 +1,7 @@
 #include "engine/document/table_reader.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -65,7 +67,7 @@ public:
         for (size_t i = 0; i < source->Lines.size(); ++i)
             if (source->Lines[i].Kind == SourceLineKind::Row) ReadRowLine(i, source->Lines[i]);
         if (!shapeProblem.empty()) throw TableShapeError(shapeProblem);
-        SetUsedFlagsAfterRead(table_);
+        SetUsedFlagsAfterRead(table_, rowsRead_);
         table_.Source.Layout = std::move(source);
     }
 
@@ -98,37 +100,53 @@ private:
         std::vector<size_t> rowLines;
         for (size_t i = 0; i < lines.size(); ++i)
             if (lines[i].Kind == SourceLineKind::Row) rowLines.push_back(i);
-        if (IsReadByName(lines, rowLines))
-            return "its rows are named, but not the game's 12 classic or 32 expansion rows in "
-                   "their order (a Diablo II: Resurrected table or one derived from it); such "
-                   "tables are not read yet";
+        if (auto named = RowsByName(lines, rowLines)) {
+            for (size_t r = 0; r < rowLines.size(); ++r)
+                lines[rowLines[r]].Row = (*named)[r];
+            rowsRead_ = *named;
+            table_.Classic = std::all_of(named->begin(), named->end(),
+                                         [](int row) { return row < ClassicRowCount; }) &&
+                             named->size() == size_t(ClassicRowCount);
+            return {};
+        }
         const size_t count = rowLines.size();
         if (count != size_t(ClassicRowCount) && count < size_t(RowCount))
             return UnplacedRowsText(lines, rowLines);
         table_.Classic = count == size_t(ClassicRowCount);
         for (size_t r = 0; r < count; ++r) {
             auto& line = lines[rowLines[r]];
-            if (r < size_t(RowCount))
+            if (r < size_t(RowCount)) {
                 line.Row = int(r);
-            else
+                rowsRead_.push_back(int(r));
+            } else {
                 line.Kind = SourceLineKind::Extra;
+            }
         }
         return {};
     }
 
-    // Every name known, yet not the game's own rows in the game's order.
-    static bool IsReadByName(const std::vector<SourceLine>& lines,
-                             const std::vector<size_t>& rowLines) {
-        if (rowLines.empty()) return false;
+    static std::string_view RowLineName(const std::vector<SourceLine>& lines, size_t index) {
+        return SplitCells(lines[index].Text)[0];
+    }
+
+    // The rows the names stand for, when every name is known, none is given twice and the
+    // rows are not the game's own in the game's order (those are read by position).
+    static std::optional<std::vector<int>> RowsByName(const std::vector<SourceLine>& lines,
+                                                      const std::vector<size_t>& rowLines) {
+        if (rowLines.empty()) return std::nullopt;
+        std::vector<int> rows;
+        for (size_t index : rowLines) {
+            auto known = KnownRowIndex(RowLineName(lines, index));
+            if (!known || std::find(rows.begin(), rows.end(), *known) != rows.end())
+                return std::nullopt;
+            rows.push_back(*known);
+        }
         bool standardOrder =
             rowLines.size() == size_t(ClassicRowCount) || rowLines.size() == size_t(RowCount);
-        for (size_t r = 0; r < rowLines.size(); ++r) {
-            auto name = SplitCells(lines[rowLines[r]].Text)[0];
-            auto known = KnownRowIndex(name);
-            if (!known) return false;
-            standardOrder = standardOrder && *known == int(r);
-        }
-        return !standardOrder;
+        for (size_t r = 0; r < rows.size(); ++r)
+            standardOrder = standardOrder && rows[r] == int(r);
+        if (standardOrder) return std::nullopt;
+        return rows;
     }
 
     static std::string UnplacedRowsText(const std::vector<SourceLine>& lines,
@@ -136,11 +154,39 @@ private:
         std::string text = std::to_string(rowLines.size()) +
                            " row lines: a table read by position has 12 (classic) or 32 or "
                            "more (expansion)";
+        if (std::string named = UnplacedNamesText(lines, rowLines); !named.empty())
+            return text + "; read by name, " + named;
         if (rowLines.size() > size_t(ClassicRowCount)) {
             size_t first = rowLines[size_t(ClassicRowCount)];
             text += "; the rows from " + LineLabel(first) + " (" +
-                    Quoted(SplitCells(lines[first].Text)[0]) + ") on cannot be placed";
+                    Quoted(RowLineName(lines, first)) + ") on cannot be placed";
         }
+        return text;
+    }
+
+    // For rows that are mostly named by the game's names, the ones no name places.
+    static std::string UnplacedNamesText(const std::vector<SourceLine>& lines,
+                                         const std::vector<size_t>& rowLines) {
+        std::vector<std::string> problems;
+        std::vector<std::pair<int, size_t>> placed;
+        for (size_t index : rowLines) {
+            auto name = RowLineName(lines, index);
+            auto known = KnownRowIndex(name);
+            auto same = std::find_if(placed.begin(), placed.end(),
+                                     [&](const auto& p) { return known && p.first == *known; });
+            if (!known)
+                problems.push_back(Quoted(name) + " (" + LineLabel(index) +
+                                   ") is no row name the tables know");
+            else if (same != placed.end())
+                problems.push_back(Quoted(name) + " (" + LineLabel(index) + ") names the row " +
+                                   LineLabel(same->second) + " already has");
+            else
+                placed.emplace_back(*known, index);
+        }
+        if (placed.size() <= problems.size()) return {};
+        std::string text;
+        for (size_t i = 0; i < problems.size(); ++i)
+            text += (i == 0 ? "" : i + 1 == problems.size() ? " and " : ", ") + problems[i];
         return text;
     }
 
@@ -179,6 +225,7 @@ private:
 
     InventoryTable& table_;
     std::string_view text_;
+    std::vector<int> rowsRead_;
 };
 
 } // namespace

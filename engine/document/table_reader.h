@@ -26,9 +26,13 @@ public:
 };
 
 // Parses a whole Inventory.txt into table, in place, and keeps the file's layout in
-// table.Source so a save writes back what the user did not change byte for byte. Rows
-// are placed by position: 12 row lines are a classic table, 32 or more an expansion table
-// (lines after the 32nd are kept as they are). The header line is kept unread; an empty
-// cell reads as 0, spaces around a number are ignored, a line may end in CR LF, LF, CR or
-// CRs before an LF. On an error the table is left part-way; the caller restores it.
+// table.Source so a save writes back what the user did not change byte for byte. When every
+// row name is a known name (the game's 32 and the Warlock's two, ignoring case and spaces
+// around them), none twice, and the rows are not the game's own in the game's order, each
+// row is read into the row its name stands for and the rows the file lacks stay unused
+// (Diablo II: Resurrected tables). Otherwise rows are placed by position: 12 row lines are a
+// classic table, 32 or more an expansion table (lines after the 32nd are kept as they are).
+// The header line is kept unread; an empty cell reads as 0, spaces around a number are
+// ignored, a line may end in CR LF, LF, CR or CRs before an LF. On an error the table is
+// left part-way; the caller restores it.
 void ReadTable(InventoryTable& table, std::span<const uint8_t> bytes);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/document/row_set.h"
 #include "graphics/file_bytes.h"
 
 namespace {
@@ -95,10 +96,10 @@ std::string TableHeaderLine(bool classic) {
 std::vector<uint8_t> ComposeGameTable(const InventoryTable& table) {
     std::string out = TableHeaderLine(table.Classic);
     out += LineEnd;
-    int rows = table.Classic ? ClassicRowCount : RowCount;
-    for (int row = 0; row < rows; ++row) {
-        if (row == ClassicRowCount) AppendSeparator(out);
-        AppendRow(out, row, table.Rows[row]);
+    for (size_t i = 0; i < GameRowOrder.size(); ++i) {
+        if (i == size_t(ClassicRowCount) && !table.Classic) AppendSeparator(out);
+        const int row = GameRowOrder[i];
+        if (HasRow(table, row)) AppendRow(out, row, table.Rows[size_t(row)]);
     }
     return {out.begin(), out.end()};
 }

@@ -11,8 +11,9 @@
 std::string TableHeaderLine(bool classic);
 
 // The whole Inventory.txt for table in the game's layout: the header that matches Classic,
-// 12 or 32 rows with the standard names, the separator line in an expansion table, CR LF
-// line ends. A size of 0 in an unused part is written "-1".
+// the rows the table has in the game's order with the standard names, the separator line
+// after the classic rows unless the table is classic, CR LF line ends. A size of 0 in an unused
+// part is written "-1".
 std::vector<uint8_t> ComposeGameTable(const InventoryTable& table);
 
 // The table as its save writes it. A table read from a file keeps that file's layout:

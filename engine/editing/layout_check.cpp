@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-const std::array<int, 30> GridRowList = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
-                                         10, 11, 12, 14, 15, 16, 17, 18, 19, 20,
-                                         21, 22, 23, 24, 25, 26, 27, 28, 30, 31};
-const std::array<int, 14> CharacterRowList = {0, 1, 2, 3, 4, 14, 15, 16, 17, 18, 19, 20, 30, 31};
-const std::array<int, 7> ClassRowList = {0, 1, 2, 3, 4, 14, 15};
-
 namespace {
 
 constexpr int Main = static_cast<int>(PartKind::main);
@@ -15,8 +9,8 @@ constexpr int Grid = static_cast<int>(PartKind::grid);
 constexpr int Gloves = static_cast<int>(PartKind::gloves);
 
 void CheckNoGrid(InventoryTable& table) {
-    for (int i = 0; i < GridRowsChecked(table); ++i) {
-        auto& row = table.Rows[GridRowList[i]];
+    for (int r : GridRowsChecked(table)) {
+        auto& row = table.Rows[size_t(r)];
         const auto& m = row.Parts[Main];
         if (m.Width == 0 || m.Height == 0) AddWarning(row, WarningBit::NoGrid);
     }
@@ -29,26 +23,27 @@ int CompareCounts(int countA, int countB, TableRow& a, TableRow& b) {
     return std::min(countA, countB);
 }
 
+// A class with rows at both resolutions must have one grid size; a class with one row
+// (every class of a classic table) only records its size.
 void CheckGridSizes(InventoryTable& table) {
-    if (table.Classic) {
-        for (int k = 0; k < 5; ++k) {
-            const auto& m = table.Rows[k].Parts[Main];
-            table.GridSizes[k] = {m.Width, m.Height};
+    for (int k = 0; k < ClassCount; ++k) {
+        const std::vector<int> rows = ClassRowsOf(table, k);
+        if (rows.size() == 1) {
+            const auto& m = table.Rows[size_t(rows[0])].Parts[Main];
+            table.GridSizes[size_t(k)] = {m.Width, m.Height};
+        } else if (rows.size() == 2) {
+            auto& a = table.Rows[size_t(rows[0])];
+            auto& b = table.Rows[size_t(rows[1])];
+            int columns = CompareCounts(a.Parts[Main].Width, b.Parts[Main].Width, a, b);
+            int counts = CompareCounts(a.Parts[Main].Height, b.Parts[Main].Height, a, b);
+            table.GridSizes[size_t(k)] = {columns, counts};
         }
-        return;
-    }
-    for (int k = 0; k < 7; ++k) {
-        auto& a = table.Rows[ClassRowList[k]];
-        auto& b = table.Rows[ClassRowList[k] + 16];
-        int columns = CompareCounts(a.Parts[Main].Width, b.Parts[Main].Width, a, b);
-        int rows = CompareCounts(a.Parts[Main].Height, b.Parts[Main].Height, a, b);
-        table.GridSizes[k] = {columns, rows};
     }
 }
 
 void CheckUnclickable(InventoryTable& table) {
-    for (int i = 0; i < CharacterRowsChecked(table); ++i) {
-        auto& row = table.Rows[CharacterRowList[i]];
+    for (int r : CharacterRowsChecked(table)) {
+        auto& row = table.Rows[size_t(r)];
         PartRect panel = RectOf(row.Parts[Main]);
         for (int p = Grid; p <= Gloves; ++p)
             if (!TestParts(panel, RectOf(row.Parts[p]), false))
@@ -57,8 +52,8 @@ void CheckUnclickable(InventoryTable& table) {
 }
 
 void CheckOverlaps(InventoryTable& table) {
-    for (int i = 0; i < CharacterRowsChecked(table); ++i) {
-        auto& row = table.Rows[CharacterRowList[i]];
+    for (int r : CharacterRowsChecked(table)) {
+        auto& row = table.Rows[size_t(r)];
         for (int l = Grid; l <= Gloves; ++l)
             for (int n = l + 1; n <= Gloves; ++n)
                 if (TestParts(RectOf(row.Parts[l]), RectOf(row.Parts[n]), true)) {
@@ -70,9 +65,8 @@ void CheckOverlaps(InventoryTable& table) {
 }
 
 void CheckGridCover(InventoryTable& table) {
-    for (int i = 0; i < GridRowsChecked(table); ++i)
-        if (!GridCovered(table, GridRowList[i]))
-            AddWarning(table.Rows[GridRowList[i]], WarningBit::GridNotCovered);
+    for (int r : GridRowsChecked(table))
+        if (!GridCovered(table, r)) AddWarning(table.Rows[size_t(r)], WarningBit::GridNotCovered);
 }
 
 bool Inside(const PartRect& a, int64_t x, int64_t y) {
@@ -81,12 +75,18 @@ bool Inside(const PartRect& a, int64_t x, int64_t y) {
 
 } // namespace
 
-int GridRowsChecked(const InventoryTable& table) {
-    return table.Classic ? ClassicRowCount : int(GridRowList.size());
+std::vector<int> GridRowsChecked(const InventoryTable& table) {
+    std::vector<int> rows;
+    for (int row : GameRowOrder)
+        if (HasRow(table, row) && !IsHirelingRow(row)) rows.push_back(row);
+    return rows;
 }
 
-int CharacterRowsChecked(const InventoryTable& table) {
-    return table.Classic ? 5 : int(CharacterRowList.size());
+std::vector<int> CharacterRowsChecked(const InventoryTable& table) {
+    std::vector<int> rows;
+    for (int row : GameRowOrder)
+        if (HasRow(table, row) && IsCharacterRow(row)) rows.push_back(row);
+    return rows;
 }
 
 PartRect RectOf(const TablePart& part) {
@@ -101,9 +101,8 @@ bool TestParts(const PartRect& a, const PartRect& b, bool anyCorner) {
 
 int GridCoverShrink(const InventoryTable& table, int row) {
     if (table.Classic) return row <= 4 ? 1 : 0;
-    int low = row % 16;
-    bool classOrBank = low <= 4 || low == 8 || low == 12 || low == 14 || low == 15;
-    return classOrBank ? 1 : 0;
+    bool bank = row < RowCount && (row % 16 == 8 || row % 16 == 12);
+    return IsCharacterRow(row) || bank ? 1 : 0;
 }
 
 bool GridCovered(const InventoryTable& table, int row) {
@@ -132,14 +131,6 @@ void CheckLayout(InventoryTable& table) {
     CheckUnclickable(table);
     CheckOverlaps(table);
     CheckGridCover(table);
-    for (int r = 0; r < RowCount; ++r)
+    for (size_t r = 0; r < table.Rows.size(); ++r)
         table.RowWarned[r] = table.Rows[r].Warnings != 0;
-}
-
-int ClassIndexOfRow(int row) {
-    if (row >= 0 && row <= 4) return row;
-    if (row == 14 || row == 15) return row - 9;
-    if (row >= 16 && row <= 20) return row - 16;
-    if (row == 30 || row == 31) return row - 25;
-    return -1;
 }

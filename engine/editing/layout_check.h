@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/document/inventory_table.h"
+#include "engine/document/row_set.h"
 
 // Warning kinds of the layout check, as bits of TableRow::Warnings.
 enum class WarningBit : uint8_t {
@@ -27,16 +29,10 @@ inline void RemoveWarning(TableRow& row, WarningBit bit) {
     row.Warnings &= uint8_t(~BitOf(bit));
 }
 
-// Every row except the hireling rows; a classic table checks only the first 12.
-extern const std::array<int, 30> GridRowList;
-// The class rows at both resolutions; a classic table checks only the first 5.
-extern const std::array<int, 14> CharacterRowList;
-// The 640x480 class rows; class k at 800x600 is ClassRowList[k] + 16.
-extern const std::array<int, 7> ClassRowList;
-
-// Number of leading entries of the row lists that a table of this kind checks.
-int GridRowsChecked(const InventoryTable& table);
-int CharacterRowsChecked(const InventoryTable& table);
+// The rows the table has that the checks visit, in the game's row order: every row but
+// the hirelings' for the grid checks, the class rows for the slot checks.
+std::vector<int> GridRowsChecked(const InventoryTable& table);
+std::vector<int> CharacterRowsChecked(const InventoryTable& table);
 
 // An edge rectangle as the check reads it: Left, Right, Top, Bottom, all inclusive.
 struct PartRect {
@@ -63,6 +59,3 @@ void ClearWarnings(InventoryTable& table);
 
 // Recomputes every warning result of the table; touches nothing else.
 void CheckLayout(InventoryTable& table);
-
-// The class index (0..6) of a character row, or -1 for any other row.
-int ClassIndexOfRow(int row);

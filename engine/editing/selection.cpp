@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/document/inventory_table.h"
 #include "engine/document/parse.h"
+#include "engine/document/row_set.h"
 
 const std::array<std::string_view, PartCount> PartKindNames = {"main",  "grid", "rArm", "torso",
                                                                "lArm",  "head", "neck", "rHand",
@@ -11,16 +11,28 @@ const std::array<std::string_view, PartCount> PartKindNames = {"main",  "grid", 
 
 namespace {
 
+LayoutMode ModeOf(const ChooserState& state) {
+    return ToLayoutMode(state.Resolution == 0, state.Game == 0);
+}
+
 // The bank page of a classic list and the big bank page of an expansion list stand in for
-// each other; transmogrify, vault and trophy keep their panel.
-int TranslateIndex(int index, bool nowClassic) {
-    if (nowClassic) {
-        if (index >= 8 && index <= 10) return index + 1;
-        if (index == 11) return 8;
-    } else {
-        if (index >= 9 && index <= 11) return index - 1;
-        if (index == 8) return 11;
-    }
+// each other.
+int StandIn(int row) {
+    if (row >= RowCount) return row;
+    if (row % 16 == 8) return row + 4;
+    if (row % 16 == 12) return row - 4;
+    return row;
+}
+
+// The index of the panel shown before a game switch in the list of the game now chosen.
+int TranslateIndex(const InventoryTable& table, const ChooserState& now, int index) {
+    ChooserState before = now;
+    before.Game = 1 - now.Game;
+    const std::vector<int> rows = PanelRows(table, ModeOf(before));
+    if (index >= int(rows.size())) return index;
+    const int row = rows[size_t(index)];
+    for (int candidate : {row, StandIn(row)})
+        if (auto found = PanelIndexOf(table, now, candidate)) return *found;
     return index;
 }
 
@@ -34,19 +46,30 @@ std::optional<int> PartKindOf(std::string_view text) {
     return std::nullopt;
 }
 
-int StateToId(const ChooserState& state) {
-    const auto& rows = RowsOfLayoutMode(ToLayoutMode(state.Resolution == 0, state.Game == 0));
-    int index = std::clamp(state.Panel, 0, int(rows.size()) - 1);
-    return rows[index];
+int StateToId(const InventoryTable& table, const ChooserState& state) {
+    const std::vector<int> rows = PanelRows(table, ModeOf(state));
+    if (rows.empty()) {
+        const std::vector<int> any = RowsInFileOrder(table);
+        return any.empty() ? 0 : any.front();
+    }
+    return rows[size_t(std::clamp(state.Panel, 0, int(rows.size()) - 1))];
 }
 
-PanelList UpdateComboBoxValues(const ChooserState& state, int previousIndex, bool gameChanged) {
+std::optional<int> PanelIndexOf(const InventoryTable& table, const ChooserState& state, int row) {
+    const std::vector<int> rows = PanelRows(table, ModeOf(state));
+    auto found = std::find(rows.begin(), rows.end(), row);
+    if (found == rows.end()) return std::nullopt;
+    return int(found - rows.begin());
+}
+
+PanelList UpdateComboBoxValues(const InventoryTable& table, const ChooserState& state,
+                               int previousIndex, bool gameChanged) {
     PanelList list;
     int index = std::max(previousIndex, 0);
-    if (gameChanged) index = TranslateIndex(index, state.Game == 0);
-    for (int row : RowsOfLayoutMode(ToLayoutMode(state.Resolution == 0, state.Game == 0)))
+    if (gameChanged) index = TranslateIndex(table, state, index);
+    for (int row : PanelRows(table, ModeOf(state)))
         list.Names.emplace_back(RowName(row));
-    list.Index = std::min(int(list.Names.size()) - 1, index);
+    list.Index = std::max(0, std::min(int(list.Names.size()) - 1, index));
     return list;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/editing/layout_check.h"
+#include "engine/editing/selection.h"
 
 namespace {
 
@@ -83,9 +84,9 @@ bool FindIn(const std::vector<WarningNode>& nodes, int rowByte, std::vector<int>
 
 WarningTree FillWarningTree(const InventoryTable& table) {
     WarningTree tree;
-    int rows = table.Classic ? ClassicRowCount : RowCount;
-    for (int r = 0; r < rows; ++r)
-        if (table.RowWarned[r]) tree.Nodes.push_back(RowNode(table, r, tree.Count));
+    for (int r : GameRowOrder)
+        if (HasRow(table, r) && table.RowWarned[size_t(r)])
+            tree.Nodes.push_back(RowNode(table, r, tree.Count));
     for (const ClampedValue& clamp : table.Clamps) {
         tree.Nodes.push_back(ClampNode(clamp));
         ++tree.Count;
@@ -100,16 +101,17 @@ std::optional<std::vector<int>> FindNodeToReselect(const WarningTree& tree, int 
     return std::nullopt;
 }
 
-std::optional<ChooserState> WarningTarget(int rowByte, int partByte, const ChooserState& now) {
-    if (rowByte < 0 || rowByte >= RowCount || partByte < 0 || partByte >= PartCount)
-        return std::nullopt;
+std::optional<ChooserState> WarningTarget(const InventoryTable& table, int rowByte, int partByte,
+                                          const ChooserState& now) {
+    if (!HasRow(table, rowByte) || partByte < 0 || partByte >= PartCount) return std::nullopt;
     ChooserState next = now;
-    next.Resolution = rowByte > 15 ? 1 : 0;
-    int c = rowByte > 15 ? rowByte - 16 : rowByte;
-    if (c == 8 && next.Game == 1) next.Game = 0;
-    if (c >= 12 && next.Game == 0) next.Game = 1;
-    if (c > 7 && next.Game == 1) --c;
-    next.Panel = c;
+    next.Resolution = IsLowResRow(rowByte) ? 0 : 1;
+    auto indexIn = [&](int game) { return PanelIndexOf(table, {game, next.Resolution}, rowByte); };
+    // A panel only one game shows (the bank page, the expansion's panels) switches the game.
+    if (!indexIn(next.Game)) next.Game = 1 - next.Game;
+    auto index = indexIn(next.Game);
+    if (!index) return std::nullopt;
+    next.Panel = *index;
     if (partByte > 0) next.Part = partByte;
     return next;
 }

@@ -28,7 +28,8 @@ struct WarningTree {
 // Row byte of no node, remembered when nothing was selected.
 constexpr int NoSelectedRowByte = -9;
 
-// Builds the tree from the warning results of the last CheckLayout.
+// Builds the tree from the warning results of the last CheckLayout, rows in the game's
+// order.
 WarningTree FillWarningTree(const InventoryTable& table);
 
 // The first node, walking in display order, whose row byte is rowByte: the node to
@@ -46,5 +47,6 @@ struct ChooserState {
 };
 
 // The choosers after a double click on a node with these data bytes, or nothing for a
-// node that names no row and part (row nodes and "Overlaps.").
-std::optional<ChooserState> WarningTarget(int rowByte, int partByte, const ChooserState& now);
+// node that names no row of the table and part (row nodes and "Overlaps.").
+std::optional<ChooserState> WarningTarget(const InventoryTable& table, int rowByte, int partByte,
+                                          const ChooserState& now);

@@ -4,7 +4,7 @@
 #include "engine/preview/page_main.h"
 
 PageId PageOfRow(int row) {
-    switch (row % 16) {
+    switch (row < RowCount ? row % 16 : 0) {
     case 5:
         return PageId::Monster;
     case 6:

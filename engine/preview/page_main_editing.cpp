@@ -16,13 +16,13 @@ bool IsSlot(int part) {
 } // namespace
 
 void TPage_Main::SelectRow(int row) {
-    SelectedRow = std::clamp(row, 0, RowCount - 1);
+    SelectedRow = std::clamp(row, 0, TableRowCount - 1);
     IsCharacterPanel = IsCharacterRow(SelectedRow);
     IsOtherPanel = !IsCharacterPanel;
 }
 
 SizeFields TPage_Main::ApplySelection(const ChooserState& choosers, bool bothBorderAlways) {
-    SelectRow(StateToId(choosers));
+    SelectRow(StateToId(Table, choosers));
     SelectedPart = std::clamp(choosers.Part, 0, PartCount - 1);
     SetBorderMode(bothBorderAlways ? BorderChoice::Both : BorderChoice::BesidePanel);
     DrawOverlay(SelectedPart);

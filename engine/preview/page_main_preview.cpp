@@ -61,13 +61,13 @@ void TPage_Main::HoldPages(bool value) {
 
 void TPage_Main::PlaceInventorySlots() {
     TPage* page = Page(PageId::Inventory);
-    if (page && SelectedRow >= 0 && SelectedRow < RowCount)
+    if (page && SelectedRow >= 0 && SelectedRow < TableRowCount)
         page->PlaceSlots(Table.Rows[SelectedRow]);
 }
 
 void TPage_Main::PlaceHirelingSlots() {
     TPage* page = Page(PageId::Hiraling);
-    if (page && SelectedRow >= 0 && SelectedRow < RowCount)
+    if (page && SelectedRow >= 0 && SelectedRow < TableRowCount)
         page->PlaceSlots(Table.Rows[SelectedRow]);
 }
 

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/document/constants.h"
-#include "engine/document/inventory_table.h"
+#include "engine/document/row_set.h"
 
 const std::array<std::string_view, 3> TargetPhrases = {
     "same panel in another resolution", "all character inventories in this resolution",
@@ -18,44 +17,53 @@ std::string CopyConfirmationText(std::string_view sourceName, int target, std::s
     return text + "\r\n\r\nAre you sure?";
 }
 
-CopySources BuildCopySources(bool classicTable, int resolution, int selectedRow) {
+CopySources BuildCopySources(const InventoryTable& table, int resolution, int selectedRow) {
     CopySources list;
-    int count = classicTable ? ClassicRowCount : 16;
-    int first = classicTable ? 0 : 16 * std::clamp(resolution, 0, 1);
-    for (int i = 0; i < count; ++i) {
-        list.Names.emplace_back(RowName(first + i));
-        list.Rows.push_back(first + i);
-        // Only the five classes can be copied within a classic table.
-        list.Enabled.push_back(!classicTable || i < 5);
+    const bool classic = IsClassic(table);
+    const bool lowRes = classic || resolution <= 0;
+    for (int row : GameRowOrder) {
+        if (!HasRow(table, row) || IsLowResRow(row) != lowRes) continue;
+        list.Names.emplace_back(RowName(row));
+        list.Rows.push_back(row);
+        // Only the classes can be copied within a classic table.
+        list.Enabled.push_back(!classic || IsCharacterRow(row));
     }
-    if (classicTable)
+    if (classic) {
         list.Selected = std::clamp(selectedRow, 0, 4);
-    else
-        list.Selected = std::clamp(selectedRow > 15 ? selectedRow - 16 : selectedRow, 0, 15);
+        return list;
+    }
+    const int shown =
+        IsLowResRow(selectedRow) == lowRes ? selectedRow : OtherResolutionRow(selectedRow);
+    auto found = std::find(list.Rows.begin(), list.Rows.end(), shown);
+    list.Selected = found == list.Rows.end() ? 0 : int(found - list.Rows.begin());
     return list;
 }
 
-CopyTargets TargetsForSource(bool classicTable, int sourceRow, int chosenTarget) {
+CopyTargets TargetsForSource(const InventoryTable& table, int sourceRow, int chosenTarget) {
     CopyTargets targets;
     targets.Chosen = std::clamp(chosenTarget, 0, 2);
+    const bool counterpart = HasRow(table, OtherResolutionRow(sourceRow));
     // Merchant, trade, storage and hireling panels have no counterpart among the classes.
     if (!IsCharacterRow(sourceRow)) {
-        targets.Enabled = {true, false, false};
+        targets.Enabled = {counterpart, false, false};
         targets.Chosen = 0;
-    } else if (classicTable) {
+    } else if (IsClassic(table)) {
         targets.Enabled = {false, true, false};
         targets.Chosen = 1;
+    } else if (!counterpart) {
+        targets.Enabled = {false, true, true};
+        if (targets.Chosen == 0) targets.Chosen = 1;
     }
     targets.OffsetsEnabled = targets.Chosen != 1;
     return targets;
 }
 
-bool CopyAllowed(bool classicTable, int sourceRow, int target) {
-    if (target < 0 || target > 2) return false;
-    const CopySources sources = BuildCopySources(classicTable, sourceRow > 15 ? 1 : 0, sourceRow);
+bool CopyAllowed(const InventoryTable& table, int sourceRow, int target) {
+    if (target < 0 || target > 2 || !HasRow(table, sourceRow)) return false;
+    const CopySources sources = BuildCopySources(table, IsLowResRow(sourceRow) ? 0 : 1, sourceRow);
     for (std::size_t i = 0; i < sources.Rows.size(); ++i)
         if (sources.Rows[i] == sourceRow)
             return sources.Enabled[i] &&
-                   TargetsForSource(classicTable, sourceRow, target).Enabled[std::size_t(target)];
+                   TargetsForSource(table, sourceRow, target).Enabled[std::size_t(target)];
     return false;
 }

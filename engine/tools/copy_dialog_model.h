@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/document/inventory_table.h"
+
 // What the "Copy inventories..." dialog shows, worked out without the dialog.
 
 // The targets as the confirmation names them, in target order.
@@ -14,25 +16,26 @@ extern const std::array<std::string_view, 3> TargetPhrases;
 std::string CopyConfirmationText(std::string_view sourceName, int target, std::string_view xText,
                                  std::string_view yText);
 
-// The source list for a resolution (0 640x480, 1 800x600): the name, the table row and
-// whether it can be chosen, per item. A classic table lists its 12 rows whatever the
-// resolution, since it has no 800x600 rows.
+// The source list for a resolution (0 640x480, 1 800x600): the rows the table has there in
+// the game's order, with the name and whether it can be chosen, per item. A classic table
+// lists its 12 rows whatever the resolution, since it has no 800x600 rows.
 struct CopySources {
     std::vector<std::string> Names;
     std::vector<int> Rows;
     std::vector<bool> Enabled;
     int Selected = 0;
 };
-CopySources BuildCopySources(bool classicTable, int resolution, int selectedRow);
+CopySources BuildCopySources(const InventoryTable& table, int resolution, int selectedRow);
 
-// Which targets a source row allows, the target then chosen, and whether the offsets apply.
+// Which targets a source row allows (the other resolution only when the table has the row
+// there), the target then chosen, and whether the offsets apply.
 struct CopyTargets {
     std::array<bool, 3> Enabled = {true, true, true};
     int Chosen = 0;
     bool OffsetsEnabled = true;
 };
-CopyTargets TargetsForSource(bool classicTable, int sourceRow, int chosenTarget);
+CopyTargets TargetsForSource(const InventoryTable& table, int sourceRow, int chosenTarget);
 
 // Whether the dialog lets a copy from this row to this target be chosen: the row is an
 // enabled item of one of its source lists and the target is enabled for it.
-bool CopyAllowed(bool classicTable, int sourceRow, int target);
+bool CopyAllowed(const InventoryTable& table, int sourceRow, int target);

@@ -2,22 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 #include "engine/document/parse.h"
+#include "engine/document/row_names.h"
 #include "engine/tools/copy_dialog_model.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 3> TargetWords = {"other-resolution", "classes",
                                                          "all-classes"};
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 std::optional<int> OffsetValue(std::string_view text) {
     auto value = StrictToInt(text);
@@ -42,20 +35,12 @@ std::optional<std::pair<int, int>> ParseCopyOffset(std::string_view text) {
     return std::pair{*x, *y};
 }
 
-std::optional<int> FindTableRow(std::string_view text) {
-    for (int row = 0; row < RowCount; ++row)
-        if (SameIgnoringCase(text, RowName(row))) return row;
-    auto index = StrictToInt(text);
-    if (index && *index >= 0 && *index < RowCount) return *index;
-    return std::nullopt;
-}
-
 std::string CopyRefusal(const InventoryTable& table, int row, CopyTarget target) {
     const bool classic = IsClassic(table);
-    if (CopyAllowed(classic, row, int(target))) return {};
-    const std::string name = "'" + std::string(RowName(row)) + "'";
-    if (classic && row >= ClassicRowCount)
-        return name + " is not a row of a classic table (it has the 640x480 rows 0..11 only)";
+    if (CopyAllowed(table, row, int(target))) return {};
+    const std::string name = "'" + FileRowName(table, row) + "'";
     if (classic) return "a classic table copies only a class onto its other classes (classes)";
+    if (target == CopyTarget::OtherResolution)
+        return name + " has no row at the other resolution in this table";
     return name + " is not a character inventory: it copies only to other-resolution";
 }

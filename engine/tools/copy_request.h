@@ -17,8 +17,6 @@ std::optional<CopyTarget> ParseCopyTarget(std::string_view text);
 // "X,Y" with both offsets 0..255, as the dialog's offset fields take them.
 std::optional<std::pair<int, int>> ParseCopyOffset(std::string_view text);
 
-// The row a text names: its name (ignoring letter case), else an index 0..31.
-std::optional<int> FindTableRow(std::string_view text);
-
-// Why the dialog would not offer a copy from row onto target, or empty when it would.
+// Why the dialog would not offer a copy from row (one the table has) onto target, or empty
+// when it would.
 std::string CopyRefusal(const InventoryTable& table, int row, CopyTarget target);

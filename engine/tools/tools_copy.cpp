@@ -1,17 +1,11 @@
 #include "engine/tools/tools_copy.h"
 
 #include <algorithm>
-#include <array>
 
+#include "engine/document/row_set.h"
 #include "engine/document/saturate.h"
 
 namespace {
-
-constexpr std::array<int, 7> LowResClassRows = {0, 1, 2, 3, 4, 14, 15};
-
-int RowLimit(const InventoryTable& table) {
-    return table.Classic ? ClassicRowCount : RowCount;
-}
 
 // Absent edges stay absent; others shift, saturating so hostile values cannot overflow.
 int32_t Shift(int32_t value, int delta) {
@@ -19,24 +13,22 @@ int32_t Shift(int32_t value, int delta) {
     return SaturateToInt32(int64_t(value) + delta);
 }
 
-void CopyToClasses(InventoryTable& table, int source, int rowOffset, int dx, int dy) {
-    for (int row : LowResClassRows)
-        CopyRow(table, source, row + rowOffset, int16_t(dx), int16_t(dy));
+void CopyToClasses(InventoryTable& table, int source, bool lowRes, int dx, int dy) {
+    for (int row : ClassRowsAt(table, lowRes))
+        CopyRow(table, source, row, int16_t(dx), int16_t(dy));
 }
 
 } // namespace
 
 void CopyRow(InventoryTable& table, int source, int target, int16_t dx, int16_t dy) {
-    int limit = RowLimit(table);
-    if (source == target || source < 0 || target < 0 || source >= limit || target >= limit) return;
-    const TableRow& from = table.Rows[source];
-    TableRow& to = table.Rows[target];
-    to.Used = from.Used;
+    if (source == target || !HasRow(table, source) || !HasRow(table, target)) return;
+    const TableRow& from = table.Rows[size_t(source)];
+    TableRow& to = table.Rows[size_t(target)];
     to.Warnings = from.Warnings;
     to.Overlap = from.Overlap;
     for (int p = 0; p < PartCount; ++p) {
-        const TablePart& a = from.Parts[p];
-        TablePart& b = to.Parts[p];
+        const TablePart& a = from.Parts[size_t(p)];
+        TablePart& b = to.Parts[size_t(p)];
         b.Used = a.Used;
         b.Width = a.Width;
         b.Height = a.Height;
@@ -50,27 +42,26 @@ void CopyRow(InventoryTable& table, int source, int target, int16_t dx, int16_t 
 bool CopyInventories(InventoryTable& table, int source, int target, int x, int y) {
     x = std::clamp(x, 0, 255);
     y = std::clamp(y, 0, 255);
+    if (!HasRow(table, source)) return false;
     if (table.Classic) {
-        if (target != int(CopyTarget::AllThisResolution) || source < 0 || source > 4) return false;
-        for (int row = 0; row <= 4; ++row)
-            CopyRow(table, source, row, 0, 0);
+        if (target != int(CopyTarget::AllThisResolution) || !IsCharacterRow(source)) return false;
+        CopyToClasses(table, source, true, 0, 0);
         return true;
     }
-    if (source < 0 || source >= RowCount) return false;
-    bool low = source <= 15;
+    const bool low = IsLowResRow(source);
     switch (CopyTarget(target)) {
-    case CopyTarget::OtherResolution:
-        if (low)
-            CopyRow(table, source, source + 16, int16_t(x), int16_t(y));
-        else
-            CopyRow(table, source, source - 16, int16_t(-x), int16_t(-y));
+    case CopyTarget::OtherResolution: {
+        const int other = OtherResolutionRow(source);
+        if (!HasRow(table, other)) return false;
+        CopyRow(table, source, other, int16_t(low ? x : -x), int16_t(low ? y : -y));
         return true;
+    }
     case CopyTarget::AllThisResolution:
-        CopyToClasses(table, source, low ? 0 : 16, 0, 0);
+        CopyToClasses(table, source, low, 0, 0);
         return true;
     case CopyTarget::AllResolutions:
-        CopyToClasses(table, source, 16, low ? x : 0, low ? y : 0);
-        CopyToClasses(table, source, 0, low ? 0 : -x, low ? 0 : -y);
+        CopyToClasses(table, source, false, low ? x : 0, low ? y : 0);
+        CopyToClasses(table, source, true, low ? 0 : -x, low ? 0 : -y);
         return true;
     }
     return false;

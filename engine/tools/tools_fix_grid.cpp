@@ -15,33 +15,32 @@ void SetRowGridSize(InventoryTable& table, int row, int columns, int rows) {
 }
 
 void SetOneClass(InventoryTable& table, int k, int columns, int rows) {
-    SetRowGridSize(table, ClassRowList[k], columns, rows);
-    if (!table.Classic) SetRowGridSize(table, ClassRowList[k] + 16, columns, rows);
-    table.GridSizes[k] = {columns, rows};
+    for (int row : ClassRowsOf(table, k))
+        SetRowGridSize(table, row, columns, rows);
+    table.GridSizes[size_t(k)] = {columns, rows};
 }
 
 } // namespace
 
-std::vector<std::string> ClassNames() {
+std::vector<std::string> ClassNames(const InventoryTable& table) {
     std::vector<std::string> names;
-    for (int row : ClassRowList)
-        names.emplace_back(RowName(row));
+    for (int k : TableClasses(table))
+        names.emplace_back(RowName(ClassRowList[size_t(k)]));
     return names;
 }
 
 std::vector<int> GridCoverRows(const InventoryTable& table) {
     std::vector<int> rows;
-    int limit = table.Classic ? ClassicRowCount : RowCount;
-    for (int r = 0; r < limit; ++r)
-        if (table.RowWarned[r] && HasWarning(table.Rows[r], WarningBit::GridNotCovered))
+    for (int r : GameRowOrder)
+        if (HasRow(table, r) && table.RowWarned[size_t(r)] &&
+            HasWarning(table.Rows[size_t(r)], WarningBit::GridNotCovered))
             rows.push_back(r);
     return rows;
 }
 
 bool CoverGrid(InventoryTable& table, int row) {
-    int limit = table.Classic ? ClassicRowCount : RowCount;
-    if (row < 0 || row >= limit) return false;
-    TableRow& r = table.Rows[row];
+    if (!HasRow(table, row)) return false;
+    TableRow& r = table.Rows[size_t(row)];
     if (!HasWarning(r, WarningBit::GridNotCovered)) return false;
     RemoveWarning(r, WarningBit::GridNotCovered);
     const TablePart& m = r.Part(PartKind::main);
@@ -55,11 +54,6 @@ bool CoverGrid(InventoryTable& table, int row) {
 void SetClassGridSize(InventoryTable& table, int k, int columns, int rows) {
     columns = std::clamp(columns, 0, 255);
     rows = std::clamp(rows, 0, 255);
-    int classes = table.Classic ? 5 : int(ClassRowList.size());
-    if (k == -1) {
-        for (int c = 0; c < classes; ++c)
-            SetOneClass(table, c, columns, rows);
-    } else if (k >= 0 && k < classes) {
-        SetOneClass(table, k, columns, rows);
-    }
+    for (int c : TableClasses(table))
+        if (k == -1 || k == c) SetOneClass(table, c, columns, rows);
 }

@@ -110,9 +110,10 @@ void DocumentTest::openLoadsAValidTableAndResetsTheChoices() {
 void DocumentTest::openOfAnInvalidFileKeepsTheProgramAndTheTable() {
     TestHome home;
     home.WriteOptions(QuietOptions());
-    QByteArray tooManyLines = TemplateBytes("inventorye");
-    for (int i = 0; i < 4; ++i)
-        tooManyLines += tooManyLines.mid(tooManyLines.indexOf("\r\nAmazon\t") + 2);
+    // 13 row lines, "Amazon" twice: neither placed by name nor by position.
+    QByteArray tooManyLines = TemplateBytes("inventoryc");
+    const qsizetype amazon = tooManyLines.indexOf("\r\nAmazon\t") + 2;
+    tooManyLines += tooManyLines.mid(amazon, tooManyLines.indexOf("\r\n", amazon) + 2 - amazon);
     home.WriteFile(QStringLiteral("Invalid.txt"), tooManyLines);
     StartedWindow started(home);
     const InventoryTable before = started.Engine().Table;

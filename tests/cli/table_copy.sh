@@ -96,7 +96,7 @@ refused "$IN" "--offset" --from Amazon --to other-resolution --offset 80
 refused "$IN" "--to" --from Amazon --to everything
 refused "$IN" "no row 'Warrior'" --from Warrior --to classes
 refused "$IN" "no row '32'" --from 32 --to classes
-refused "$TABLES/INVENTORYC.TXT" "'Amazon2' is not a row of a classic table" \
+refused "$TABLES/INVENTORYC.TXT" "the table has no row 'Amazon2'" \
     --from Amazon2 --to other-resolution
 refused "$TABLES/INVENTORYC.TXT" "a classic table copies only a class" \
     --from Amazon --to all-classes

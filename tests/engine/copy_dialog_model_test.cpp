@@ -2,7 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "table_text.h"
+
 namespace {
+
+const InventoryTable& Classic() {
+    static const InventoryTable table = ReadText(ResourceText("InventoryC.Txt"));
+    return table;
+}
+
+const InventoryTable& Expansion() {
+    static const InventoryTable table = ReadText(ResourceText("InventoryE.Txt"));
+    return table;
+}
+
+const InventoryTable& TableOf(bool classic) {
+    return classic ? Classic() : Expansion();
+}
 
 TEST(CopyDialogModel, ConfirmationTexts) {
     EXPECT_EQ(CopyConfirmationText("Barbarian", 1, "80", "60"),
@@ -17,24 +33,24 @@ TEST(CopyDialogModel, ConfirmationTexts) {
 }
 
 TEST(CopyDialogModel, SourcesPerTableAndResolution) {
-    CopySources classic = BuildCopySources(true, 0, 9);
+    CopySources classic = BuildCopySources(Classic(), 0, 9);
     ASSERT_EQ(classic.Names.size(), 12u);
     EXPECT_EQ(classic.Selected, 4);
     EXPECT_TRUE(classic.Enabled[4]);
     EXPECT_FALSE(classic.Enabled[5]);
 
-    CopySources high = BuildCopySources(false, 1, 30);
+    CopySources high = BuildCopySources(Expansion(), 1, 30);
     ASSERT_EQ(high.Names.size(), 16u);
     EXPECT_EQ(high.Names[0], "Amazon2");
     EXPECT_EQ(high.Names[15], "Assassin2");
     EXPECT_EQ(high.Selected, 14);
     EXPECT_EQ(high.Rows[0], 16);
     EXPECT_EQ(high.Rows[15], 31);
-    EXPECT_EQ(BuildCopySources(false, 0, 13).Names[13], "Hireling");
-    EXPECT_EQ(BuildCopySources(false, 0, 13).Rows[13], 13);
+    EXPECT_EQ(BuildCopySources(Expansion(), 0, 13).Names[13], "Hireling");
+    EXPECT_EQ(BuildCopySources(Expansion(), 0, 13).Rows[13], 13);
 
     // A classic table has no 800x600 rows: its list names and copies its own 12 rows.
-    CopySources classicHigh = BuildCopySources(true, 1, 2);
+    CopySources classicHigh = BuildCopySources(Classic(), 1, 2);
     ASSERT_EQ(classicHigh.Rows.size(), 12u);
     EXPECT_EQ(classicHigh.Names[0], "Amazon");
     EXPECT_EQ(classicHigh.Rows[2], 2);
@@ -42,30 +58,30 @@ TEST(CopyDialogModel, SourcesPerTableAndResolution) {
 }
 
 TEST(CopyDialogModel, TargetsFollowTheSource) {
-    CopyTargets merchant = TargetsForSource(false, 5, 2);
+    CopyTargets merchant = TargetsForSource(Expansion(), 5, 2);
     EXPECT_EQ(merchant.Enabled, (std::array<bool, 3>{true, false, false}));
     EXPECT_EQ(merchant.Chosen, 0);
     EXPECT_TRUE(merchant.OffsetsEnabled);
 
-    CopyTargets classic = TargetsForSource(true, 2, 0);
+    CopyTargets classic = TargetsForSource(Classic(), 2, 0);
     EXPECT_EQ(classic.Enabled, (std::array<bool, 3>{false, true, false}));
     EXPECT_EQ(classic.Chosen, 1);
     EXPECT_FALSE(classic.OffsetsEnabled);
 
-    CopyTargets druid = TargetsForSource(false, 14, 2);
+    CopyTargets druid = TargetsForSource(Expansion(), 14, 2);
     EXPECT_EQ(druid.Enabled, (std::array<bool, 3>{true, true, true}));
     EXPECT_EQ(druid.Chosen, 2);
     EXPECT_TRUE(druid.OffsetsEnabled);
-    EXPECT_FALSE(TargetsForSource(false, 0, 1).OffsetsEnabled);
+    EXPECT_FALSE(TargetsForSource(Expansion(), 0, 1).OffsetsEnabled);
 
     // The same holds at 800x600: the merchant and hireling rows allow only the other
     // resolution, the class rows all three targets.
     for (int row : {21, 24, 29})
-        EXPECT_EQ(TargetsForSource(false, row, 1).Enabled,
+        EXPECT_EQ(TargetsForSource(Expansion(), row, 1).Enabled,
                   (std::array<bool, 3>{true, false, false}))
             << row;
     for (int row : {16, 20, 30, 31})
-        EXPECT_EQ(TargetsForSource(false, row, 1).Chosen, 1) << row;
+        EXPECT_EQ(TargetsForSource(Expansion(), row, 1).Chosen, 1) << row;
 }
 
 TEST(CopyDialogModel, AllowedCopiesAreWhatTheDialogOffers) {
@@ -82,7 +98,7 @@ TEST(CopyDialogModel, AllowedCopiesAreWhatTheDialogOffers) {
         {true, 5, 1, false},   {true, 11, 0, false}, {true, 16, 1, false}, {true, 14, 1, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CopyAllowed(c.Classic, c.Row, c.Target), c.Allowed)
+        EXPECT_EQ(CopyAllowed(TableOf(c.Classic), c.Row, c.Target), c.Allowed)
             << c.Classic << " " << c.Row << " " << c.Target;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "table_text.h"
+
 namespace {
 
 TEST(CopyRequest, TargetWordsInTheDialogsOrder) {
@@ -25,30 +27,9 @@ TEST(CopyRequest, OffsetsTakeWhatTheFieldsTake) {
         EXPECT_EQ(ParseCopyOffset(c.Text), c.Offset) << c.Text;
 }
 
-TEST(CopyRequest, RowsByNameIgnoringCaseElseByIndex) {
-    const struct {
-        const char* Text;
-        std::optional<int> Row;
-    } cases[] = {{"Amazon", 0},
-                 {"amazon2", 16},
-                 {"DRUID", 14},
-                 {"Hireling2", 29},
-                 {"trade page 1-2", 22},
-                 {"31", 31},
-                 {"0", 0},
-                 {"32", std::nullopt},
-                 {"-1", std::nullopt},
-                 {"Expansion", std::nullopt},
-                 {"Warrior", std::nullopt},
-                 {"", std::nullopt}};
-    for (const auto& c : cases)
-        EXPECT_EQ(FindTableRow(c.Text), c.Row) << c.Text;
-}
-
 TEST(CopyRequest, RefusesWhatTheDialogDoesNotOffer) {
-    InventoryTable expansion;
-    InventoryTable classic;
-    classic.Classic = true;
+    const InventoryTable expansion = ReadText(ResourceText("InventoryE.Txt"));
+    const InventoryTable classic = ReadText(ResourceText("InventoryC.Txt"));
     EXPECT_EQ(CopyRefusal(expansion, 14, CopyTarget::AllResolutions), "");
     EXPECT_EQ(CopyRefusal(expansion, 21, CopyTarget::OtherResolution), "");
     EXPECT_EQ(CopyRefusal(classic, 3, CopyTarget::AllThisResolution), "");
@@ -57,8 +38,6 @@ TEST(CopyRequest, RefusesWhatTheDialogDoesNotOffer) {
     EXPECT_EQ(CopyRefusal(expansion, 28, CopyTarget::AllResolutions),
               "'Big Bank Page2' is not a character inventory: it copies only to "
               "other-resolution");
-    EXPECT_EQ(CopyRefusal(classic, 16, CopyTarget::AllThisResolution),
-              "'Amazon2' is not a row of a classic table (it has the 640x480 rows 0..11 only)");
     for (auto [row, target] :
          {std::pair{0, CopyTarget::OtherResolution}, std::pair{8, CopyTarget::AllThisResolution}})
         EXPECT_EQ(CopyRefusal(classic, row, target),

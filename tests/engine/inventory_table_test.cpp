@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace {
 
 InventoryTable FilledTable() {
@@ -65,8 +67,9 @@ TEST(InventoryTable, RowKinds) {
 
 TEST(InventoryTable, UsedFlagsAfterReadFollowRowKindNotValues) {
     InventoryTable table = FilledTable();
-    table.Classic = false;
-    SetUsedFlagsAfterRead(table);
+    std::vector<int> expansionRows(RowCount);
+    std::iota(expansionRows.begin(), expansionRows.end(), 0);
+    SetUsedFlagsAfterRead(table, expansionRows);
     for (int r = 0; r < RowCount; ++r) {
         SCOPED_TRACE(r);
         EXPECT_TRUE(table.Rows[r].Used);
@@ -77,10 +80,10 @@ TEST(InventoryTable, UsedFlagsAfterReadFollowRowKindNotValues) {
             EXPECT_EQ(table.Rows[r].Parts[p].Used, expected) << "part " << p;
         }
     }
-    table.Classic = true;
-    SetUsedFlagsAfterRead(table);
-    for (int r = 0; r < RowCount; ++r)
-        EXPECT_EQ(table.Rows[r].Used, r < ClassicRowCount) << r;
+    SetUsedFlagsAfterRead(table, {WarlockRow, 3});
+    for (int r = 0; r < TableRowCount; ++r)
+        EXPECT_EQ(table.Rows[r].Used, r == 3 || r == WarlockRow) << r;
+    EXPECT_TRUE(table.Rows[WarlockRow].Parts[int(PartKind::gloves)].Used);
 }
 
 TEST(InventoryTable, UsedByValues) {
@@ -99,11 +102,11 @@ TEST(InventoryTable, UsedByValues) {
 }
 
 TEST(InventoryTable, RowsOfLayoutModesInChooserOrder) {
-    const std::vector<int> m640e = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15};
+    const std::vector<int> m640e = {0, 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, WarlockRow};
     EXPECT_EQ(RowsOfLayoutMode(LayoutMode::m640e), m640e);
     std::vector<int> m800e;
     for (int row : m640e)
-        m800e.push_back(row + 16);
+        m800e.push_back(OtherResolutionRow(row));
     EXPECT_EQ(RowsOfLayoutMode(LayoutMode::m800e), m800e);
     const std::vector<int> m640c = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     EXPECT_EQ(RowsOfLayoutMode(LayoutMode::m640c), m640c);

@@ -176,9 +176,10 @@ TEST(WarningTree, ReselectsFirstNodeOfRememberedRow) {
 }
 
 TEST(WarningTree, DoubleClickTargets) {
+    const InventoryTable table = ReadText(ResourceText("InventoryE.Txt"));
     ChooserState classic{0, 0, 2, 4};
-    EXPECT_FALSE(WarningTarget(-10, 0, classic)); // a row node
-    EXPECT_FALSE(WarningTarget(-1, 0, classic));  // "Overlaps."
+    EXPECT_FALSE(WarningTarget(table, -10, 0, classic)); // a row node
+    EXPECT_FALSE(WarningTarget(table, -1, 0, classic));  // "Overlaps."
 
     struct Case {
         int row, part;
@@ -192,7 +193,7 @@ TEST(WarningTree, DoubleClickTargets) {
         {28, 0, {0, 0, 0, 1}, {1, 1, 11, 1}}, // Big Bank Page2
     };
     for (const auto& c : cases) {
-        auto target = WarningTarget(c.row, c.part, c.now);
+        auto target = WarningTarget(table, c.row, c.part, c.now);
         ASSERT_TRUE(target) << c.row;
         EXPECT_EQ(*target, c.expected) << c.row;
     }

@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "table_text.h"
+
 namespace {
 
 constexpr int Classic = 0, Expansion = 1;
+
+// The game's expansion table: every panel of both games at both resolutions.
+const InventoryTable& GameTable() {
+    static const InventoryTable table = ReadText(ResourceText("InventoryE.Txt"));
+    return table;
+}
 
 TEST(StateToId, EveryLayoutMode) {
     struct Case {
@@ -16,15 +24,15 @@ TEST(StateToId, EveryLayoutMode) {
         {Expansion, 1, 8, 25}, {Expansion, 1, 12, 29}, {Expansion, 1, 14, 31},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StateToId({c.game, c.resolution, c.panel, 0}), c.row)
+        EXPECT_EQ(StateToId(GameTable(), {c.game, c.resolution, c.panel, 0}), c.row)
             << c.game << " " << c.resolution << " " << c.panel;
 }
 
 TEST(UpdateComboBoxValues, NamesPerResolutionAndGame) {
-    PanelList classic = UpdateComboBoxValues({Classic, 0, 0, 0}, 0, false);
+    PanelList classic = UpdateComboBoxValues(GameTable(), {Classic, 0, 0, 0}, 0, false);
     ASSERT_EQ(classic.Names.size(), 12u);
     EXPECT_EQ(classic.Names[8], "Bank Page 1");
-    PanelList expansion = UpdateComboBoxValues({Expansion, 1, 0, 0}, 0, false);
+    PanelList expansion = UpdateComboBoxValues(GameTable(), {Expansion, 1, 0, 0}, 0, false);
     ASSERT_EQ(expansion.Names.size(), 15u);
     EXPECT_EQ(expansion.Names[8], "Transmogrify Box2");
     EXPECT_EQ(expansion.Names[14], "Assassin2");
@@ -44,12 +52,12 @@ TEST(UpdateComboBoxValues, GameSwitchKeepsThePanelKind) {
         {Classic, -1, 0, "Amazon"},
     };
     for (const auto& c : cases) {
-        PanelList list = UpdateComboBoxValues({c.nowGame, 0, 0, 0}, c.previous, true);
+        PanelList list = UpdateComboBoxValues(GameTable(), {c.nowGame, 0, 0, 0}, c.previous, true);
         EXPECT_EQ(list.Index, c.expected) << c.previous;
         EXPECT_EQ(list.Names[list.Index], c.name);
     }
     // A resolution switch keeps the index as it is, clamped to the list.
-    EXPECT_EQ(UpdateComboBoxValues({Classic, 1, 0, 0}, 13, false).Index, 11);
+    EXPECT_EQ(UpdateComboBoxValues(GameTable(), {Classic, 1, 0, 0}, 13, false).Index, 11);
 }
 
 TEST(PartKindOf, NamesAndNumbers) {

@@ -1,3 +1,4 @@
+#include "engine/document/row_set.h"
 #include "engine/document/table_reader.h"
 
 #include <gtest/gtest.h>
@@ -38,8 +39,8 @@ TEST(TableReader, CompiledInClassicTable) {
 TEST(TableReader, CompiledInExpansionTable) {
     InventoryTable table = ReadText(ResourceText("InventoryE.Txt"));
     EXPECT_FALSE(table.Classic);
-    for (const auto& row : table.Rows)
-        EXPECT_TRUE(row.Used);
+    for (int r = 0; r < TableRowCount; ++r)
+        EXPECT_EQ(table.Rows[r].Used, r < RowCount) << r;
     EXPECT_EQ(table.Rows[31].Part(PartKind::gloves), Values(421, 475, 241, 294, 54, 53));
     EXPECT_EQ(table.Rows[12].Parts[Main], Values(0, 321, 220, 442, 6, 8));
     // The hireling's main and grid are unused, yet the grid still carries the cell size.
@@ -204,10 +205,12 @@ TEST(TableReader, MalformedLinesFail) {
     }
 }
 
-TEST(TableReader, ThirtyThreeRowLinesFail) {
-    InventoryTable table;
-    EXPECT_NO_THROW(ReadText(table, TableWithRows(32)));
-    EXPECT_THROW(ReadText(table, TableWithRows(33)), TableReadError);
+// A name given twice places no row by name, so 33 lines read by position.
+TEST(TableReader, ARepeatedNameReadsByPosition) {
+    InventoryTable table = ReadText(TableWithRows(33));
+    EXPECT_EQ(ProfileOf(table), TableProfile::Expansion);
+    ASSERT_EQ(table.Source.Layout->Lines.size(), 34u);
+    EXPECT_EQ(table.Source.Layout->Lines[33].Kind, SourceLineKind::Extra);
 }
 
 TEST(TableReader, RowLinesAfterTheLastKnownRowAreKeptUnread) {

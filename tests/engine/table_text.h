@@ -75,3 +75,39 @@ inline std::vector<std::string> ExpansionRowLines(int rows) {
     lines.resize(size_t(rows) + 1);
     return lines;
 }
+
+// A Diablo II: Resurrected table made from the expansion table's lines, by name: per
+// resolution the classes, merchant, trade, bank and transmogrify rows, the separator, big
+// bank, hireling, Druid, Assassin and, with warlock, the Warlock (a copy of the Amazon's
+// line). No guild vault or trophy case rows, unless vaultAt800 puts them in the 800x600
+// half, as tables derived from both sets do.
+inline std::vector<std::string> ResurrectedLines(bool warlock, bool vaultAt800 = false) {
+    const std::vector<std::string> game = SplitCrLf(ResourceText("InventoryE.Txt"));
+    auto line = [&](std::string_view name) {
+        for (const auto& candidate : game)
+            if (SplitTabs(candidate)[0] == name) return candidate;
+        return std::string();
+    };
+    auto renamed = [](std::string text, std::string_view name) {
+        return std::string(name) + text.substr(text.find('\t'));
+    };
+    std::vector<std::string> lines = {game[0]};
+    for (const char* name :
+         {"Amazon", "Sorceress", "Necromancer", "Paladin", "Barbarian", "Monster", "Trade Page 1",
+          "Trade Page 2", "Bank Page 1", "Transmogrify Box Page 1", "Expansion", "Big Bank Page 1",
+          "Hireling", "Druid", "Assassin"})
+        lines.push_back(line(name));
+    if (warlock) lines.push_back(renamed(line("Amazon"), "Warlock"));
+    for (const char* name :
+         {"Amazon2", "Sorceress2", "Necromancer2", "Paladin2", "Barbarian2", "Monster2",
+          "Trade Page 1-2", "Trade Page 2-2", "Bank Page2", "Transmogrify Box2"})
+        lines.push_back(line(name));
+    if (vaultAt800) {
+        lines.push_back(line("Guild Vault Page2"));
+        lines.push_back(line("Trophy Case Page2"));
+    }
+    for (const char* name : {"Big Bank Page2", "Hireling2", "Druid2", "Assassin2"})
+        lines.push_back(line(name));
+    if (warlock) lines.push_back(renamed(line("Amazon2"), "Warlock2"));
+    return lines;
+}

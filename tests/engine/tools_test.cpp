@@ -134,8 +134,8 @@ TEST(SetClassGridSize, AllClassesBothResolutions) {
         EXPECT_EQ(PartOf(table, row, PartKind::main).Width, 8) << row;
         EXPECT_EQ(PartOf(table, row, PartKind::main).Height, 5) << row;
     }
-    for (const auto& size : table.GridSizes)
-        EXPECT_EQ(size, std::make_pair(8, 5));
+    for (int k : TableClasses(table))
+        EXPECT_EQ(table.GridSizes[size_t(k)], std::make_pair(8, 5));
     EXPECT_EQ(PartOf(table, Amazon, PartKind::grid), gridBefore);
     EXPECT_NE(PartOf(table, 5, PartKind::main).Width, 8);
 }

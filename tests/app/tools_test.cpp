@@ -11,10 +11,13 @@
 #include "app/text_convert.h"
 #include "app/toolbox.h"
 
+#include "../engine/table_text.h"
+
 #include "engine/editing/layout_check.h"
 #include "engine/tools/tools_fix_grid.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -118,6 +121,7 @@ private slots:
     void toolsMenuHoldsTheToolsWithTheirKeys();
     void copyFromF2RefreshesTheFieldsOnClose();
     void fixFromF3RefreshesTheWarningsOnClose();
+    void resurrectedTableShowsOnlyItsPanels();
 };
 
 void ToolsTest::copyToTheOtherResolutionWithOffsetsAndUndo() {
@@ -563,6 +567,45 @@ void ToolsTest::fixFromF3RefreshesTheWarningsOnClose() {
     // Undo takes the whole fix back.
     QVERIFY(started.Engine().Undo());
     QVERIFY(GridCoverRows(started.Engine().Table).size() == 30);
+}
+
+// A Resurrected table with the Warlock: the choosers, the tools and the Grid page show its
+// own panels only, the Warlock among the classes; the status bar names the kind.
+void ToolsTest::resurrectedTableShowsOnlyItsPanels() {
+    ToolsWindow started([](const TestHome& home) {
+        const std::string text = JoinLines(ResurrectedLines(true), "\n");
+        home.WriteFile(QStringLiteral("D2R.txt"), QByteArray::fromStdString(text));
+        return QuietOptions("Resolution=0\r\nGame=1\r\n[Settings]\r\nWorking_TXT=" +
+                            home.File(QStringLiteral("D2R.txt")).toUtf8() + "\r\n");
+    });
+    QVERIFY(started.Started);
+    QCOMPARE(started.Window->TableKindLabel()->text(), QStringLiteral("Resurrected table"));
+    QComboBox* panels = started.Window->PanelChooser();
+    QCOMPARE(panels->count(), 14);
+    QCOMPARE(panels->itemText(9), QStringLiteral("Big Bank Page 1"));
+    QCOMPARE(panels->itemText(13), QStringLiteral("Warlock"));
+
+    TForm4* copy = started.Window->CopyInventoriesDialog();
+    copy->show();
+    const QStringList sources = Items(copy->SourceGroup());
+    QCOMPARE(sources.size(), 15);
+    QVERIFY(!sources.contains(QStringLiteral("Guild Vault Page 1")));
+    QCOMPARE(sources.back(), QStringLiteral("Warlock"));
+    copy->close();
+
+    TForm5* fix = started.Window->FixGridDialog();
+    fix->show();
+    QCOMPARE(Items(fix->ClassList()).back(), QStringLiteral("Warlock"));
+    QCOMPARE(fix->ClassList()->count(), 8);
+    fix->ClassList()->item(7)->setCheckState(Qt::Checked);
+    TypeInto(fix->GridWidth(), QStringLiteral("12"));
+    started.Dialogs.Answers = {PromptButton::Yes};
+    Click(fix->SizeFixButton());
+    TPage_Main& engine = started.Engine();
+    QCOMPARE(int(engine.Table.Rows[WarlockRow].Part(PartKind::main).Width), 12);
+    QCOMPARE(int(engine.Table.Rows[Warlock2Row].Part(PartKind::main).Width), 12);
+    QCOMPARE(int(engine.Table.Rows[Amazon].Part(PartKind::main).Width), 10);
+    fix->close();
 }
 
 QTEST_MAIN(ToolsTest)

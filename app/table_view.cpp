@@ -4,6 +4,7 @@
 #include "engine/document/inventory_table.h"
 #include "engine/document/row_names.h"
 #include "engine/document/row_set.h"
+#include "engine/document/table_source.h"
 
 #include <QHeaderView>
 #include <algorithm>
@@ -39,10 +40,15 @@ void TableGridModel::Fill(const InventoryTable& table) {
     beginResetModel();
     classic_ = IsClassic(table);
     tableRows_ = RowsInFileOrder(table);
-    rows_ = int(tableRows_.size());
+    const int known = int(tableRows_.size());
+    std::vector<std::string_view> extraLines;
+    if (table.Source.Layout)
+        for (const SourceLine& line : table.Source.Layout->Lines)
+            if (line.Kind == SourceLineKind::Extra) extraLines.push_back(line.Text);
+    rows_ = known + int(extraLines.size());
     rowNames_.clear();
     cells_.assign(std::size_t(rows_) * ColumnCount, QString());
-    for (int line = 0; line < rows_; ++line) {
+    for (int line = 0; line < known; ++line) {
         const int row = tableRows_[std::size_t(line)];
         rowNames_.push_back(QString::fromStdString(FileRowName(table, row)));
         for (int part = 0; part < PartCount; ++part) {
@@ -53,7 +59,21 @@ void TableGridModel::Fill(const InventoryTable& table) {
                     QString::number(PartValue(values, which));
         }
     }
+    for (std::size_t extra = 0; extra < extraLines.size(); ++extra)
+        FillExtraLine(known + int(extra), extraLines[extra]);
     endResetModel();
+}
+
+void TableGridModel::FillExtraLine(int line, std::string_view text) {
+    const std::vector<std::string_view> cells = SplitCells(text);
+    tableRows_.push_back(-1);
+    rowNames_.push_back(Latin(cells.front()));
+    for (std::size_t column = 1; column < cells.size() && column <= ColumnCount; ++column)
+        cells_[std::size_t(line) * ColumnCount + column - 1] = Latin(cells[column]);
+}
+
+bool TableGridModel::IsExtraLine(int line) const {
+    return line >= 0 && std::size_t(line) < tableRows_.size() && tableRows_[std::size_t(line)] < 0;
 }
 
 void TableGridModel::ClearCells() {
@@ -93,12 +113,21 @@ QVariant TableGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::DisplayRole)
         return cells_[std::size_t(index.row()) * ColumnCount + index.column()];
     if (role == Qt::BackgroundRole) return CellColor(index.column(), index.row());
-    if (role == Qt::ForegroundRole) return QColor(Qt::black);
+    if (role == Qt::ForegroundRole)
+        return IsExtraLine(index.row()) ? QColor(110, 110, 110) : QColor(Qt::black);
+    if (role == Qt::ToolTipRole && IsExtraLine(index.row())) return ExtraLineHint();
     return {};
+}
+
+QString TableGridModel::ExtraLineHint() {
+    return QStringLiteral("A line after the table's last panel: kept in the file as it is, "
+                          "not a panel Ornivale edits.");
 }
 
 QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role == Qt::ToolTipRole && orientation == Qt::Vertical && IsExtraLine(section))
+        return ExtraLineHint();
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return rowNames_.value(section);
     const auto& titles = classic_ ? ColumnNamesClassic : ColumnNamesExpansion;

@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
+#include <string_view>
 #include <vector>
 
 struct InventoryTable;
@@ -28,11 +29,17 @@ public:
 
     // NiceGrid1DrawCell: the background of a cell for the current selection.
     QColor CellColor(int column, int row) const;
+    // A line after the last known row: shown as the file has it, never a panel.
+    bool IsExtraLine(int line) const;
+    static QString ExtraLineHint();
 
 private:
+    void FillExtraLine(int line, std::string_view text);
+
     int rows_ = 0;
     bool classic_ = false;
-    std::vector<int> tableRows_; // the table row of each line: the rows the table has
+    std::vector<int> tableRows_; // the table row of each line: the rows the table has, then
+                                 // -1 for each extra line
     QStringList rowNames_;       // as the file spells them
     std::vector<QString> cells_;
     int selectedRow_ = 0;

@@ -13,6 +13,7 @@ class TablePageTest : public QObject {
 private slots:
     void showingThePageFillsItAndTintsTheSelection();
     void classicTableShowsTwelveRowsWithClassicTitles();
+    void linesAfterTheLastPanelShowAsTheFileHasThem();
 };
 
 void TablePageTest::showingThePageFillsItAndTintsTheSelection() {
@@ -56,6 +57,31 @@ void TablePageTest::classicTableShowsTwelveRowsWithClassicTitles() {
              QStringLiteral("gridRows"));
     QCOMPARE(model.headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(),
              QStringLiteral("gridCols"));
+}
+
+void TablePageTest::linesAfterTheLastPanelShowAsTheFileHasThem() {
+    TestHome home;
+    QByteArray text = TemplateBytes("inventorye");
+    if (!text.endsWith('\n')) text += "\r\n";
+    text += "LocalStashPagesSave\t1\t\t007\r\n";
+    home.WriteFile(QStringLiteral("Mod.txt"), text);
+    home.WriteOptions(QuietOptions(
+        "[Settings]\r\nWorking_TXT=" + home.File(QStringLiteral("Mod.txt")).toUtf8() + "\r\n"));
+    StartedWindow started(home);
+    started.Window->Pages()->setCurrentIndex(1);
+    TableGridModel& model = started.Window->GridView()->Model();
+    QCOMPARE(model.rowCount(), 33);
+    QCOMPARE(model.headerData(32, Qt::Vertical, Qt::DisplayRole).toString(),
+             QStringLiteral("LocalStashPagesSave"));
+    QCOMPARE(model.data(model.index(32, 0), Qt::DisplayRole).toString(), QStringLiteral("1"));
+    QCOMPARE(model.data(model.index(32, 1), Qt::DisplayRole).toString(), QString());
+    QCOMPARE(model.data(model.index(32, 2), Qt::DisplayRole).toString(), QStringLiteral("007"));
+    QVERIFY(model.IsExtraLine(32));
+    QVERIFY(!model.IsExtraLine(31));
+    QVERIFY(model.data(model.index(32, 5), Qt::ForegroundRole).value<QColor>() !=
+            model.data(model.index(31, 5), Qt::ForegroundRole).value<QColor>());
+    QVERIFY(!model.headerData(32, Qt::Vertical, Qt::ToolTipRole).toString().isEmpty());
+    QVERIFY(model.headerData(31, Qt::Vertical, Qt::ToolTipRole).toString().isEmpty());
 }
 
 QTEST_MAIN(TablePageTest)

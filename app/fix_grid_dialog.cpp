@@ -70,16 +70,25 @@ void TForm5::BuildCoverHalf() {
     Label("Following panels has incorect grid size:", {8, 20, 252, 16}, box);
     coverList_ = new QListWidget(box);
     coverList_->setGeometry(8, 40, 252, 238);
-    coverClear_ = Button("Clear all", 8, box);
-    coverSelect_ = Button("Select all", 94, box);
-    coverFix_ = Button("Fix", 180, box);
-    SetHint(coverList_, "|Select panels to fix.");
-    SetHint(coverClear_, "|Clear all panels.");
-    SetHint(coverSelect_, "|Select all panels.");
-    SetHint(coverFix_, "|Recalculate grid size to cover whole grid.");
-    connect(coverClear_, &QPushButton::clicked, this, [this] { CheckAll(coverList_, false); });
-    connect(coverSelect_, &QPushButton::clicked, this, [this] { CheckAll(coverList_, true); });
-    connect(coverFix_, &QPushButton::clicked, this, &TForm5::sButton3Click);
+    const ListButtons buttons = AddListButtons(
+        box, coverList_, "|Recalculate grid size to cover whole grid.", &TForm5::sButton3Click);
+    coverClear_ = buttons.Clear;
+    coverSelect_ = buttons.Select;
+    coverFix_ = buttons.Fix;
+}
+
+TForm5::ListButtons TForm5::AddListButtons(QGroupBox* box, QListWidget* list, const char* fixHint,
+                                           void (TForm5::*fix)()) {
+    const ListButtons buttons{Button("Clear all", 8, box), Button("Select all", 94, box),
+                              Button("Fix", 180, box)};
+    SetHint(list, "|Select panels to fix.");
+    SetHint(buttons.Clear, "|Clear all panels.");
+    SetHint(buttons.Select, "|Select all panels.");
+    SetHint(buttons.Fix, fixHint);
+    connect(buttons.Clear, &QPushButton::clicked, this, [list] { CheckAll(list, false); });
+    connect(buttons.Select, &QPushButton::clicked, this, [list] { CheckAll(list, true); });
+    connect(buttons.Fix, &QPushButton::clicked, this, fix);
+    return buttons;
 }
 
 void TForm5::BuildSizeHalf() {
@@ -99,18 +108,13 @@ void TForm5::BuildSizeHalf() {
     Label("Height:", {124, 236, 50, 21}, box);
     height_ = new ClampedField(0, MaxGridCount, 4, box);
     height_->setGeometry(176, 236, 50, 21);
-    classClear_ = Button("Clear all", 8, box);
-    classSelect_ = Button("Select all", 94, box);
-    sizeFix_ = Button("Fix", 180, box);
-    SetHint(classList_, "|Select panels to fix.");
-    SetHint(classClear_, "|Clear all panels.");
-    SetHint(classSelect_, "|Select all panels.");
-    SetHint(sizeFix_, "|Make character grid same size.");
+    const ListButtons buttons =
+        AddListButtons(box, classList_, "|Make character grid same size.", &TForm5::sButton4Click);
+    classClear_ = buttons.Clear;
+    classSelect_ = buttons.Select;
+    sizeFix_ = buttons.Fix;
     connect(classList_, &QListWidget::currentRowChanged, this, &TForm5::CheckListBox1Click);
     connect(sameSize_, &QCheckBox::clicked, this, &TForm5::sCheckBox1Click);
-    connect(classClear_, &QPushButton::clicked, this, [this] { CheckAll(classList_, false); });
-    connect(classSelect_, &QPushButton::clicked, this, [this] { CheckAll(classList_, true); });
-    connect(sizeFix_, &QPushButton::clicked, this, &TForm5::sButton4Click);
 }
 
 void TForm5::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 
 class ClampedField;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -40,6 +41,14 @@ protected:
 private:
     void BuildCoverHalf();
     void BuildSizeHalf();
+    // The Clear all, Select all and Fix buttons under a list of ticked panels.
+    struct ListButtons {
+        QPushButton* Clear;
+        QPushButton* Select;
+        QPushButton* Fix;
+    };
+    ListButtons AddListButtons(QGroupBox* box, QListWidget* list, const char* fixHint,
+                               void (TForm5::*fix)());
     void FormShow();
     void FillClassList();
     void UpdateGridCover();

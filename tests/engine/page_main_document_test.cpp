@@ -139,8 +139,8 @@ TEST_F(DocumentTest, AFolderNamedAsTheTableIsReportedByName) {
     engine_.SetDocumentFile(dir_.string());
     prompt_.Answers = {PromptButton::Cancel};
     EXPECT_FALSE(engine_.LoadTable(""));
-    ExpectBox(0, LockedText + "\r\n'Cancel' to open the built-in table.", PromptButtons::RetryCancel,
-              PromptButton::Retry, dir_.string() + ": it is a folder");
+    ExpectBox(0, LockedText + "\r\n'Cancel' to open the built-in table.",
+              PromptButtons::RetryCancel, PromptButton::Retry, dir_.string() + ": it is a folder");
 }
 
 TEST_F(DocumentTest, UnreadableFileRetriesAndCancelLeavesEverythingUntouched) {
@@ -154,8 +154,9 @@ TEST_F(DocumentTest, UnreadableFileRetriesAndCancelLeavesEverythingUntouched) {
     EXPECT_EQ(engine_.Settings.TxtFile, file.string());
     ASSERT_EQ(prompt_.Shown.size(), 2u);
     for (size_t i = 0; i < 2; ++i)
-        ExpectBox(i, LockedText + "\r\n'Cancel' to open the built-in table.", PromptButtons::RetryCancel,
-                  PromptButton::Retry, file.string() + ": No such file or directory");
+        ExpectBox(i, LockedText + "\r\n'Cancel' to open the built-in table.",
+                  PromptButtons::RetryCancel, PromptButton::Retry,
+                  file.string() + ": No such file or directory");
 }
 
 TEST_F(DocumentTest, MidSessionCancelKeepsTheCurrentTable) {

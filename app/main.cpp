@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
             const QByteArray suffix = QFileInfo(file).suffix().toUpper().toLatin1();
             const std::string problem =
                 WritePictureFile(file.toStdString(), window.grab().toImage(),
-                                 suffix.isEmpty() ? "PNG" : suffix.constData(), FastPngCompression);
+                                 suffix.isEmpty() ? "PNG" : suffix.constData());
             // An unattended run tells its caller, not a box nobody sees.
             if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
             QApplication::exit(problem.empty() ? 0 : 2);

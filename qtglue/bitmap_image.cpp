@@ -17,9 +17,9 @@ QImage ImageOfBitmap(const Bitmap32& pixels) {
     return image;
 }
 
-QImage ImageViewOfBitmap(const Bitmap32& pixels) {
+QImage ImageViewOfBitmap(const Bitmap32& pixels, QImage::Format format) {
     return QImage(reinterpret_cast<const uchar*>(pixels.Bits()), pixels.Width(), pixels.Height(),
-                  qsizetype(LineBytes(pixels.Width())), QImage::Format_RGB32);
+                  qsizetype(LineBytes(pixels.Width())), format);
 }
 
 QImage PaintableImageOfBitmap(Bitmap32& pixels) {

@@ -7,9 +7,9 @@
 // A copy of pixels as an ARGB32 picture.
 QImage ImageOfBitmap(const Bitmap32& pixels);
 
-// The pixels seen as an opaque RGB32 picture, without a copy: valid while pixels keep
-// their size.
-QImage ImageViewOfBitmap(const Bitmap32& pixels);
+// The pixels seen as a picture, opaque RGB32 unless told, without a copy: valid while
+// pixels keep their size.
+QImage ImageViewOfBitmap(const Bitmap32& pixels, QImage::Format format = QImage::Format_RGB32);
 
 // The pixels seen as an ARGB32 picture that painting changes, without a copy.
 QImage PaintableImageOfBitmap(Bitmap32& pixels);

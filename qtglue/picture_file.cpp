@@ -54,13 +54,13 @@ std::string DecodePictureFile(const std::string& path, Bitmap32& pixels) {
     return {};
 }
 
-std::string WritePictureFile(const std::string& path, const QImage& picture, const char* format,
-                             int compression) {
+std::string WritePictureFile(const std::string& path, const QImage& picture, const char* format) {
     QByteArray encoded;
     QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    if (compression >= 0) writer.setCompression(compression);
+    // Qt maps 0..100 onto zlib's levels 0..9: 11 is level 1.
+    if (qstricmp(format, "PNG") == 0) writer.setCompression(11);
     if (!writer.write(picture))
         return path + ": cannot encode the picture: " + writer.errorString().toStdString();
     try {

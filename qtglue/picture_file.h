@@ -25,15 +25,12 @@ PictureRead ReadPictureFile(const std::string& path, int maxSide = MaxPictureSid
 // (larger than MaxPictureSide included).
 std::string DecodePictureFile(const std::string& path, Bitmap32& pixels);
 
-// Qt's PNG compression runs 0..100 onto zlib's levels 0..9; 11 is level 1, the fastest that
-// still compresses: about three times faster than the default for a sixth more bytes.
-constexpr int FastPngCompression = 11;
-
 // Encodes picture as format ("PNG", "BMP") in memory, then writes it atomically: a failed
 // write leaves no file behind and an existing one as it was. Returns an empty text, or the
-// reason the picture was not written (naming the file).
-std::string WritePictureFile(const std::string& path, const QImage& picture, const char* format,
-                             int compression = -1);
+// reason the picture was not written (naming the file). PNG is written at zlib's fastest
+// level that still compresses: about three times faster than Qt's default for a sixth
+// more bytes.
+std::string WritePictureFile(const std::string& path, const QImage& picture, const char* format);
 
 // Writes pixels in the format the file's extension names: ".png" keeps alpha, anything
 // else is a 24-bit BMP. As WritePictureFile, an empty text or the reason.

@@ -1,6 +1,8 @@
 // Whole-process timing of ornivale-cli commands against an empty QCoreApplication program.
 // Each iteration runs the command and the empty program one after the other, so both see
-// the same machine load; "floor_ms" is the empty program and "ratio" the command over it.
+// the same machine load; "floor_ms" is the empty program and "ratio" the command over it
+// in wall time. "cpu_ratio" compares processor time: it leaves out waiting for the disk,
+// which a command that saves pays for its fsync and the empty program does not.
 // ORNIVALE_BENCH_CLI names another ornivale-cli to time, e.g. an older build.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
@@ -25,8 +28,17 @@ std::string CliUnderTest() {
     return other && *other ? other : ORNIVALE_CLI;
 }
 
-// Runs program with args, its output to /dev/null; the wall time in seconds.
-double RunProcess(const std::vector<std::string>& command) {
+struct ProcessTimes {
+    double Wall = 0;
+    double Processor = 0;
+};
+
+double Seconds(const timeval& t) {
+    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
+}
+
+// Runs program with args, its output to /dev/null; its wall and processor time in seconds.
+ProcessTimes RunProcess(const std::vector<std::string>& command) {
     std::vector<char*> argv;
     for (const auto& word : command)
         argv.push_back(const_cast<char*>(word.c_str()));
@@ -40,29 +52,34 @@ double RunProcess(const std::vector<std::string>& command) {
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
         throw std::runtime_error("cannot start " + command[0]);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
     posix_spawn_file_actions_destroy(&actions);
     // check exits 1 on the game's tables (they carry warnings); anything above is a failure.
     if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
         throw std::runtime_error("failed: " + command[0] + " " + command[1]);
-    return std::chrono::duration<double>(end - start).count();
+    return {std::chrono::duration<double>(end - start).count(),
+            Seconds(usage.ru_utime) + Seconds(usage.ru_stime)};
 }
 
 void AgainstEmptyProgram(benchmark::State& state, std::vector<std::string> arguments) {
     std::vector<std::string> command{CliUnderTest()};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    double floor = 0;
-    double total = 0;
+    ProcessTimes floor, total;
     for (auto _ : state) {
-        const double seconds = RunProcess(command);
-        state.SetIterationTime(seconds);
-        total += seconds;
-        floor += RunProcess({EMPTY_CORE_APP});
+        const ProcessTimes run = RunProcess(command);
+        state.SetIterationTime(run.Wall);
+        total.Wall += run.Wall;
+        total.Processor += run.Processor;
+        const ProcessTimes empty = RunProcess({EMPTY_CORE_APP});
+        floor.Wall += empty.Wall;
+        floor.Processor += empty.Processor;
     }
     const double runs = double(state.iterations());
-    state.counters["floor_ms"] = floor / runs * 1000;
-    state.counters["ratio"] = total / floor;
+    state.counters["floor_ms"] = floor.Wall / runs * 1000;
+    state.counters["ratio"] = total.Wall / floor.Wall;
+    state.counters["cpu_ratio"] = total.Processor / floor.Processor;
 }
 
 std::string Scratch(const char* name) {
@@ -71,7 +88,7 @@ std::string Scratch(const char* name) {
 
 void BM_EmptyCoreApplication(benchmark::State& state) {
     for (auto _ : state)
-        state.SetIterationTime(RunProcess({EMPTY_CORE_APP}));
+        state.SetIterationTime(RunProcess({EMPTY_CORE_APP}).Wall);
 }
 BENCHMARK(BM_EmptyCoreApplication)->UseManualTime()->Unit(benchmark::kMillisecond);
 

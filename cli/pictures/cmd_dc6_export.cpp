@@ -31,7 +31,7 @@ int Export(const QCommandLineParser& parser) {
                 continue;
             }
             std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
-            std::string problem = WritePictureFile(path, picture, "PNG", FastPngCompression);
+            std::string problem = WritePictureFile(path, picture, "PNG");
             if (!problem.empty()) return CliFail("", problem);
             ++written;
         }

@@ -232,10 +232,10 @@ int Render(const QCommandLineParser& parser) {
     for (auto [x, y] : request.Clicks)
         Click(main, x, y);
     main.DrawOverlay(main.SelectedPart);
-    QImage image = parser.isSet("surface") ? SurfaceImage(main.Preview.PanelSurface)
-                                           : ImageOfBitmap(main.ComposePreview());
-    std::string problem =
-        WritePictureFile(OptionText(parser, "o"), image, "PNG", FastPngCompression);
+    QImage image = parser.isSet("surface")
+                       ? SurfaceImage(main.Preview.PanelSurface)
+                       : ImageViewOfBitmap(main.ComposePreview(), QImage::Format_ARGB32);
+    std::string problem = WritePictureFile(OptionText(parser, "o"), image, "PNG");
     return problem.empty() ? ExitSuccess : CliFail("", problem);
 }
 

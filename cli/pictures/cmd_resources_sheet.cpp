@@ -89,8 +89,7 @@ int Sheet(const QCommandLineParser& parser) {
     std::vector<SheetItem> items;
     for (const std::string& name : ResourceFileNames())
         AddResource(name, palette, items);
-    std::string problem =
-        WritePictureFile(OptionText(parser, "o"), DrawSheet(items), "PNG", FastPngCompression);
+    std::string problem = WritePictureFile(OptionText(parser, "o"), DrawSheet(items), "PNG");
     return problem.empty() ? ExitSuccess : CliFail("", problem);
 }
 

@@ -1,14 +1,17 @@
 #include "engine/editing/page_history.h"
 
-TPage_History::TPage_History(InventoryTable& table)
-    : table_(table), slots_(std::make_unique<std::array<InventoryTable, SlotCount>>()) {}
+TPage_History::TPage_History(InventoryTable& table) : table_(table) {
+    slots_.reserve(SlotCount);
+}
 
 void TPage_History::SaveState() {
     if (count_ == SlotCount)
         start_ = (start_ + 1) % SlotCount;
     else
         ++count_;
-    CopyTable(table_, (*slots_)[TopSlot()]);
+    // The ring fills slot by slot before it wraps, so the top is at most one past the end.
+    if (TopSlot() == int(slots_.size())) slots_.emplace_back();
+    CopyTable(table_, slots_[TopSlot()]);
     redoCount_ = 0;
 }
 
@@ -19,7 +22,7 @@ bool TPage_History::Undo() {
         SaveState();
         --count_;
     }
-    CopyTable((*slots_)[TopSlot()], table_);
+    CopyTable(slots_[TopSlot()], table_);
     --count_;
     ++redoCount_;
     return true;
@@ -29,7 +32,7 @@ bool TPage_History::Redo() {
     if (redoCount_ == 0) return false;
     count_ += 2;
     --redoCount_;
-    CopyTable((*slots_)[TopSlot()], table_);
+    CopyTable(slots_[TopSlot()], table_);
     --count_;
     return true;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <memory>
+#include <vector>
 
 #include "engine/document/inventory_table.h"
 
 // Undo and redo as whole copies of the table in a ring of 100 snapshots. Taking a copy
 // before every change is cheap for a record this small and needs no difference format.
+// Snapshots are made as the ring first fills, so a session with few edits pays for few.
 class TPage_History {
 public:
     static constexpr int SlotCount = 100;
@@ -34,5 +34,5 @@ private:
     uint16_t count_ = 0;
     int16_t redoCount_ = 0;
     uint16_t start_ = 0;
-    std::unique_ptr<std::array<InventoryTable, SlotCount>> slots_;
+    std::vector<InventoryTable> slots_;
 };

@@ -117,8 +117,7 @@ void QtGlueTest::aFailedWriteLeavesNothingAndKeepsTheOldFile() {
     QCOMPARE(FileBytes(kept), QByteArray("old bytes"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.png"});
     // The fast PNG level still writes a picture that reads back.
-    QCOMPARE(WritePictureFile(kept.toStdString(), picture, "PNG", FastPngCompression),
-             std::string());
+    QCOMPARE(WritePictureFile(kept.toStdString(), picture, "PNG"), std::string());
     QCOMPARE(ReadPictureFile(kept.toStdString()).Picture.convertToFormat(QImage::Format_ARGB32),
              picture);
 }

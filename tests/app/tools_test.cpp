@@ -122,6 +122,7 @@ private slots:
     void copyFromF2RefreshesTheFieldsOnClose();
     void fixFromF3RefreshesTheWarningsOnClose();
     void resurrectedTableShowsOnlyItsPanels();
+    void longestSourceListShowsEveryItem();
 };
 
 void ToolsTest::copyToTheOtherResolutionWithOffsetsAndUndo() {
@@ -606,6 +607,35 @@ void ToolsTest::resurrectedTableShowsOnlyItsPanels() {
     QCOMPARE(int(engine.Table.Rows[Warlock2Row].Part(PartKind::main).Width), 12);
     QCOMPARE(int(engine.Table.Rows[Amazon].Part(PartKind::main).Width), 10);
     fix->close();
+}
+
+// The 800x600 half of a table with the Warlock, the guild vault and the trophy case has
+// the most sources: each is shown whole, its text unclipped, none on another.
+void ToolsTest::longestSourceListShowsEveryItem() {
+    ToolsWindow started([](const TestHome& home) {
+        const std::string text = JoinLines(ResurrectedLines(true, true), "\n");
+        home.WriteFile(QStringLiteral("D2R.txt"), QByteArray::fromStdString(text));
+        return QuietOptions("Resolution=1\r\nGame=1\r\n[Settings]\r\nWorking_TXT=" +
+                            home.File(QStringLiteral("D2R.txt")).toUtf8() + "\r\n");
+    });
+    QVERIFY(started.Started);
+    TForm4* copy = started.Window->CopyInventoriesDialog();
+    copy->show();
+    Click(copy->ResolutionGroup()->Button(1));
+    QCoreApplication::processEvents();
+    RadioGroup* sources = copy->SourceGroup();
+    QCOMPARE(sources->Count(), 17);
+    QVERIFY(copy->rect().contains(sources->geometry()));
+    int previousBottom = -1;
+    for (int i = 0; i < sources->Count(); ++i) {
+        const QRect item = sources->Button(i)->geometry();
+        QVERIFY2(sources->contentsRect().contains(item), qPrintable(sources->Item(i)));
+        QVERIFY(item.height() >= sources->Button(i)->fontMetrics().height());
+        QVERIFY(item.top() > previousBottom);
+        previousBottom = item.bottom();
+    }
+    QVERIFY(copy->ApplyButton()->geometry().top() > sources->geometry().bottom() ||
+            copy->ApplyButton()->geometry().left() > sources->geometry().right());
 }
 
 QTEST_MAIN(ToolsTest)

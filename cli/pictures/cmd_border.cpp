@@ -138,7 +138,6 @@ const CliCommand& BorderBuildCommand() {
         .MaxArguments = 1,
         .Required = {"o"},
         .Run = Build,
-        .StartApplication = StartGuiApplication,
     };
     return command;
 }
@@ -153,7 +152,6 @@ const CliCommand& BorderShowCommand() {
         .MaxArguments = 1,
         .Required = {"o"},
         .Run = Show,
-        .StartApplication = StartGuiApplication,
     };
     return command;
 }

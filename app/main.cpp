@@ -12,8 +12,14 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <malloc.h>
 
 int main(int argc, char* argv[]) {
+    // The preview's pictures (2 MB each) are made and freed again and again: freed memory
+    // stays with the program for the next one rather than going back to the system, whose
+    // fresh pages cost a fault each.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ornivale"));
     // The desktop shows the launcher entry's name and icon for this window.

@@ -50,8 +50,7 @@ QString LongHint(const QString& hint) {
 }
 
 TForm1::TForm1(DialogService& dialogs, const QString& programDir, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), programDir_(programDir),
-      quickConfiguration_(new TForm3(dialogs, programDir, this)) {
+    : QMainWindow(parent), dialogs_(dialogs), programDir_(programDir) {
     dialogs_.SetParent(this);
     setWindowTitle(QStringLiteral("Ornivale"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -74,8 +73,6 @@ TForm1::TForm1(DialogService& dialogs, const QString& programDir, QWidget* paren
     BuildPages();
     BuildToolColumn();
     CreateEngine();
-    copyInventories_ = new TForm4(*engine_, dialogs_, this);
-    fixGrid_ = new TForm5(*engine_, dialogs_, this);
     ConnectHandlers();
     setFixedSize(sizeHint());
     qApp->installEventFilter(this);
@@ -93,6 +90,24 @@ TForm7* TForm1::BorderEditor() {
         borderEditor_ = new TForm7(*engine_, dialogs_, this, std::max(zoomLevel_->checkedId(), 0),
                                    [this] { return OptionOn(OptionItem::ZoomRect); });
     return borderEditor_;
+}
+
+TForm4* TForm1::CopyInventoriesDialog() {
+    if (!copyInventories_) copyInventories_ = new TForm4(*engine_, dialogs_, this);
+    return copyInventories_;
+}
+
+TForm5* TForm1::FixGridDialog() {
+    if (!fixGrid_) fixGrid_ = new TForm5(*engine_, dialogs_, this);
+    return fixGrid_;
+}
+
+TForm3* TForm1::QuickConfiguration() {
+    if (!quickConfiguration_) {
+        quickConfiguration_ = new TForm3(dialogs_, programDir_, this);
+        quickConfiguration_->SetFolderChooserStart(folderChooserStart_);
+    }
+    return quickConfiguration_;
 }
 
 void TForm1::Border1Click() {

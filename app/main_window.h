@@ -123,12 +123,13 @@ public:
     TForm7* BorderEditor();
     bool LayerOn(Layer layer) const;
     bool OptionOn(OptionItem item) const;
-    TForm4* CopyInventoriesDialog() const { return copyInventories_; }
-    TForm5* FixGridDialog() const { return fixGrid_; }
+    // The tool dialogs, each made when first needed.
+    TForm4* CopyInventoriesDialog();
+    TForm5* FixGridDialog();
     QMenu* FileMenu() const { return fileMenu_; }
     // The recent items of "File", most recent first.
     const std::vector<QAction*>& RecentActions() const { return recentActions_; }
-    TForm3* QuickConfiguration() const { return quickConfiguration_; }
+    TForm3* QuickConfiguration();
     QLabel* PaletteNote() const { return paletteNote_; }
 
 protected:
@@ -293,6 +294,8 @@ private:
     QMenu* fileMenu_ = nullptr;
     std::vector<QAction*> recentActions_;
     TForm3* quickConfiguration_ = nullptr;
+    // Where the quick configuration's folder chooser starts: the working directory at start-up.
+    QString folderChooserStart_;
     QLabel* paletteNote_ = nullptr;
     TForm2* about_ = nullptr;
     TForm6* license_ = nullptr;

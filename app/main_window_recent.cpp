@@ -63,11 +63,12 @@ void TForm1::ClickMenuItem(int tag) {
 void TForm1::Quickconfiguration1Click() {
     const bool noFile = engine_->HasNoExternalFile();
     const Configuration previous = noFile ? Configuration() : CurrentConfiguration();
-    quickConfiguration_->SetFields(ToQ(previous.Plt), ToQ(previous.Dir), ToQ(previous.Txt));
-    if (quickConfiguration_->exec() != QDialog::Accepted) return;
-    const std::string palette = FromQ(quickConfiguration_->PaletteField());
-    const std::string workingDir = FromQ(quickConfiguration_->WorkingDirField());
-    const std::string txtFile = FromQ(quickConfiguration_->TxtField());
+    TForm3* dialog = QuickConfiguration();
+    dialog->SetFields(ToQ(previous.Plt), ToQ(previous.Dir), ToQ(previous.Txt));
+    if (dialog->exec() != QDialog::Accepted) return;
+    const std::string palette = FromQ(dialog->PaletteField());
+    const std::string workingDir = FromQ(dialog->WorkingDirField());
+    const std::string txtFile = FromQ(dialog->TxtField());
     const WriteOutcome saved = engine_->WritePathSettings(palette, txtFile, workingDir);
     // Claiming the configuration saved when it was not would send the user to restart for
     // nothing: say what failed instead.

@@ -46,7 +46,7 @@ bool TForm1::Startup() {
     const Configuration current = CurrentConfiguration();
     engine_->Recent.RemoveRecent(current.Txt, current.Dir, current.Plt);
     BuildRecentMenu();
-    quickConfiguration_->SetFolderChooserStart(ToQ(engine_->Settings.WorkingDir));
+    folderChooserStart_ = ToQ(engine_->Settings.WorkingDir);
     return true;
 }
 

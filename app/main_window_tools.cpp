@@ -4,12 +4,12 @@
 #include "app/fix_grid_dialog.h"
 
 void TForm1::CopyInventories1Click() {
-    copyInventories_->exec();
+    CopyInventoriesDialog()->exec();
     AfterTool();
 }
 
 void TForm1::FixGrid1Click() {
-    fixGrid_->exec();
+    FixGridDialog()->exec();
     AfterTool();
 }
 

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <utility>
 
 #include "engine/preview/bmp_reader.h"
 #include "engine/preview/page_main.h"
@@ -104,6 +105,8 @@ void TPage_Main::LoadBackground() {
     }
     if (picture.Empty())
         Preview.Background.Clear(0xFF000000);
+    else if (picture.Width() == ScreenWidth && picture.Height() == ScreenHeight)
+        Preview.Background = std::move(picture); // already the layer's size: no copy
     else
         ScaleNearest(picture, Preview.Background);
 }

@@ -1,5 +1,6 @@
 #include "app/about_window.h"
 #include "app/dialog_service.h"
+#include "app/heap_pages.h"
 #include "app/main_window.h"
 #include "app/program_icon.h"
 #include "app/single_instance.h"
@@ -12,14 +13,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
-#include <malloc.h>
 
 int main(int argc, char* argv[]) {
-    // The preview's pictures (2 MB each) are made and freed again and again: freed memory
-    // stays with the program for the next one rather than going back to the system, whose
-    // fresh pages cost a fault each.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    KeepHeapInLargePages();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ornivale"));
     // The desktop shows the launcher entry's name and icon for this window.

@@ -195,10 +195,9 @@ void TForm1::BuildToolColumn() {
     toolColumn_->verticalScrollBar()->setSingleStep(57);
     toolColumn_->setWidgetResizable(false);
     auto* column = new QWidget;
-    // The column is narrow: a small face and small indicators keep every caption whole.
-    column->setStyleSheet(QStringLiteral(
-        "* { font-size: 10px; } QRadioButton, QCheckBox { spacing: 3px; }"
-        "QRadioButton::indicator, QCheckBox::indicator { width: 11px; height: 11px; }"));
+    // The theme gives the narrow column its small face: one sheet for the whole program
+    // styles faster than a sheet of the column's own.
+    column->setObjectName(QStringLiteral("ToolColumn"));
     struct BoxSpec {
         const char* Caption;
         int OpenHeight;

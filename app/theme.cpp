@@ -55,6 +55,10 @@ QRadioButton::indicator:disabled { border-color: #5a5449; }
 QRadioButton::indicator:checked:disabled { background: qradialgradient(cx: 0.5, cy: 0.5,
     radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 #7a7264, stop: 0.5 #7a7264, stop: 0.6 #1e1d1b,
     stop: 1 #1e1d1b); }
+/* The narrow tool column: a small face and small indicators keep every caption whole. */
+#ToolColumn, #ToolColumn * { font-size: 10px; }
+#ToolColumn QRadioButton, #ToolColumn QCheckBox { spacing: 3px; }
+#ToolColumn QRadioButton::indicator, #ToolColumn QCheckBox::indicator { width: 11px; height: 11px; }
 )";
 
 // Fusion outlines a check box in a shade of the window colour, which vanishes on a dark

@@ -17,6 +17,7 @@ private slots:
     void manualIsFoundInItsPlacesInOrder();
     void iconPicturesAreSquareWithSeeThroughCorners();
     void windowIconOffersEverySize();
+    void windowIconDrawsTheCompiledInPictureOfEachSize();
     void homeOfAnInstalledProgramIsTheUsersConfiguration_data();
     void homeOfAnInstalledProgramIsTheUsersConfiguration();
 };
@@ -83,6 +84,22 @@ void DesktopTest::windowIconOffersEverySize() {
     const QList<QSize> sizes = ProgramIcon().availableSizes();
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(size, size)), QByteArray::number(size).constData());
+}
+
+// Exact sizes are the compiled-in pictures; others come from the next larger one, scaled.
+void DesktopTest::windowIconDrawsTheCompiledInPictureOfEachSize() {
+    const QIcon icon = ProgramIcon();
+    for (int size : {16, 48, 256}) {
+        const QImage expected = ResourceImage("ICON" + std::to_string(size) + ".PNG");
+        const QImage drawn = icon.pixmap(QSize(size, size)).toImage();
+        QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    const QImage scaled = icon.pixmap(QSize(40, 40)).toImage();
+    QCOMPARE(scaled.size(), QSize(40, 40));
+    QCOMPARE(qAlpha(scaled.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(scaled.pixel(20, 20)), 255);
+    QCOMPARE(icon.actualSize(QSize(512, 512)), QSize(256, 256));
 }
 
 // An executable folder that does not exist stands for one the user cannot write (the

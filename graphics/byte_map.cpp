@@ -19,6 +19,7 @@ uint32_t U32At(std::span<const uint8_t> bytes, uint64_t at) {
 
 void TMyByteMap::MakeEmpty() {
     Data.assign(1, 0);
+    decoded_.Codes = nullptr;
 }
 
 void TMyByteMap::LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t origin) {
@@ -43,6 +44,7 @@ void TMyByteMap::LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t o
         start < stream.size() ? std::min<uint64_t>(length, stream.size() - start) : 0;
     uint64_t padding = std::min<uint64_t>(length - present, MaxRunPadding);
     Data.assign(std::size_t(present + padding), 0);
+    decoded_.Codes = nullptr;
     std::copy_n(stream.begin() + std::ptrdiff_t(present ? start : 0), present, Data.begin());
 }
 
@@ -99,42 +101,21 @@ TPoint64 TMyByteMap::TopLeft() const {
     return {x0, top};
 }
 
+const SpriteSpans& TMyByteMap::Decoded() const {
+    DecodedFrame& d = decoded_;
+    if (d.Codes != Data.data() || d.Size != Data.size() || d.Width != Width || d.Height != Height ||
+        d.Colors != *Palette) {
+        d = {Data.data(), Data.size(), Width, Height, *Palette, {}};
+        d.Spans.Build(Data, Width, Height, *Palette);
+    }
+    return d.Spans;
+}
+
 void TMyByteMap::DrawTo(Bitmap32& surface) const {
     // Only the frame's own box is painted: its Height lines (at most MaxLines of them) and
     // its Width columns; codes past the top line's end are ignored, as the game does.
     const int lines = int(std::min<int64_t>(MaxLines, Height));
     if (Data.size() <= 1 || lines <= 0 || Width <= 0) return;
     const TPoint64 topLeft = TopLeft();
-    const int64_t x0 = topLeft.X;
-    const int64_t left = std::max<int64_t>(x0, 0);
-    const int64_t right = std::min<int64_t>(x0 + Width, surface.Width());
-    const int64_t height = surface.Height();
-    int64_t row = topLeft.Y + Height - 1;
-    int linesLeft = lines;
-    const uint8_t* p = Data.data();
-    const uint8_t* const codesEnd = p + Data.size() - 1; // the last byte is never a code
-    const uint8_t* const dataEnd = p + Data.size();
-    const uint32_t* const colors = Palette->data();
-    uint32_t* line = row >= 0 && row < height ? surface.Line(int(row)) : nullptr;
-    int64_t col = x0;
-    while (p < codesEnd) {
-        const uint8_t c = *p++;
-        if (c < 0x80) {
-            const int64_t n = std::min<int64_t>(c, dataEnd - p);
-            if (line) {
-                const int64_t to = std::min(col + n, right);
-                for (int64_t x = std::max(col, left); x < to; ++x)
-                    line[x] = colors[p[x - col]];
-            }
-            col += n;
-            p += n;
-        } else if (c > 0x80) {
-            col += c - 0x80;
-        } else {
-            if (--linesLeft == 0) break;
-            --row;
-            col = x0;
-            line = row >= 0 && row < height ? surface.Line(int(row)) : nullptr;
-        }
-    }
+    Decoded().Paint(surface, topLeft.X, topLeft.Y + Height - 1, lines);
 }

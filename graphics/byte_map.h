@@ -3,6 +3,7 @@
 #include "graphics/bitmap32.h"
 #include "graphics/palette.h"
 #include "graphics/point.h"
+#include "graphics/sprite_spans.h"
 
 #include <array>
 #include <cstdint>
@@ -51,6 +52,8 @@ public:
     bool IsEmpty() const { return Data.size() <= 1; }
     void MakeEmpty();
 
+    // The coded frame; LoadFrame and MakeEmpty replace it. Code that rewrites its bytes in
+    // place must also change Width or Height for the next paint to see them.
     std::vector<uint8_t> Data{0};
     Bitmap32* Target;
     // The colours the indices paint with; a loader may point it at other colours.
@@ -67,6 +70,20 @@ public:
     bool Classic = true;
     uint16_t MaxLines = 65535;
     bool Hold = false;
+
+private:
+    // The codes decoded in the colours of the last paint; rebuilt when the codes, the box
+    // or the colours differ from what they were built from.
+    struct DecodedFrame {
+        const uint8_t* Codes = nullptr;
+        std::size_t Size = 0;
+        int32_t Width = 0;
+        int32_t Height = 0;
+        TPalette Colors{};
+        SpriteSpans Spans;
+    };
+    const SpriteSpans& Decoded() const;
+    mutable DecodedFrame decoded_;
 };
 
 // A page's maps; the page owns them and their addresses never change.

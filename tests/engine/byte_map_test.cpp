@@ -230,6 +230,25 @@ TEST_F(ByteMapTest, ReloadedPaletteRecoloursAtTheNextDraw) {
     EXPECT_EQ(surface.Pixel(0, 0), 0x00ABCDEFu);
 }
 
+TEST_F(ByteMapTest, ReloadedFrameOfTheSameSizePaintsItsOwnColours) {
+    map.LoadFrame(FileWith(3, 1, {0x03, 4, 5, 6, 0x80}), 0, 0);
+    map.DrawTo(surface);
+    map.LoadFrame(FileWith(3, 1, {0x03, 7, 8, 9, 0x80}), 0, 0);
+    map.DrawTo(surface);
+    EXPECT_EQ(surface.Pixel(0, 0), palette[7]);
+    EXPECT_EQ(surface.Pixel(2, 0), palette[9]);
+}
+
+TEST_F(ByteMapTest, RunsThatTouchAreClippedAsOne) {
+    // Two literal runs back to back, a skip, a third run; placed across the left edge.
+    map.LoadFrame(FileWith(8, 1, {0x02, 1, 2, 0x02, 3, 4, 0x81, 0x01, 5, 0x80}), 0, 0);
+    map.SetPlacement("-3,0,-3,0,-3,0,-3,0", false);
+    map.DrawTo(surface);
+    const uint32_t expected[] = {palette[4], Background, palette[5], Background};
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(surface.Pixel(x, 0), expected[x]) << x;
+}
+
 TEST_F(ByteMapTest, TinyFileDeclaringAHugeFrameKeepsOnlyItsBytes) {
     // Each file declares a 3 MB frame but ends early; the same file padded with zeros to its
     // declared length must paint the same picture.

@@ -1,6 +1,6 @@
-// One full preview redraw: DrawPreview (panel, border, bar from the compiled-in art) plus
-// composing the four layers into the displayed image, per page and layout mode, against
-// the floor of one memcpy of an 800x600 frame.
+// One full preview redraw: the overlay, DrawPreview (panel, border, bar from the
+// compiled-in art) and composing the four layers into the displayed image, all of it, per
+// page and layout mode, against the floor of one memcpy of an 800x600 frame.
 #include "engine/preview/page_main.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +32,7 @@ TPage_Main& Engine() {
         engine->SetBorderLayer(true);
         engine->SetPanelLayer(true);
         engine->SetBarLayer(true);
+        engine->DrawOverlay(engine->SelectedPart);
         std::filesystem::remove(home);
         return engine;
     }();
@@ -48,7 +49,10 @@ void FullRedraw(benchmark::State& state) {
     main.SetClassic(mode % 2 == 0);
     main.SetBorderMode(BorderChoice::BesidePanel);
     for (auto _ : state) {
+        // As a change of page does, and the whole image composed as after a change of mode.
+        main.DrawOverlay(main.SelectedPart);
         main.DrawPreview();
+        main.Preview.Stale = {0, 0, ScreenWidth, ScreenHeight};
         benchmark::DoNotOptimize(main.ComposePreview().Bits());
     }
 }
@@ -71,8 +75,10 @@ void ComposeOnly(benchmark::State& state) {
     main.SetLowRes(false);
     main.SetClassic(false);
     main.DrawPreview();
-    for (auto _ : state)
+    for (auto _ : state) {
+        main.Preview.Stale = {0, 0, ScreenWidth, ScreenHeight};
         benchmark::DoNotOptimize(main.ComposePreview().Bits());
+    }
 }
 
 void PagesAndModes(benchmark::internal::Benchmark* bench) {

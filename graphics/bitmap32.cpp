@@ -40,6 +40,18 @@ uint32_t BlendColor(uint32_t color, uint32_t background, uint32_t masterAlpha) {
     return (outA << 24) | rb | g;
 }
 
+void FillPixels(uint32_t* to, int count, uint32_t color) {
+    // The compiler's portable vector type: a plain fill loop stays one pixel at a time at
+    // the optimisation level of a release build.
+    using Lanes = uint32_t __attribute__((vector_size(16)));
+    const Lanes four = {color, color, color, color};
+    int x = 0;
+    for (; x + 4 <= count; x += 4)
+        std::memcpy(to + x, &four, sizeof four);
+    for (; x < count; ++x)
+        to[x] = color;
+}
+
 void Bitmap32::SetSize(int width, int height, uint32_t fill) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
@@ -64,7 +76,7 @@ void Bitmap32::FillRect(int left, int top, int right, int bottom, uint32_t color
     Clip c = ClipRect(left, top, right, bottom, width_, height_);
     if (c.Empty()) return;
     for (int y = c.top; y < c.bottom; ++y)
-        std::fill(Line(y) + c.left, Line(y) + c.right, color);
+        FillPixels(Line(y) + c.left, c.right - c.left, color);
 }
 
 void Bitmap32::FillRectBlend(int left, int top, int right, int bottom, uint32_t color) {

@@ -57,5 +57,8 @@ private:
     std::vector<uint32_t> pixels_;
 };
 
+// Sets count pixels from to on (none when count <= 0) to color, four at a time.
+void FillPixels(uint32_t* to, int count, uint32_t color);
+
 // color blended over background by color's alpha scaled by masterAlpha.
 uint32_t BlendColor(uint32_t color, uint32_t background, uint32_t masterAlpha = 255);

@@ -89,7 +89,9 @@ void TMyByteMap::SetMaxLines(uint16_t value) {
 }
 
 void TMyByteMap::Redraw() {
-    if (Visible && Target && !Hold) DrawTo(*Target);
+    if (!Visible || !Target || Hold) return;
+    const PixelBounds box = DrawTo(*Target);
+    if (Painted) Painted->Add(box);
 }
 
 TPoint64 TMyByteMap::TopLeft() const {
@@ -111,11 +113,17 @@ const SpriteSpans& TMyByteMap::Decoded() const {
     return d.Spans;
 }
 
-void TMyByteMap::DrawTo(Bitmap32& surface) const {
+PixelBounds TMyByteMap::DrawTo(Bitmap32& surface) const {
     // Only the frame's own box is painted: its Height lines (at most MaxLines of them) and
     // its Width columns; codes past the top line's end are ignored, as the game does.
     const int lines = int(std::min<int64_t>(MaxLines, Height));
-    if (Data.size() <= 1 || lines <= 0 || Width <= 0) return;
+    if (Data.size() <= 1 || lines <= 0 || Width <= 0) return {};
     const TPoint64 topLeft = TopLeft();
-    Decoded().Paint(surface, topLeft.X, topLeft.Y + Height - 1, lines);
+    const int64_t bottom = topLeft.Y + Height - 1;
+    Decoded().Paint(surface, topLeft.X, bottom, lines);
+    auto cut = [](int64_t v, int limit) { return int(std::clamp<int64_t>(v, 0, limit)); };
+    const PixelBounds box = {
+        cut(topLeft.X, surface.Width()), cut(bottom - lines + 1, surface.Height()),
+        cut(topLeft.X + Width, surface.Width()), cut(bottom + 1, surface.Height())};
+    return box.Empty() ? PixelBounds{} : box;
 }

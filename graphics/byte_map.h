@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/bitmap32.h"
+#include "graphics/painted_area.h"
 #include "graphics/palette.h"
 #include "graphics/point.h"
 #include "graphics/sprite_spans.h"
@@ -24,8 +25,10 @@ public:
     // longest literal run and the final byte.
     static constexpr uint32_t MaxRunPadding = 128;
 
-    // target may be null (nothing is repainted automatically until one is set).
-    TMyByteMap(Bitmap32* target, const TPalette& palette) : Target(target), Palette(&palette) {}
+    // target may be null (nothing is repainted automatically until one is set); painted,
+    // when given, notes what the automatic repaints paint on target.
+    TMyByteMap(Bitmap32* target, const TPalette& palette, PaintedArea* painted = nullptr)
+        : Target(target), Palette(&palette), Painted(painted) {}
 
     // Reads frame k of a DC6 image; the map becomes empty when the frame is not found.
     void LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t origin);
@@ -41,8 +44,9 @@ public:
 
     // Paints onto Target when Visible, a target is set and Hold is off.
     void Redraw();
-    // Paints onto surface whatever Visible and Hold say, only inside the frame's own box.
-    void DrawTo(Bitmap32& surface) const;
+    // Paints onto surface whatever Visible and Hold say, only inside the frame's own box;
+    // returns that box cut to the surface.
+    PixelBounds DrawTo(Bitmap32& surface) const;
 
     // 0 640c, 1 640e, 2 800c, 3 800e.
     int Mode() const { return (LowRes ? 0 : 2) + (Classic ? 0 : 1); }
@@ -58,6 +62,7 @@ public:
     Bitmap32* Target;
     // The colours the indices paint with; a loader may point it at other colours.
     const TPalette* Palette;
+    PaintedArea* Painted;
     bool Transparent = true;
     TPoint FrameOffset;
     std::array<TPoint, 4> Offsets{};

@@ -54,13 +54,7 @@ void FillOver(Bitmap32& surface, int l, int t, int r, int b, uint32_t color) {
 
 void Grow(PixelBounds& bounds, int l, int t, int r, int b, const Bitmap32& surface) {
     ClipToSurface(surface, l, t, r, b);
-    if (r <= l || b <= t) return;
-    if (bounds.Right <= bounds.Left) {
-        bounds = {l, t, r, b};
-        return;
-    }
-    bounds = {std::min(bounds.Left, l), std::min(bounds.Top, t), std::max(bounds.Right, r),
-              std::max(bounds.Bottom, b)};
+    bounds = Union(bounds, {l, t, r, b});
 }
 
 void DrawPart(Bitmap32& overlay, const TableRow& row, int part, uint32_t fill, uint32_t frame,

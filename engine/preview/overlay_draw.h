@@ -4,20 +4,13 @@
 
 #include "engine/document/inventory_table.h"
 #include "graphics/bitmap32.h"
+#include "graphics/pixel_bounds.h"
 
 constexpr uint32_t OverlayPartColor = 0xFFFF0000;
 constexpr uint32_t OverlaySelectedFill = 0x6000FF00;
 constexpr uint32_t OverlaySelectedFrame = 0xFF00FF00;
 constexpr uint32_t OverlayDragFill = 0x6040FFFF;
 constexpr uint32_t OverlayDragFrame = 0xFF40FFFF;
-
-// Pixels of a surface, right and bottom exclusive; empty when Right <= Left.
-struct PixelBounds {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-};
 
 // Draws the part rectangles of a row onto a cleared overlay: every part framed in red
 // with the grid lines, the selected one filled and framed green, or light cyan while it is

@@ -51,7 +51,7 @@ void TPage::SetHold(bool value) {
 }
 
 TMyByteMap TPage::MakeSprite() const {
-    return TMyByteMap(&Main.Preview.PanelSurface, Main.Palette);
+    return TMyByteMap(&Main.Preview.PanelSurface, Main.Palette, &Main.Preview.PanelPainted);
 }
 
 void TPage::Register(std::span<TMyByteMap> sprites) {

@@ -183,7 +183,8 @@ public:
     std::function<void(const TablePart&, int row, int part)> OnPartChanged;
     // Draws the info box's text; set by the window, may be empty (the box stays blank).
     ITextHook* TextHook = nullptr;
-    // The overlay pixels the last DrawOverlay touched; first the whole layer.
+    // The overlay pixels the last DrawOverlay touched, first the whole layer; the overlay
+    // is clear outside them, so composing reads only these.
     PixelBounds OverlayDrawn{0, 0, ScreenWidth, ScreenHeight};
 
     void SelectRow(int row);

@@ -30,48 +30,87 @@ inline Lanes LoadLanes(const uint32_t* p) {
     return v;
 }
 
-// Background opaque, panel surface with its key colour, overlay blended by alpha. The
-// overlay is mostly clear, so four pixels without alpha are passed over in one test; that
-// costs less than choosing, line by line, whether to read the overlay at all.
-void ComposeScreen(const PreviewLayers& layers, int bgLeft, int bgTop, Bitmap32& out) {
-    const int width = out.Width();
+// Copies the pixels left .. right - 1 of from, made opaque, four at a time.
+void CopyOpaque(const uint32_t* from, uint32_t* to, int left, int right) {
     const Lanes opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
-    for (int y = 0; y < out.Height(); ++y) {
+    int x = left;
+    for (; x + 4 <= right; x += 4) {
+        Lanes c = LoadLanes(from + x) | opaque;
+        std::memcpy(to + x, &c, sizeof c);
+    }
+    for (; x < right; ++x)
+        to[x] = from[x] | 0xFF000000u;
+}
+
+// The panel surface over the background: pixels at the key colour let the background show.
+void CopyKeyed(const uint32_t* bg, const uint32_t* panel, uint32_t* to, int left, int right) {
+    const Lanes opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
+    int x = left;
+    for (; x + 4 <= right; x += 4) {
+        Lanes p = LoadLanes(panel + x);
+        Lanes keyed = (Lanes)(p == PanelKeyColor);
+        Lanes c = ((LoadLanes(bg + x) & keyed) | (p & ~keyed)) | opaque;
+        std::memcpy(to + x, &c, sizeof c);
+    }
+    for (; x < right; ++x)
+        to[x] = (panel[x] == PanelKeyColor ? bg[x] : panel[x]) | 0xFF000000u;
+}
+
+// Background and panel surface in area; the background alone where no sprite painted
+// since the surface was last cleared, which is all the key colour.
+void ComposeBase(const PreviewLayers& layers, int bgLeft, int bgTop, const PixelBounds& area,
+                 Bitmap32& out) {
+    for (int y = area.Top; y < area.Bottom; ++y) {
         const uint32_t* bg = layers.Background.Line(y + bgTop) + bgLeft;
-        const uint32_t* panel = layers.PanelSurface.Line(y);
-        const uint32_t* overlay = layers.Overlay.Line(y);
-        uint32_t* dst = out.Line(y);
-        int x = 0;
-        for (; x + 4 <= width; x += 4) {
-            Lanes p = LoadLanes(panel + x);
-            Lanes keyed = (Lanes)(p == PanelKeyColor);
-            Lanes c = ((LoadLanes(bg + x) & keyed) | (p & ~keyed)) | opaque;
-            std::memcpy(dst + x, &c, sizeof c);
-            Lanes o = LoadLanes(overlay + x);
-            if ((o[0] | o[1] | o[2] | o[3]) >> 24)
-                for (int i = x; i < x + 4; ++i)
-                    dst[i] = Blend(dst[i], overlay[i]);
+        uint32_t* to = out.Line(y);
+        const PixelBounds panel = Intersect(layers.PanelPainted.Line(y), area);
+        if (panel.Empty()) {
+            CopyOpaque(bg, to, area.Left, area.Right);
+            continue;
         }
-        for (; x < width; ++x) {
-            uint32_t p = panel[x];
-            dst[x] = Blend((p == PanelKeyColor ? bg[x] : p) | 0xFF000000u, overlay[x]);
-        }
+        CopyOpaque(bg, to, area.Left, panel.Left);
+        CopyKeyed(bg, layers.PanelSurface.Line(y), to, panel.Left, panel.Right);
+        CopyOpaque(bg, to, panel.Right, area.Right);
     }
 }
 
+// The overlay blended by alpha in area. It is mostly clear, so four pixels without alpha
+// are passed over in one test.
+void BlendOverlay(const Bitmap32& overlay, const PixelBounds& area, Bitmap32& out) {
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        const uint32_t* over = overlay.Line(y);
+        uint32_t* to = out.Line(y);
+        int x = area.Left;
+        for (; x + 4 <= area.Right; x += 4) {
+            Lanes o = LoadLanes(over + x);
+            if ((o[0] | o[1] | o[2] | o[3]) >> 24)
+                for (int i = x; i < x + 4; ++i)
+                    to[i] = Blend(to[i], over[i]);
+        }
+        for (; x < area.Right; ++x)
+            to[x] = Blend(to[x], over[x]);
+    }
+}
+
+// Where the info box shows on out, when it does.
+PixelBounds InfoPlace(const PreviewLayers& layers, const Bitmap32& out) {
+    if (!layers.InfoVisible || layers.Info.Empty() || layers.InfoWidth <= 0 ||
+        layers.InfoHeight <= 0)
+        return {};
+    const PixelBounds place = {layers.InfoLeft, layers.InfoTop, layers.InfoLeft + layers.InfoWidth,
+                               layers.InfoTop + layers.InfoHeight};
+    return Intersect(place, {0, 0, out.Width(), out.Height()});
+}
+
 // The info box, scaled into its rectangle; pixels equal to 0 let the layers below show.
-void ComposeInfo(const PreviewLayers& layers, Bitmap32& out) {
+void ComposeInfo(const PreviewLayers& layers, const PixelBounds& place, Bitmap32& out) {
     const Bitmap32& info = layers.Info;
-    if (!layers.InfoVisible || info.Empty() || layers.InfoWidth <= 0 || layers.InfoHeight <= 0)
-        return;
-    for (int y = 0; y < layers.InfoHeight; ++y) {
-        int oy = layers.InfoTop + y;
-        if (oy < 0 || oy >= out.Height()) continue;
+    for (int oy = place.Top; oy < place.Bottom; ++oy) {
+        const int y = oy - layers.InfoTop;
         const uint32_t* src = info.Line(int(int64_t(y) * info.Height() / layers.InfoHeight));
-        for (int x = 0; x < layers.InfoWidth; ++x) {
-            int ox = layers.InfoLeft + x;
-            uint32_t p = src[int64_t(x) * info.Width() / layers.InfoWidth];
-            if (p != 0 && ox >= 0 && ox < out.Width()) out.Line(oy)[ox] = p | 0xFF000000u;
+        for (int ox = place.Left; ox < place.Right; ++ox) {
+            uint32_t p = src[int64_t(ox - layers.InfoLeft) * info.Width() / layers.InfoWidth];
+            if (p != 0) out.Line(oy)[ox] = p | 0xFF000000u;
         }
     }
 }
@@ -80,14 +119,26 @@ void ComposeInfo(const PreviewLayers& layers, Bitmap32& out) {
 
 const Bitmap32& TPage_Main::ComposePreview() {
     bool lowRes = View.ViewLowRes;
-    int width = lowRes ? LowResWidth : ScreenWidth;
-    int height = lowRes ? LowResHeight : ScreenHeight;
-    if (Preview.Composed.Width() != width || Preview.Composed.Height() != height)
-        Preview.Composed.SetSize(width, height);
-    // In 640x480 the background is placed at (-80, -60): the control shows its centre.
-    ComposeScreen(Preview, lowRes ? 80 : 0, lowRes ? 60 : 0, Preview.Composed);
-    ComposeInfo(Preview, Preview.Composed);
-    return Preview.Composed;
+    const PixelBounds whole = {0, 0, lowRes ? LowResWidth : ScreenWidth,
+                               lowRes ? LowResHeight : ScreenHeight};
+    Bitmap32& out = Preview.Composed;
+    if (out.Width() != whole.Right || out.Height() != whole.Bottom) {
+        out.SetSize(whole.Right, whole.Bottom);
+        Preview.Stale = whole;
+    }
+    // Only what changed since the last composition, and the info box's old and new places.
+    const PixelBounds info = InfoPlace(Preview, out);
+    PixelBounds area = Union(Preview.Stale, Preview.PanelPainted.TakeChanged());
+    area = Intersect(Union(area, Union(Preview.InfoShown, info)), whole);
+    Preview.Stale = {};
+    if (!area.Empty()) {
+        // In 640x480 the background is placed at (-80, -60): the control shows its centre.
+        ComposeBase(Preview, lowRes ? 80 : 0, lowRes ? 60 : 0, area, out);
+        BlendOverlay(Preview.Overlay, Intersect(area, OverlayDrawn), out);
+    }
+    ComposeInfo(Preview, info, out);
+    Preview.InfoShown = info;
+    return out;
 }
 
 void TPage_Main::LoadBackground() {
@@ -109,4 +160,5 @@ void TPage_Main::LoadBackground() {
         Preview.Background = std::move(picture); // already the layer's size: no copy
     else
         ScaleNearest(picture, Preview.Background);
+    Preview.Stale = {0, 0, ScreenWidth, ScreenHeight};
 }

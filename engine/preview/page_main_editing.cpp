@@ -39,10 +39,12 @@ void TPage_Main::NotifyPartChanged() {
 void TPage_Main::DrawOverlay(int part) {
     const PixelBounds& d = OverlayDrawn;
     Preview.Overlay.FillRect(d.Left, d.Top, d.Right, d.Bottom, 0);
+    Preview.Stale = Union(Preview.Stale, d);
     OverlayDrawn = {};
     if (!View.ShowGrid) return;
     bool dragColours = Dragging && DragMode != TDragMode::None;
     OverlayDrawn = DrawRowOverlay(Preview.Overlay, Table.Rows[SelectedRow], part, dragColours);
+    Preview.Stale = Union(Preview.Stale, OverlayDrawn);
 }
 
 void TPage_Main::RefreshPreview() {

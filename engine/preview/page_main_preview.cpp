@@ -72,7 +72,7 @@ void TPage_Main::PlaceHirelingSlots() {
 }
 
 void TPage_Main::DrawPreview() {
-    Preview.PanelSurface.Clear(PanelKeyColor);
+    Preview.PanelPainted.Clear(Preview.PanelSurface, PanelKeyColor);
     if (View.ShowPanel) {
         PageId id = PageOfRow(SelectedRow);
         if (id == PageId::Inventory) PlaceInventorySlots();

@@ -10,6 +10,7 @@
 
 #include "engine/preview/page.h"
 #include "graphics/bitmap32.h"
+#include "graphics/painted_area.h"
 #include "graphics/palette.h"
 
 constexpr int ScreenWidth = 800;
@@ -28,6 +29,8 @@ using PictureDecoder = std::function<std::string(const std::string& path, Bitmap
 struct PreviewLayers {
     Bitmap32 Background{ScreenWidth, ScreenHeight, 0xFF000000}; // opaque
     Bitmap32 PanelSurface{ScreenWidth, ScreenHeight, PanelKeyColor};
+    // What the sprites painted on the panel surface since its last clear.
+    PaintedArea PanelPainted{ScreenHeight};
     Bitmap32 Overlay{ScreenWidth, ScreenHeight, 0}; // alpha-blended
     Bitmap32 Info{40, 60, 0};                       // colour key 0
     // Where the info layer is shown (scaled into this rectangle), and whether it is.
@@ -38,6 +41,12 @@ struct PreviewLayers {
     bool InfoVisible = false;
     // The image the preview control shows: 800x600, or 640x480 in the 640 modes.
     Bitmap32 Composed;
+    // Pixels of Composed to compose again besides the panel's changes: whatever changed
+    // on the overlay, or everything after the background changed. Code that writes a layer
+    // other than through the engine marks it here.
+    PixelBounds Stale{0, 0, ScreenWidth, ScreenHeight};
+    // Where the info box was composed last, to be composed over at the next composition.
+    PixelBounds InfoShown;
     PictureDecoder DecodePicture;
 };
 

@@ -179,12 +179,20 @@ void TForm1::BuildPages() {
     preview_ = new PreviewWidget(previewPage_);
     preview_->setGeometry(5, 10, 800, 600);
     pages_->addTab(previewPage_, QStringLiteral("Ingame preview"));
-    auto* gridPage = new QWidget;
-    gridPage->setStatusTip(
+    gridPage_ = new QWidget;
+    gridPage_->setStatusTip(
         LongHint(QStringLiteral("|Inventory.txt. Empty spaces will be filed by default values.")));
-    grid_ = new TableGridView(gridPage);
-    grid_->setGeometry(0, 3, 805, 611);
-    pages_->addTab(gridPage, QStringLiteral("Grid"));
+    pages_->addTab(gridPage_, QStringLiteral("Grid"));
+}
+
+// The table's grid is made when its page is first shown.
+TableGridView* TForm1::GridView() {
+    if (!grid_) {
+        grid_ = new TableGridView(gridPage_);
+        grid_->setGeometry(0, 3, 805, 611);
+        grid_->show();
+    }
+    return grid_;
 }
 
 void TForm1::BuildToolColumn() {

@@ -99,7 +99,7 @@ public:
     Toolbox* Box(ToolboxIndex index) const { return boxes_[index]; }
     QAction* ViewAction(ToolboxIndex index) const { return viewActions_[index]; }
     QTabWidget* Pages() const { return pages_; }
-    TableGridView* GridView() const { return grid_; }
+    TableGridView* GridView();
     QScrollArea* ToolColumn() const { return toolColumn_; }
     QString DocumentHintText() const { return documentHint_; }
     TPage_Main& Engine() { return *engine_; }
@@ -263,6 +263,7 @@ private:
     QTabWidget* pages_ = nullptr;
     QWidget* previewPage_ = nullptr;
     PreviewWidget* preview_ = nullptr;
+    QWidget* gridPage_ = nullptr;
     TableGridView* grid_ = nullptr;
     QScrollArea* toolColumn_ = nullptr;
     std::array<Toolbox*, BoxCount> boxes_ = {};

@@ -109,7 +109,7 @@ void TForm1::Redo1Click() {
 }
 
 void TForm1::DrawGrid() {
-    grid_->Model().Fill(engine_->Table);
+    GridView()->Model().Fill(engine_->Table);
     grid_->Model().SetSelection(StateToId(engine_->Table, State()), parts_->currentIndex());
 }
 
@@ -117,7 +117,7 @@ void TForm1::PageChanged(int index) {
     if (index == 1) {
         DrawGrid();
     } else {
-        grid_->Model().ClearCells();
+        if (grid_) grid_->Model().ClearCells();
         ShowPreviewImage();
     }
 }

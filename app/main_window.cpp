@@ -206,6 +206,8 @@ void TForm1::BuildToolColumn() {
     // The theme gives the narrow column its small face: one sheet for the whole program
     // styles faster than a sheet of the column's own.
     column->setObjectName(QStringLiteral("ToolColumn"));
+    // In its place before the boxes are made: moving a built column restyles every widget in it.
+    toolColumn_->setWidget(column);
     struct BoxSpec {
         const char* Caption;
         int OpenHeight;
@@ -227,7 +229,6 @@ void TForm1::BuildToolColumn() {
     BuildZoom(boxes_[BoxZoom]);
     BuildOptions(boxes_[BoxOptions]);
     BuildWarnings(boxes_[BoxWarnings]);
-    toolColumn_->setWidget(column);
     StackToolboxes();
 }
 

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <span>
 
 namespace {
@@ -70,6 +71,19 @@ void BM_DC6WalkCodesFloor(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 BENCHMARK(BM_DC6WalkCodesFloor)->Apply(RunLengths)->Unit(benchmark::kMicrosecond);
+
+// For context, not a goal: copying as many bytes as the frames' maps hold (1 MiB), which
+// decoding must write while the floor only reads the codes.
+void BM_DC6DecodedSizeMemcpy(benchmark::State& state) {
+    const std::vector<uint8_t> from(std::size_t(16) * 256 * 256, 1);
+    std::vector<uint8_t> to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DC6DecodedSizeMemcpy)->Unit(benchmark::kMicrosecond);
 
 void BM_DC6Decode(benchmark::State& state) {
     const auto bytes = SpriteBytes(int(state.range(0)));

@@ -3,6 +3,7 @@
 // sprite written back by mask reads back to the same frames.
 #include "graphics/dc6_decoder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -48,8 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckInvariants(back);
     for (uint32_t dir = 0; dir < d.Directions(); ++dir)
         for (uint32_t f = 0; f < d.FramesPerDirection(); ++f)
-            if (back.FrameMap(int(dir), int(f)).Bits() != d.FrameMap(int(dir), int(f)).Bits() ||
-                back.FrameMask(int(dir), int(f)).Bits() != d.FrameMask(int(dir), int(f)).Bits())
+            if (!std::ranges::equal(back.FrameMap(int(dir), int(f)).Bits(),
+                                    d.FrameMap(int(dir), int(f)).Bits()) ||
+                !std::ranges::equal(back.FrameMask(int(dir), int(f)).Bits(),
+                                    d.FrameMask(int(dir), int(f)).Bits()))
                 std::abort();
     return 0;
 }

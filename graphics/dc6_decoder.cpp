@@ -1,9 +1,9 @@
 #include "graphics/dc6_decoder.h"
 
+#include "graphics/dc6_runs.h"
 #include "graphics/file_bytes.h"
 
 #include <algorithm>
-#include <cstring>
 
 // A read position over the file's bytes. Reading past the end yields zeros, so header
 // fields lying past the end keep their zero values.
@@ -38,54 +38,6 @@ uint32_t CheckCount(uint32_t value, auto& status, auto tooSmall, auto tooBig) {
         return DC6_MaxCount;
     }
     return value;
-}
-
-// Copies a literal run: runs are mostly short, so sizes up to 16 bytes take two fixed-size
-// copies that may overlap instead of a call.
-inline void CopyRun(uint8_t* to, const uint8_t* from, int n) {
-    if (n >= 16) {
-        std::memcpy(to, from, std::size_t(n));
-    } else if (n >= 8) {
-        std::memcpy(to, from, 8);
-        std::memcpy(to + n - 8, from + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(to, from, 4);
-        std::memcpy(to + n - 4, from + n - 4, 4);
-    } else {
-        to[0] = from[0];
-        to[n >> 1] = from[n >> 1];
-        to[n - 1] = from[n - 1];
-    }
-}
-
-// Places the coded runs from the bottom line up. The row pointer and the mask's run
-// setting keep this a walk over the codes plus block copies of the literal runs.
-void DecodeRuns(std::span<const uint8_t> coded, const uint8_t* fileEnd, TByteMap& map,
-                TBitsMap& mask) {
-    const int width = map.Width();
-    const uint8_t* data = coded.data();
-    const uint8_t* const end = data + coded.size();
-    int x = 0, y = map.Height() - 1;
-    uint8_t* row = map.Row(y);
-    while (data < end) {
-        const uint8_t c = *data++;
-        if (c < 0x80) {
-            const int run = int(std::min<std::ptrdiff_t>(c, fileEnd - data));
-            const int n = std::min(run, width - x);
-            if (n > 0) {
-                CopyRun(row + x, data, n);
-                mask.SetRun(x, y, n);
-            }
-            x = std::min(x + run, width);
-            data += run;
-        } else if (c > 0x80) {
-            x = std::min(x + (c - 0x80), width);
-        } else {
-            if (--y < 0) break;
-            x = 0;
-            row -= width;
-        }
-    }
 }
 
 } // namespace
@@ -231,11 +183,12 @@ void TDC6_Decoder::DecodeFrame(int dir, int frame, uint8_t fill, Reader& stream)
     TByteMap& map = frames_[dir][frame];
     TBitsMap& mask = masks_[dir][frame];
     int width = int(h.Width), height = int(h.Height);
-    map.SetSize(width, height, fill);
-    mask.SetSize(width, height);
+    // Every pixel and bit is written by the decoding, so neither is cleared first.
+    map.SetSizeToOverwrite(width, height);
+    mask.SetSizeToOverwrite(width, height);
     if (width == 0 || height == 0) return;
     const uint8_t* data = stream.Bytes().data() + (coded ? start : 0);
     // A literal run is read whole even past the declared length, but never past the file.
     const uint8_t* fileEnd = stream.Bytes().data() + stream.Size();
-    DecodeRuns({data, std::size_t(coded)}, fileEnd, map, mask);
+    DecodeRuns({data, std::size_t(coded)}, fileEnd, fill, map, mask);
 }

@@ -3,15 +3,25 @@
 #include <algorithm>
 
 void TByteMap::SetSize(int width, int height, uint8_t fill) {
+    SetSizeToOverwrite(width, height);
+    std::fill_n(bits_.data(), Bits().size(), fill);
+}
+
+void TByteMap::SetSizeToOverwrite(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    bits_.assign(std::size_t(width_) * std::size_t(height_), fill);
+    bits_.resize(std::size_t(width_) * std::size_t(height_) + Slack);
 }
 
 void TBooleanMap::SetSize(int width, int height) {
+    SetSizeToOverwrite(width, height);
+    std::fill_n(bits_.data(), ByteCount(), uint8_t(0));
+}
+
+void TBooleanMap::SetSizeToOverwrite(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    bits_.assign((std::size_t(width_) * std::size_t(height_) + 7) / 8, 0);
+    bits_.resize(ByteCount() + Slack);
 }
 
 void TBooleanMap::SetValue(int x, int y, bool value) {
@@ -22,9 +32,8 @@ void TBooleanMap::SetValue(int x, int y, bool value) {
 }
 
 void TBitsMap::Assign(const TBooleanMap& source) {
-    width_ = source.Width();
-    height_ = source.Height();
-    bits_ = source.Bits();
+    SetSizeToOverwrite(source.Width(), source.Height());
+    std::ranges::copy(source.Bits(), bits_.begin());
 }
 
 void TBitsMap::AssignFrom(const TByteMap& map) {

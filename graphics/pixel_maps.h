@@ -1,17 +1,36 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <new>
+#include <span>
+#include <utility>
 #include <vector>
+
+// Leaves new elements uninitialised; the maps clear or fill their bytes themselves, or
+// leave that to a caller that writes every byte.
+template <typename T> struct UninitializedAllocator : std::allocator<T> {
+    UninitializedAllocator() = default;
+    template <typename U> UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+    template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using TMapBytes = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
 
 // One byte per pixel (palette indices), row-major, top line first.
 class TByteMap {
 public:
+    // Bytes after the last pixel that a writer of whole blocks may overwrite.
+    static constexpr std::size_t Slack = 32;
+
     TByteMap() = default;
     TByteMap(int width, int height, uint8_t fill = 0) { SetSize(width, height, fill); }
 
     void SetSize(int width, int height, uint8_t fill = 0);
+    // Pixels unspecified: for a caller that writes every one of them.
+    void SetSizeToOverwrite(int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
@@ -21,23 +40,30 @@ public:
     }
     uint8_t* Row(int y) { return bits_.data() + std::size_t(y) * std::size_t(width_); }
     const uint8_t* Row(int y) const { return bits_.data() + std::size_t(y) * std::size_t(width_); }
-    const std::vector<uint8_t>& Bits() const { return bits_; }
+    std::span<const uint8_t> Bits() const {
+        return {bits_.data(), std::size_t(width_) * std::size_t(height_)};
+    }
 
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint8_t> bits_;
+    TMapBytes bits_;
 };
 
 // One bit per pixel, eight to a byte, row-major; bit i of the map is bit (i mod 8) of
 // byte i / 8.
 class TBooleanMap {
 public:
+    // Bytes after the last byte of bits that a writer of whole words may overwrite.
+    static constexpr std::size_t Slack = 32;
+
     TBooleanMap() = default;
     TBooleanMap(int width, int height) { SetSize(width, height); }
     virtual ~TBooleanMap() = default;
 
     void SetSize(int width, int height); // every bit clear
+    // Bits unspecified: for a caller that writes every one of them.
+    void SetSizeToOverwrite(int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
@@ -47,33 +73,16 @@ public:
         return (bits_[i >> 3] >> (i & 7)) & 1;
     }
     void SetValue(int x, int y, bool value);
-    // Sets count bits from (x, y) on along the line, whole bytes at once; the part that
-    // falls outside the line is left alone.
-    void SetRun(int x, int y, int count) {
-        if (!Contains(x, y)) return;
-        count = std::min(count, width_ - x);
-        if (count <= 0) return;
-        const std::size_t first = std::size_t(y) * std::size_t(width_) + std::size_t(x);
-        const std::size_t last = first + std::size_t(count) - 1;
-        const std::size_t firstByte = first >> 3, lastByte = last >> 3;
-        const auto head = uint8_t(0xFFu << (first & 7));
-        const auto tail = uint8_t(0xFFu >> (7 - (last & 7)));
-        uint8_t* bits = bits_.data();
-        if (firstByte == lastByte) {
-            bits[firstByte] |= uint8_t(head & tail);
-            return;
-        }
-        bits[firstByte] |= head;
-        for (std::size_t i = firstByte + 1; i < lastByte; ++i)
-            bits[i] = 0xFF;
-        bits[lastByte] |= tail;
-    }
-    const std::vector<uint8_t>& Bits() const { return bits_; }
+    // For a writer of whole words, which may overwrite up to Slack bytes past the bits.
+    uint8_t* Data() { return bits_.data(); }
+    std::span<const uint8_t> Bits() const { return {bits_.data(), ByteCount()}; }
 
 protected:
+    std::size_t ByteCount() const { return (std::size_t(width_) * std::size_t(height_) + 7) / 8; }
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint8_t> bits_;
+    TMapBytes bits_;
 };
 
 // A frame's opacity mask: a set bit marks an opaque pixel.

@@ -3,6 +3,7 @@
 #include "graphics/dc6_decoder.h"
 
 #include "dc6_test_file.h"
+#include "map_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -108,8 +109,10 @@ void ExpectSameAsReference(const std::vector<uint8_t>& bytes) {
                                 int(d.FrameHeight(dir, f)), d.FrameLength(dir, f));
             ASSERT_EQ(d.FrameMap(dir, f).Width(), expected.Map.Width());
             ASSERT_EQ(d.FrameMap(dir, f).Height(), expected.Map.Height());
-            ASSERT_EQ(d.FrameMap(dir, f).Bits(), expected.Map.Bits()) << dir << "," << f;
-            ASSERT_EQ(d.FrameMask(dir, f).Bits(), expected.Mask.Bits()) << dir << "," << f;
+            ASSERT_EQ(Bytes(d.FrameMap(dir, f).Bits()), Bytes(expected.Map.Bits()))
+                << dir << "," << f;
+            ASSERT_EQ(Bytes(d.FrameMask(dir, f).Bits()), Bytes(expected.Mask.Bits()))
+                << dir << "," << f;
         }
 }
 
@@ -150,5 +153,62 @@ TEST(DC6DecodeReference, HandMadeEdgesDecodeAsThePlainReading) {
                 ExpectSameAsReference(bytes);
                 bytes.resize(bytes.size() - 3); // no terminator: runs reach the file end
                 ExpectSameAsReference(bytes);
+            }
+}
+
+namespace {
+
+enum class LineShape { FillsTheLine, ReachesPastTheLine, NeverEnds };
+
+// Lines of literal and transparent runs alternating, of every length the decoder treats
+// apart (empty, within one block, longer), that end exactly at the line's end, run past
+// it before the end of line, or carry on without any end of line.
+std::vector<uint8_t> BoundaryCodes(std::mt19937& random, int width, int lines, LineShape shape) {
+    std::uniform_int_distribution<int> shortRun(0, 40), longRun(1, 127), value(0, 255);
+    std::vector<uint8_t> out;
+    for (int line = 0; line < lines; ++line) {
+        const int target =
+            shape == LineShape::FillsTheLine ? width : width + 1 + int(random() % 200);
+        bool literal = random() % 2 == 0;
+        for (int x = 0; x < target; literal = !literal) {
+            int n = std::min(random() % 3 == 0 ? longRun(random) : shortRun(random), target - x);
+            if (literal) {
+                out.push_back(uint8_t(n));
+                for (int k = 0; k < n; ++k)
+                    out.push_back(uint8_t(value(random)));
+            } else {
+                n = std::max(n, 1);
+                out.push_back(uint8_t(0x80 + n));
+            }
+            x += n;
+        }
+        if (shape != LineShape::NeverEnds) out.push_back(0x80);
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(DC6DecodeReference, RunsAtLineBlockAndFileEndsDecodeAsThePlainReading) {
+    std::mt19937 random(31);
+    for (uint32_t width :
+         {1u, 15u, 16u, 17u, 31u, 32u, 33u, 63u, 64u, 65u, 100u, 127u, 128u, 129u, 255u, 256u})
+        for (LineShape shape :
+             {LineShape::FillsTheLine, LineShape::ReachesPastTheLine, LineShape::NeverEnds})
+            for (uint32_t height : {1u, 2u, 5u}) {
+                RawDC6 file;
+                const auto coded = BoundaryCodes(random, int(width), int(height) + 1, shape);
+                file.Frames = {RawDC6Frame{width, height, 0, 0, coded}};
+                SCOPED_TRACE(testing::Message() << width << "x" << height << " shape " << int(shape)
+                                                << " " << coded.size());
+                const auto whole = BuildDC6(file);
+                ExpectSameAsReference(whole);
+                // Cut inside the last runs: literal runs reach the file's end.
+                for (std::size_t cut : {3u, 4u, 20u, 36u, 140u})
+                    if (cut < coded.size())
+                        ExpectSameAsReference({whole.begin(), whole.end() - std::ptrdiff_t(cut)});
+                // A declared length shorter than the codes: the last run read is read whole.
+                file.Frames[0].Length = uint32_t(coded.size() / 2);
+                ExpectSameAsReference(BuildDC6(file));
             }
 }

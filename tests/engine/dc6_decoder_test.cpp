@@ -1,6 +1,7 @@
 #include "graphics/dc6_decoder.h"
 
 #include "dc6_test_file.h"
+#include "map_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST(DC6Decoder, DecodesRunsFromTheBottomLineUp) {
     const TByteMap& map = d.FrameMap(0, 0);
     ASSERT_EQ(map.Width(), 4);
     ASSERT_EQ(map.Height(), 2);
-    EXPECT_EQ(map.Bits(), (std::vector<uint8_t>{3, 0, 0, 0, 0, 0, 7, 8}));
+    EXPECT_EQ(Bytes(map.Bits()), (std::vector<uint8_t>{3, 0, 0, 0, 0, 0, 7, 8}));
     EXPECT_TRUE(d.IsOpaque(0, 0, 0, 0));
     EXPECT_FALSE(d.IsOpaque(0, 0, 1, 0));
     EXPECT_FALSE(d.IsOpaque(0, 0, 1, 1));
@@ -63,7 +64,7 @@ TEST(DC6Decoder, ZeroTerminationLoadsWithOnlyThatCondition) {
     auto d = Load(BuildDC6(file));
     EXPECT_EQ(HeaderConditions(d), std::vector{DC6H_BadTermination});
     EXPECT_TRUE(FrameConditions(d, 0, 0).empty());
-    EXPECT_EQ(d.FrameMap(0, 0).Bits(), (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(Bytes(d.FrameMap(0, 0).Bits()), (std::vector<uint8_t>{1, 2}));
 }
 
 TEST(DC6Decoder, HeaderCountsAreCheckedAndClamped) {
@@ -128,7 +129,7 @@ TEST(DC6Decoder, ZeroLengthFrameIsEmptyAndClear) {
     frame.Length = 0;
     auto d = Load(BuildDC6(OneFrame(frame)));
     EXPECT_EQ(FrameConditions(d, 0, 0), std::vector{DC6F_SizeToSmall});
-    EXPECT_EQ(d.FrameMap(0, 0).Bits(), std::vector<uint8_t>(6, 0));
+    EXPECT_EQ(Bytes(d.FrameMap(0, 0).Bits()), std::vector<uint8_t>(6, 0));
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             EXPECT_FALSE(d.IsOpaque(0, 0, x, y));
@@ -155,7 +156,7 @@ TEST(DC6Decoder, LastFrameMustPointAtFileEnd) {
 TEST(DC6Decoder, LiteralRunReachingPastTheLineEndIsNotWrapped) {
     // The first run is four pixels long on a two-pixel line; its tail is dropped.
     auto d = Load(BuildDC6(OneFrame({2, 2, 0, 0, {0x04, 1, 2, 3, 4, 0x80, 0x81, 0x01, 5, 0x80}})));
-    EXPECT_EQ(d.FrameMap(0, 0).Bits(), (std::vector<uint8_t>{0, 5, 1, 2}));
+    EXPECT_EQ(Bytes(d.FrameMap(0, 0).Bits()), (std::vector<uint8_t>{0, 5, 1, 2}));
 }
 
 TEST(DC6Decoder, CodedDataPastTheFileEndStopsDecoding) {
@@ -163,7 +164,7 @@ TEST(DC6Decoder, CodedDataPastTheFileEndStopsDecoding) {
     PokeLE(bytes, 24 + 4 + 28, 0x7FFFFFFF); // length far beyond the file
     bytes.resize(bytes.size() - 5);         // cut inside the literal run
     auto d = Load(bytes);
-    EXPECT_EQ(d.FrameMap(0, 0).Bits(), (std::vector<uint8_t>{7, 7, 0}));
+    EXPECT_EQ(Bytes(d.FrameMap(0, 0).Bits()), (std::vector<uint8_t>{7, 7, 0}));
 }
 
 TEST(DC6Decoder, HostileFrameCountsStayBounded) {

@@ -1,5 +1,7 @@
 #include "graphics/dc6_decoder.h"
 
+#include "map_bytes.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -98,8 +100,8 @@ TEST(DC6Encoder, SavedFileReadsBackWithCommentAndSameFrames) {
         for (int f = 0; f < 3; ++f) {
             SCOPED_TRACE(dir * 10 + f);
             EXPECT_TRUE(back.FrameStatus(dir, f).Empty());
-            EXPECT_EQ(back.FrameMap(dir, f).Bits(), d.FrameMap(dir, f).Bits());
-            EXPECT_EQ(back.FrameMask(dir, f).Bits(), d.FrameMask(dir, f).Bits());
+            EXPECT_EQ(Bytes(back.FrameMap(dir, f).Bits()), Bytes(d.FrameMap(dir, f).Bits()));
+            EXPECT_EQ(Bytes(back.FrameMask(dir, f).Bits()), Bytes(d.FrameMask(dir, f).Bits()));
             const auto* a = d.FrameHeader(dir, f);
             const auto* b = back.FrameHeader(dir, f);
             EXPECT_EQ(
@@ -132,7 +134,7 @@ TEST(DC6Encoder, SaveToFileWritesAndReportsFailure) {
     d.SaveToFile(path, false);
     TDC6_Decoder back;
     ASSERT_TRUE(back.LoadFromFile(path));
-    EXPECT_EQ(back.FrameMap(0, 0).Bits(), (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(Bytes(back.FrameMap(0, 0).Bits()), (std::vector<uint8_t>{1, 2}));
     EXPECT_THROW(d.SaveToFile((dir / "missing" / "out.dc6").string(), false), std::runtime_error);
     std::filesystem::remove_all(dir);
 }
@@ -160,8 +162,8 @@ TEST(DC6Encoder, InsertedDirectionsHoldOnePixelFrames) {
     d.InsertFrames(MapOf(2, 2, {1, 2, 3, 4}), 0, 2);
     EXPECT_EQ(d.InsertDirections(0, 1), 1);
     EXPECT_EQ(d.FrameWidth(0, 1), 1u);
-    EXPECT_EQ(d.FrameMap(0, 1).Bits(), (std::vector<uint8_t>{0}));
-    EXPECT_EQ(d.FrameMap(1, 1).Bits(), (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(Bytes(d.FrameMap(0, 1).Bits()), (std::vector<uint8_t>{0}));
+    EXPECT_EQ(Bytes(d.FrameMap(1, 1).Bits()), (std::vector<uint8_t>{1, 2, 3, 4}));
 }
 
 TEST(DC6Comment, TextStepsRoundTrip) {

@@ -58,12 +58,19 @@ void Grow(PixelBounds& bounds, int l, int t, int r, int b, const Bitmap32& surfa
 }
 
 void DrawPart(Bitmap32& overlay, const TableRow& row, int part, uint32_t fill, uint32_t frame,
-              PixelBounds& bounds) {
+              RowOverlay& drawn) {
     int l, t, r, b;
     FrameBounds(row.Parts[part], l, t, r, b);
+    PartLook& look = drawn.Parts[std::size_t(part)];
+    look = {row.Parts[part], 0, 0, fill, frame, {}};
+    if (part == Grid) {
+        look.Columns = row.Parts[Main].Width;
+        look.Rows = row.Parts[Main].Height;
+    }
     // Ordered, so the grid lines of a rectangle whose edges are swapped are inside too.
-    Grow(bounds, std::min(l, r - 2), std::min(t, b - 2), std::max(r, l + 2), std::max(b, t + 2),
+    Grow(look.Box, std::min(l, r - 2), std::min(t, b - 2), std::max(r, l + 2), std::max(b, t + 2),
          overlay);
+    drawn.Bounds = Union(drawn.Bounds, look.Box);
     if (fill) FillOver(overlay, l, t, r, b, fill);
     overlay.FrameRectBlend(l, t, r, b, frame);
     if (part == Grid) DrawGridLines(overlay, row, frame);
@@ -92,13 +99,20 @@ void DrawGridLines(Bitmap32& overlay, const TableRow& row, uint32_t color) {
     }
 }
 
-PixelBounds DrawRowOverlay(Bitmap32& overlay, const TableRow& row, int selectedPart,
-                           bool dragging) {
-    PixelBounds bounds;
+RowOverlay DrawRowOverlay(Bitmap32& overlay, const TableRow& row, int selectedPart, bool dragging) {
+    RowOverlay drawn;
     for (int p = 0; p < PartCount; ++p)
-        if (p != selectedPart) DrawPart(overlay, row, p, 0, OverlayPartColor, bounds);
+        if (p != selectedPart) DrawPart(overlay, row, p, 0, OverlayPartColor, drawn);
     if (selectedPart >= 0 && selectedPart < PartCount)
         DrawPart(overlay, row, selectedPart, dragging ? OverlayDragFill : OverlaySelectedFill,
-                 dragging ? OverlayDragFrame : OverlaySelectedFrame, bounds);
-    return bounds;
+                 dragging ? OverlayDragFrame : OverlaySelectedFrame, drawn);
+    return drawn;
+}
+
+PixelBounds ChangedParts(const RowOverlay& before, const RowOverlay& after) {
+    PixelBounds changed;
+    for (std::size_t p = 0; p < before.Parts.size(); ++p)
+        if (!(before.Parts[p] == after.Parts[p]))
+            changed = Union(changed, Union(before.Parts[p].Box, after.Parts[p].Box));
+    return changed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/document/inventory_table.h"
@@ -12,11 +13,34 @@ constexpr uint32_t OverlaySelectedFrame = 0xFF00FF00;
 constexpr uint32_t OverlayDragFill = 0x6040FFFF;
 constexpr uint32_t OverlayDragFrame = 0xFF40FFFF;
 
+// How one part was drawn: two parts drawn with equal looks paint the same pixels, all
+// inside Box (empty for a part not drawn).
+struct PartLook {
+    TablePart Part;
+    // The cell counts of the row's main part, which the grid's lines follow.
+    uint8_t Columns = 0;
+    uint8_t Rows = 0;
+    uint32_t Fill = 0;
+    uint32_t Frame = 0;
+    PixelBounds Box;
+    friend bool operator==(const PartLook&, const PartLook&) = default;
+};
+
+// What an overlay drawing touched: all of it, and part by part.
+struct RowOverlay {
+    PixelBounds Bounds;
+    std::array<PartLook, PartCount> Parts;
+};
+
 // Draws the part rectangles of a row onto a cleared overlay: every part framed in red
 // with the grid lines, the selected one filled and framed green, or light cyan while it is
 // being dragged. Returns the pixels it may have touched, so the next redraw clears only
 // those.
-PixelBounds DrawRowOverlay(Bitmap32& overlay, const TableRow& row, int selectedPart, bool dragging);
+RowOverlay DrawRowOverlay(Bitmap32& overlay, const TableRow& row, int selectedPart, bool dragging);
+
+// The pixels that may differ between two drawings: the boxes, before and after, of every
+// part drawn differently.
+PixelBounds ChangedParts(const RowOverlay& before, const RowOverlay& after);
 
 // The grid's cell lines in color. A cell size of 0 draws no lines of that direction.
 void DrawGridLines(Bitmap32& overlay, const TableRow& row, uint32_t color);

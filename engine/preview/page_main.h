@@ -186,6 +186,8 @@ public:
     // The overlay pixels the last DrawOverlay touched, first the whole layer; the overlay
     // is clear outside them, so composing reads only these.
     PixelBounds OverlayDrawn{0, 0, ScreenWidth, ScreenHeight};
+    // How the last DrawOverlay drew each part; none before the first.
+    std::optional<RowOverlay> LastOverlay;
 
     void SelectRow(int row);
     // Applies the choosers: row, part, border mode; redraws; returns the size fields' state.

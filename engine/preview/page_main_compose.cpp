@@ -1,3 +1,4 @@
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -7,18 +8,20 @@
 
 namespace {
 
-// One channel of over at alpha a on below, rounded: (a*o + (255-a)*b) / 255.
-inline uint32_t Mix(uint32_t over, uint32_t below, uint32_t a) {
-    uint32_t x = over * a + below * (255 - a) + 128;
-    return (x + (x >> 8)) >> 8;
+// The channels of mask in over at alpha a on below, each rounded as
+// (a*o + (255-a)*b) / 255; two channels at once, 16 bits apart, cannot carry into each other.
+inline uint32_t Mix(uint32_t over, uint32_t below, uint32_t a, uint32_t mask) {
+    uint32_t x = (over & mask) * a + (below & mask) * (255 - a) + (mask & 0x00800080u);
+    return ((x + ((x >> 8) & mask)) >> 8) & mask;
 }
 
 inline uint32_t Blend(uint32_t below, uint32_t over) {
     uint32_t a = over >> 24;
     if (a == 0) return below;
     if (a == 255) return over;
-    return 0xFF000000u | Mix((over >> 16) & 0xFF, (below >> 16) & 0xFF, a) << 16 |
-           Mix((over >> 8) & 0xFF, (below >> 8) & 0xFF, a) << 8 | Mix(over & 0xFF, below & 0xFF, a);
+    uint32_t redBlue = Mix(over, below, a, 0x00FF00FFu);
+    uint32_t green = Mix(over >> 8, below >> 8, a, 0x000000FFu) << 8;
+    return 0xFF000000u | redBlue | green;
 }
 
 // Four pixels at a time, in the compiler's portable vector type.
@@ -28,6 +31,18 @@ inline Lanes LoadLanes(const uint32_t* p) {
     Lanes v;
     std::memcpy(&v, p, sizeof v);
     return v;
+}
+
+// Blend for four pixels at once.
+inline Lanes BlendLanes(Lanes below, Lanes over) {
+    const Lanes a = over >> 24, rest = 255 - a;
+    Lanes redBlue = (over & 0x00FF00FFu) * a + (below & 0x00FF00FFu) * rest + 0x00800080u;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    Lanes green = ((over >> 8) & 0xFFu) * a + ((below >> 8) & 0xFFu) * rest + 0x80u;
+    green = (((green + ((green >> 8) & 0xFFu)) >> 8) & 0xFFu) << 8;
+    const Lanes clear = (Lanes)(a == 0), opaque = (Lanes)(a == 255);
+    const Lanes mixed = redBlue | green | 0xFF000000u;
+    return (below & clear) | (over & opaque) | (mixed & ~(clear | opaque));
 }
 
 // Copies the pixels left .. right - 1 of from, made opaque, four at a time.
@@ -83,9 +98,10 @@ void BlendOverlay(const Bitmap32& overlay, const PixelBounds& area, Bitmap32& ou
         int x = area.Left;
         for (; x + 4 <= area.Right; x += 4) {
             Lanes o = LoadLanes(over + x);
-            if ((o[0] | o[1] | o[2] | o[3]) >> 24)
-                for (int i = x; i < x + 4; ++i)
-                    to[i] = Blend(to[i], over[i]);
+            if ((o[0] | o[1] | o[2] | o[3]) >> 24) {
+                Lanes c = BlendLanes(LoadLanes(to + x), o);
+                std::memcpy(to + x, &c, sizeof c);
+            }
         }
         for (; x < area.Right; ++x)
             to[x] = Blend(to[x], over[x]);
@@ -103,14 +119,20 @@ PixelBounds InfoPlace(const PreviewLayers& layers, const Bitmap32& out) {
 }
 
 // The info box, scaled into its rectangle; pixels equal to 0 let the layers below show.
+// The source column of each shown column is worked out once, not once per line.
 void ComposeInfo(const PreviewLayers& layers, const PixelBounds& place, Bitmap32& out) {
     const Bitmap32& info = layers.Info;
+    std::array<int, ScreenWidth> columns;
+    for (int ox = place.Left; ox < place.Right; ++ox)
+        columns[std::size_t(ox - place.Left)] =
+            int(int64_t(ox - layers.InfoLeft) * info.Width() / layers.InfoWidth);
     for (int oy = place.Top; oy < place.Bottom; ++oy) {
         const int y = oy - layers.InfoTop;
         const uint32_t* src = info.Line(int(int64_t(y) * info.Height() / layers.InfoHeight));
+        uint32_t* to = out.Line(oy);
         for (int ox = place.Left; ox < place.Right; ++ox) {
-            uint32_t p = src[int64_t(ox - layers.InfoLeft) * info.Width() / layers.InfoWidth];
-            if (p != 0) out.Line(oy)[ox] = p | 0xFF000000u;
+            uint32_t p = src[columns[std::size_t(ox - place.Left)]];
+            if (p != 0) to[ox] = p | 0xFF000000u;
         }
     }
 }

@@ -39,12 +39,17 @@ void TPage_Main::NotifyPartChanged() {
 void TPage_Main::DrawOverlay(int part) {
     const PixelBounds& d = OverlayDrawn;
     Preview.Overlay.FillRect(d.Left, d.Top, d.Right, d.Bottom, 0);
-    Preview.Stale = Union(Preview.Stale, d);
-    OverlayDrawn = {};
-    if (!View.ShowGrid) return;
-    bool dragColours = Dragging && DragMode != TDragMode::None;
-    OverlayDrawn = DrawRowOverlay(Preview.Overlay, Table.Rows[SelectedRow], part, dragColours);
-    Preview.Stale = Union(Preview.Stale, OverlayDrawn);
+    RowOverlay drawn;
+    if (View.ShowGrid) {
+        bool dragColours = Dragging && DragMode != TDragMode::None;
+        drawn = DrawRowOverlay(Preview.Overlay, Table.Rows[SelectedRow], part, dragColours);
+    }
+    // A part drawn as before paints the same pixels: only the others need composing again.
+    const PixelBounds changed =
+        LastOverlay ? ChangedParts(*LastOverlay, drawn) : Union(d, drawn.Bounds);
+    Preview.Stale = Union(Preview.Stale, changed);
+    OverlayDrawn = drawn.Bounds;
+    LastOverlay = drawn;
 }
 
 void TPage_Main::RefreshPreview() {

@@ -1,6 +1,7 @@
-// One pointer move while dragging the grid's right edge (hit test, DragTo with its overlay
-// redraw, and the composition of the shown image), and one layout check of the expansion
-// table with and without building the warnings tree.
+// One pointer move while dragging the grid's right edge over the character panel with the
+// border and the bar shown (hit test, DragTo with its overlay redraw, and the composition
+// of the shown image), and one layout check of the expansion table with and without
+// building the warnings tree.
 #include "engine/document/table_reader.h"
 #include "engine/editing/layout_check.h"
 #include "engine/editing/warning_tree.h"
@@ -9,7 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
+
+#include <stdlib.h>
 
 namespace {
 
@@ -34,10 +39,22 @@ struct DragSetup {
     int X = 0, Y = 0;
 
     DragSetup() {
+        // An empty home: every graphic is compiled in.
+        std::string home = (std::filesystem::temp_directory_path() / "ornivale-XXXXXX").string();
+        if (!::mkdtemp(home.data())) home = std::filesystem::temp_directory_path().string();
+        Main.SetProgramDir(home);
+        Main.OpenSettings(true);
+        Main.ReloadPreview(true);
+        std::filesystem::remove(home);
         Main.Table = ExpansionTable();
-        Main.View.ShowGrid = true;
-        Main.View.ViewLowRes = false;
+        Main.SetBorderLayer(true);
+        Main.SetPanelLayer(true);
+        Main.SetBarLayer(true);
+        Main.SetGridLayer(true);
+        Main.SetLowRes(false);
+        Main.SetClassic(false);
         Main.SelectRow(16);
+        Main.SetBorderMode(BorderChoice::BesidePanel);
         Main.SelectedPart = static_cast<int>(PartKind::grid);
         const TablePart& grid = Main.Table.Rows[16].Part(PartKind::grid);
         X = grid.Right;

@@ -33,28 +33,30 @@ inline Lanes LoadLanes(const uint32_t* p) {
     return v;
 }
 
+// Eight 16-bit lanes: a colour channel times an alpha still fits in one.
+using Halves = uint16_t __attribute__((vector_size(16)));
+
+// Two channels of each pixel (bits 0-7 and 16-23 of each lane) mixed as Blend mixes them.
+inline Lanes MixPairs(Lanes over, Lanes below, Lanes alpha, Lanes rest) {
+    Halves x = (Halves)(over & 0x00FF00FFu) * (Halves)alpha +
+               (Halves)(below & 0x00FF00FFu) * (Halves)rest + uint16_t(128);
+    return (Lanes)((x + (x >> 8)) >> 8);
+}
+
 // Blend for four pixels at once.
 inline Lanes BlendLanes(Lanes below, Lanes over) {
-    const Lanes a = over >> 24, rest = 255 - a;
-    Lanes redBlue = (over & 0x00FF00FFu) * a + (below & 0x00FF00FFu) * rest + 0x00800080u;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-    Lanes green = ((over >> 8) & 0xFFu) * a + ((below >> 8) & 0xFFu) * rest + 0x80u;
-    green = (((green + ((green >> 8) & 0xFFu)) >> 8) & 0xFFu) << 8;
+    const Lanes a = over >> 24, alpha = a | (a << 16), rest = 0x00FF00FFu - alpha;
+    const Lanes redBlue = MixPairs(over, below, alpha, rest);
+    const Lanes green = (MixPairs(over >> 8, below >> 8, alpha, rest) & 0xFFu) << 8;
     const Lanes clear = (Lanes)(a == 0), opaque = (Lanes)(a == 255);
     const Lanes mixed = redBlue | green | 0xFF000000u;
     return (below & clear) | (over & opaque) | (mixed & ~(clear | opaque));
 }
 
-// Copies the pixels left .. right - 1 of from, made opaque, four at a time.
-void CopyOpaque(const uint32_t* from, uint32_t* to, int left, int right) {
-    const Lanes opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
-    int x = left;
-    for (; x + 4 <= right; x += 4) {
-        Lanes c = LoadLanes(from + x) | opaque;
-        std::memcpy(to + x, &c, sizeof c);
-    }
-    for (; x < right; ++x)
-        to[x] = from[x] | 0xFF000000u;
+// Copies the pixels left .. right - 1 of the background, which is opaque.
+void CopyBackground(const uint32_t* from, uint32_t* to, int left, int right) {
+    if (left < right)
+        std::memcpy(to + left, from + left, std::size_t(right - left) * sizeof(uint32_t));
 }
 
 // The panel surface over the background: pixels at the key colour let the background show.
@@ -80,12 +82,12 @@ void ComposeBase(const PreviewLayers& layers, int bgLeft, int bgTop, const Pixel
         uint32_t* to = out.Line(y);
         const PixelBounds panel = Intersect(layers.PanelPainted.Line(y), area);
         if (panel.Empty()) {
-            CopyOpaque(bg, to, area.Left, area.Right);
+            CopyBackground(bg, to, area.Left, area.Right);
             continue;
         }
-        CopyOpaque(bg, to, area.Left, panel.Left);
+        CopyBackground(bg, to, area.Left, panel.Left);
         CopyKeyed(bg, layers.PanelSurface.Line(y), to, panel.Left, panel.Right);
-        CopyOpaque(bg, to, panel.Right, area.Right);
+        CopyBackground(bg, to, panel.Right, area.Right);
     }
 }
 
@@ -182,5 +184,11 @@ void TPage_Main::LoadBackground() {
         Preview.Background = std::move(picture); // already the layer's size: no copy
     else
         ScaleNearest(picture, Preview.Background);
+    // Opaque once here, so composing copies it as it is.
+    for (int y = 0; y < Preview.Background.Height(); ++y) {
+        uint32_t* line = Preview.Background.Line(y);
+        for (int x = 0; x < Preview.Background.Width(); ++x)
+            line[x] |= 0xFF000000u;
+    }
     Preview.Stale = {0, 0, ScreenWidth, ScreenHeight};
 }

@@ -27,7 +27,7 @@ using PictureDecoder = std::function<std::string(const std::string& path, Bitmap
 // The four layers of the preview, bottom to top, in game-screen coordinates. The engine
 // keeps them for its whole life and never resizes them.
 struct PreviewLayers {
-    Bitmap32 Background{ScreenWidth, ScreenHeight, 0xFF000000}; // opaque
+    Bitmap32 Background{ScreenWidth, ScreenHeight, 0xFF000000}; // opaque: alpha always 255
     Bitmap32 PanelSurface{ScreenWidth, ScreenHeight, PanelKeyColor};
     // What the sprites painted on the panel surface since its last clear.
     PaintedArea PanelPainted{ScreenHeight};

@@ -108,6 +108,14 @@ inline QByteArray QuietOptions(const QByteArray& more = {}) {
            more;
 }
 
+// Writes a table into home and returns quiet start-up keys, startup's own among them, that
+// name it as the working table.
+inline QByteArray OptionsWithTable(const TestHome& home, const QString& name,
+                                   const QByteArray& bytes, const QByteArray& startup = {}) {
+    home.WriteFile(name, bytes);
+    return QuietOptions(startup + "[Settings]\r\nWorking_TXT=" + home.File(name).toUtf8() + "\r\n");
+}
+
 // Amazon2 (800x600 Expansion, first panel) with the grid selected.
 inline QByteArray Amazon2Options() {
     return QuietOptions("Resolution=1\r\nGame=1\r\nSelectedPart=1\r\n");

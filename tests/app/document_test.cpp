@@ -291,9 +291,7 @@ void DocumentTest::reloadWithTheTableReadsTheConfiguredOne() {
     StartedWindow started(home);
     const int left = started.Engine().Table.Rows[0].Parts[Grid].Left;
     // Configured after start: Reload with Yes opens it.
-    home.WriteFile(QStringLiteral("Edited.txt"), EditedExpansionTable());
-    home.WriteOptions(QuietOptions(
-        "[Settings]\r\nWorking_TXT=" + home.File(QStringLiteral("Edited.txt")).toUtf8() + "\r\n"));
+    home.WriteOptions(OptionsWithTable(home, QStringLiteral("Edited.txt"), EditedExpansionTable()));
     started.Dialogs.Answers = {PromptButton::Yes};
     started.Window->Actions().Reload->trigger();
     QCOMPARE(started.Engine().Table.Rows[0].Parts[Grid].Left, left - 1);

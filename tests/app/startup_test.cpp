@@ -99,9 +99,8 @@ void StartupTest::withOptionsAppliesStartupKeys() {
 
 void StartupTest::classicTableOffersOnlyClassicChoices() {
     TestHome home;
-    home.WriteFile(QStringLiteral("Classic.txt"), TemplateBytes("inventoryc"));
-    home.WriteOptions(QuietOptions("Resolution=1\r\nGame=1\r\n[Settings]\r\nWorking_TXT=" +
-                                   home.File(QStringLiteral("Classic.txt")).toUtf8() + "\r\n"));
+    home.WriteOptions(OptionsWithTable(home, QStringLiteral("Classic.txt"),
+                                       TemplateBytes("inventoryc"), "Resolution=1\r\nGame=1\r\n"));
     StartedWindow started(home);
     QVERIFY(started.Started);
     TForm1& window = *started.Window;

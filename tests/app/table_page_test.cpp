@@ -46,9 +46,8 @@ void TablePageTest::showingThePageFillsItAndTintsTheSelection() {
 
 void TablePageTest::classicTableShowsTwelveRowsWithClassicTitles() {
     TestHome home;
-    home.WriteFile(QStringLiteral("Classic.txt"), TemplateBytes("inventoryc"));
-    home.WriteOptions(QuietOptions(
-        "[Settings]\r\nWorking_TXT=" + home.File(QStringLiteral("Classic.txt")).toUtf8() + "\r\n"));
+    home.WriteOptions(
+        OptionsWithTable(home, QStringLiteral("Classic.txt"), TemplateBytes("inventoryc")));
     StartedWindow started(home);
     started.Window->Pages()->setCurrentIndex(1);
     TableGridModel& model = started.Window->GridView()->Model();
@@ -64,9 +63,7 @@ void TablePageTest::linesAfterTheLastPanelShowAsTheFileHasThem() {
     QByteArray text = TemplateBytes("inventorye");
     if (!text.endsWith('\n')) text += "\r\n";
     text += "LocalStashPagesSave\t1\t\t007\r\n";
-    home.WriteFile(QStringLiteral("Mod.txt"), text);
-    home.WriteOptions(QuietOptions(
-        "[Settings]\r\nWorking_TXT=" + home.File(QStringLiteral("Mod.txt")).toUtf8() + "\r\n"));
+    home.WriteOptions(OptionsWithTable(home, QStringLiteral("Mod.txt"), text));
     StartedWindow started(home);
     started.Window->Pages()->setCurrentIndex(1);
     TableGridModel& model = started.Window->GridView()->Model();

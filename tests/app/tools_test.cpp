@@ -80,9 +80,7 @@ std::array<bool, 3> TargetsEnabled(const TForm4* dialog) {
 }
 
 QByteArray ClassicOptions(const TestHome& home) {
-    home.WriteFile(QStringLiteral("Classic.txt"), TemplateBytes("inventoryc"));
-    return QuietOptions(
-        "[Settings]\r\nWorking_TXT=" + home.File(QStringLiteral("Classic.txt")).toUtf8() + "\r\n");
+    return OptionsWithTable(home, QStringLiteral("Classic.txt"), TemplateBytes("inventoryc"));
 }
 
 // A program folder whose Options.ini is written before a window starts on it.
@@ -575,9 +573,8 @@ void ToolsTest::fixFromF3RefreshesTheWarningsOnClose() {
 void ToolsTest::resurrectedTableShowsOnlyItsPanels() {
     ToolsWindow started([](const TestHome& home) {
         const std::string text = JoinLines(ResurrectedLines(true), "\n");
-        home.WriteFile(QStringLiteral("D2R.txt"), QByteArray::fromStdString(text));
-        return QuietOptions("Resolution=0\r\nGame=1\r\n[Settings]\r\nWorking_TXT=" +
-                            home.File(QStringLiteral("D2R.txt")).toUtf8() + "\r\n");
+        return OptionsWithTable(home, QStringLiteral("D2R.txt"), QByteArray::fromStdString(text),
+                                "Resolution=0\r\nGame=1\r\n");
     });
     QVERIFY(started.Started);
     QCOMPARE(started.Window->TableKindLabel()->text(), QStringLiteral("Resurrected table"));
@@ -614,9 +611,8 @@ void ToolsTest::resurrectedTableShowsOnlyItsPanels() {
 void ToolsTest::longestSourceListShowsEveryItem() {
     ToolsWindow started([](const TestHome& home) {
         const std::string text = JoinLines(ResurrectedLines(true, true), "\n");
-        home.WriteFile(QStringLiteral("D2R.txt"), QByteArray::fromStdString(text));
-        return QuietOptions("Resolution=1\r\nGame=1\r\n[Settings]\r\nWorking_TXT=" +
-                            home.File(QStringLiteral("D2R.txt")).toUtf8() + "\r\n");
+        return OptionsWithTable(home, QStringLiteral("D2R.txt"), QByteArray::fromStdString(text),
+                                "Resolution=1\r\nGame=1\r\n");
     });
     QVERIFY(started.Started);
     TForm4* copy = started.Window->CopyInventoriesDialog();

@@ -8,16 +8,20 @@
 
 namespace {
 
-// Runs are copied in whole blocks of this many bytes, so a run's length decides at most
-// one branch.
-constexpr int Block = 32;
 // The most pixels one code places.
 constexpr int LongestRun = 127;
+// A run is written in whole blocks, so its length decides one branch: up to ShortRun
+// pixels are one copy of that many bytes and one word of bits; a longer run is one copy
+// of LongBlock bytes and three words of bits.
+constexpr int ShortRun = 32;
+constexpr int LongBlock = LongestRun + 1;
 // How far past a line's end its pixels or bits may be written: the start of the line
 // below is kept aside while a line is decoded and put back at the line's end.
-constexpr int Reach = 32;
+constexpr int PixelReach = LongBlock;
+constexpr int BitReach = 32;
 
-static_assert(TByteMap::Slack >= std::size_t(Reach) && TBooleanMap::Slack >= std::size_t(Reach));
+static_assert(TByteMap::Slack >= std::size_t(PixelReach) &&
+              TBooleanMap::Slack >= std::size_t(BitReach));
 
 constexpr uint64_t Ones(int n) {
     return (uint64_t(1) << n) - 1;
@@ -33,26 +37,19 @@ void StoreWord(uint8_t* to, uint64_t word) {
     std::memcpy(to, &word, sizeof word);
 }
 
-// Copies n bytes (more than one block, at most four) as four blocks ending exactly at n,
-// overlapping as needed.
-void CopyLongRun(uint8_t* to, const uint8_t* from, int n) {
-    for (int k = 0; k < 4; ++k) {
-        const int at = std::min(k * Block, n - Block);
-        std::memcpy(to + at, from + at, Block);
-    }
-}
-
-// Copies n bytes (at most four blocks) in whole blocks, reading and writing no further
-// than n bytes or one block.
+// Copies n bytes (at most LongestRun) as one block, reading and writing no further than
+// its block.
 inline void CopyRun(uint8_t* to, const uint8_t* from, int n) {
-    if (n > Block) return CopyLongRun(to, from, n);
-    std::memcpy(to, from, Block);
+    if (n <= ShortRun)
+        std::memcpy(to, from, ShortRun);
+    else
+        std::memcpy(to, from, LongBlock);
 }
 
 // Writes a line's opacity bits in order, a run at a time, with no branch on the run's
-// length or kind. Bytes before out_ are final; the low count_ bits of pending_ are those
-// of the byte at out_. A run writes three words from out_ whatever its length, so bytes
-// up to Reach past the last bit may be overwritten.
+// kind. Bytes before out_ are final; the low count_ bits of pending_ are those of the
+// byte at out_. A run writes one word from out_, or three when longer than ShortRun, so
+// bytes up to BitReach past the last bit may be overwritten.
 class BitWriter {
 public:
     void Start(uint8_t* bits, std::size_t firstBit) {
@@ -66,8 +63,10 @@ public:
         const uint64_t fill = uint64_t(0) - uint64_t(opaque);
         const uint64_t head = pending_ | (fill << count_);
         StoreWord(out_, head);
-        StoreWord(out_ + 8, fill);
-        StoreWord(out_ + 16, fill);
+        if (n > ShortRun) {
+            StoreWord(out_ + 8, fill);
+            StoreWord(out_ + 16, fill);
+        }
         count_ += n;
         const int advance = count_ >> 3;
         out_ += advance;
@@ -80,7 +79,7 @@ public:
     // Ends the line onto the saved bytes of the line below, from the byte holding the
     // line's last bits on.
     void EndOnto(const uint8_t* below) {
-        std::memcpy(out_, below, Reach);
+        std::memcpy(out_, below, BitReach);
         StoreWord(out_, pending_ | (LoadWord(below) & ~Ones(count_)));
     }
 
@@ -91,9 +90,10 @@ private:
 };
 
 // Decodes lines from the bottom up, writing runs in whole blocks and bits in whole words;
-// these may reach into the line below, already decoded, whose first Reach bytes of pixels
-// and of bits are kept aside and put back at the line's end. The bottom line reaches
-// only into the maps' slack.
+// these may reach into the line below, already decoded, whose first bytes of pixels and
+// of bits are kept aside and put back at the line's end. The bottom line reaches only
+// into the maps' slack. A line's start and end are inlined into the decoding loop: as
+// calls they cost a tenth of the decoding time of sprites with runs of about 20 pixels.
 class RunPlacer {
 public:
     RunPlacer(TByteMap& map, TBitsMap& mask, const uint8_t* fillRow, const uint8_t* fileEnd)
@@ -133,7 +133,7 @@ public:
 
     // Places the code at data, cutting its run at the line's and the file's end; returns
     // where the next code is, or nullptr once the top line has ended.
-    const uint8_t* PlaceOne(const uint8_t* data) {
+    [[gnu::always_inline]] const uint8_t* PlaceOne(const uint8_t* data) {
         const uint8_t c = *data++;
         const int n = c & 0x7F;
         if (c < 0x80) {
@@ -179,22 +179,22 @@ private:
     bool BottomLine() const { return y_ + 1 == map_.Height(); }
 
     // Below the bottom line lie only the bits past the mask's last, which stay clear.
-    void StartLine() {
+    [[gnu::always_inline]] void StartLine() {
         x_ = 0;
         row_ = map_.Row(y_);
         bits_.Start(mask_.Data(), std::size_t(y_) * std::size_t(width_));
         if (BottomLine()) {
-            std::memset(bitsBelow_, 0, Reach);
+            std::memset(bitsBelow_, 0, BitReach);
             return;
         }
-        std::memcpy(pixelsBelow_, map_.Row(y_ + 1), Reach);
-        std::memcpy(bitsBelow_, BitsBelow(), Reach);
+        std::memcpy(pixelsBelow_, map_.Row(y_ + 1), PixelReach);
+        std::memcpy(bitsBelow_, BitsBelow(), BitReach);
     }
 
-    void EndLine() {
+    [[gnu::always_inline]] void EndLine() {
         PlaceFill(width_ - x_);
         bits_.EndOnto(bitsBelow_);
-        if (!BottomLine()) std::memcpy(map_.Row(y_ + 1), pixelsBelow_, Reach);
+        if (!BottomLine()) std::memcpy(map_.Row(y_ + 1), pixelsBelow_, PixelReach);
     }
 
     TByteMap& map_;
@@ -206,13 +206,13 @@ private:
     int x_ = 0;
     uint8_t* row_ = nullptr;
     BitWriter bits_;
-    uint8_t pixelsBelow_[Reach];
-    uint8_t bitsBelow_[Reach];
+    uint8_t pixelsBelow_[PixelReach];
+    uint8_t bitsBelow_[BitReach];
 };
 
 // Where PlaceRuns must stop so that no run's blocks read past the file.
 const uint8_t* FastEnd(std::span<const uint8_t> coded, const uint8_t* fileEnd) {
-    const std::ptrdiff_t room = fileEnd - coded.data() - 1 - LongestRun;
+    const std::ptrdiff_t room = fileEnd - coded.data() - 1 - LongBlock;
     return coded.data() + std::clamp<std::ptrdiff_t>(room, 0, std::ptrdiff_t(coded.size()));
 }
 
@@ -222,7 +222,7 @@ void DecodeRuns(std::span<const uint8_t> coded, const uint8_t* fileEnd, uint8_t 
                 TBitsMap& mask) {
     assert(map.Width() <= int(DC6_MaxCount));
     if (map.Width() == 0 || map.Height() == 0) return;
-    uint8_t fillRow[LongestRun + 1];
+    uint8_t fillRow[LongBlock];
     std::memset(fillRow, fill, sizeof fillRow);
     RunPlacer placer(map, mask, fillRow, fileEnd);
     const uint8_t* data = coded.data();

@@ -24,6 +24,7 @@
 #include "engine/preview/text_hook.h"
 #include "engine/settings/ini_disk_file.h"
 #include "engine/settings/ini_file.h"
+#include "engine/settings/paths.h"
 #include "engine/settings/prompt.h"
 #include "engine/settings/recent_files.h"
 #include "engine/settings/settings.h"
@@ -84,6 +85,8 @@ public:
     // The existing file a settings path names (backslashes, letter case and relative
     // paths resolved against ProgramDir), or nothing.
     std::optional<std::string> FindProgramFile(std::string_view settingsText) const;
+    // FindFileNoCase, answered once per path during a load of the layouts.
+    std::optional<std::string> FindFile(const std::string& path) const;
 
     // --- Document ---------------------------------------------------------------------
 
@@ -250,6 +253,8 @@ private:
     // Settings stores: the compiled-in copy and, while open, Options.ini beside the program.
     std::optional<IniFile> internalStore_;
     std::optional<IniDiskFile> externalStore_;
+    // While the layouts load: the files they looked up.
+    mutable std::optional<FileLookups> layoutFiles_;
     std::string settingsProblem_;
     // The configured palette that could not be read, with the reason; kept for Origins.
     std::optional<std::pair<std::string, std::string>> unreadablePalette_;

@@ -12,6 +12,27 @@ bool IsLeftHand800Row(int row) {
     return row >= 21 && row <= 29;
 }
 
+// Holds the settings file and answers file look-ups from memory while it lives, however the
+// load ends.
+class DiskHeld {
+public:
+    DiskHeld(std::optional<FileLookups>& files, const std::optional<IniDiskFile>& settings)
+        : files_(files), settings_(settings) {
+        files_.emplace();
+        if (settings_) settings_->Hold(true);
+    }
+    ~DiskHeld() {
+        if (settings_) settings_->Hold(false);
+        files_.reset();
+    }
+    DiskHeld(const DiskHeld&) = delete;
+    DiskHeld& operator=(const DiskHeld&) = delete;
+
+private:
+    std::optional<FileLookups>& files_;
+    const std::optional<IniDiskFile>& settings_;
+};
+
 } // namespace
 
 void TPage_Main::SetLowRes(bool value) {
@@ -94,6 +115,9 @@ bool TPage_Main::ClickPreview(int x, int y) {
 void TPage_Main::LoadLayouts() {
     Origins = {};
     if (unreadablePalette_) Origins.Unreadable.insert(*unreadablePalette_);
+    // The pages read hundreds of keys and ask for the same missing files again and again:
+    // one load sees one state of the disk, read once.
+    const DiskHeld held(layoutFiles_, externalStore_);
     for (auto& page : Pages.Items)
         if (page) page->LoadLayout();
 }

@@ -132,5 +132,9 @@ void TPage_Main::LoadRecent() {
 std::optional<std::string> TPage_Main::FindProgramFile(std::string_view settingsText) const {
     std::string path = SettingsPath(settingsText);
     if (path.empty()) return std::nullopt;
-    return FindFileNoCase(AgainstBase(Settings.ProgramDir, path));
+    return FindFile(AgainstBase(Settings.ProgramDir, path));
+}
+
+std::optional<std::string> TPage_Main::FindFile(const std::string& path) const {
+    return layoutFiles_ ? layoutFiles_->FindFile(path) : FindFileNoCase(path);
 }

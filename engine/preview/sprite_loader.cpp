@@ -29,7 +29,7 @@ std::optional<std::string> ConfiguredFile(TPage_Main& main, std::string_view sec
 }
 
 std::optional<std::string> WorkingDirFile(TPage_Main& main, std::string_view gameFile) {
-    return FindFileNoCase(WithTrailingSeparator(main.Settings.WorkingDir) + std::string(gameFile));
+    return main.FindFile(WithTrailingSeparator(main.Settings.WorkingDir) + std::string(gameFile));
 }
 
 // Files keep their indices; our compiled-in art is matched into the palette in use.

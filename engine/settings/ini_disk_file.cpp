@@ -64,6 +64,8 @@ std::optional<std::string> IniDiskFile::Value(std::string_view section,
 }
 
 const IniFile& IniDiskFile::Current() const {
+    if (hold_ == HoldState::Checked) return parsed_;
+    if (hold_ == HoldState::Holding) hold_ = HoldState::Checked;
     std::error_code timeError, sizeError;
     Stamp now{fs::last_write_time(path_, timeError), fs::file_size(path_, sizeError)};
     if (timeError || sizeError) {

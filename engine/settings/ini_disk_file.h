@@ -49,8 +49,12 @@ public:
     const std::string& Path() const { return path_; }
     // The text after "=" when the file's section lists the key.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    // While held, the file is checked for changes at the first read only: a run of reads
+    // (one load of the layouts reads hundreds of keys) sees one state of the file.
+    void Hold(bool held) const { hold_ = held ? HoldState::Holding : HoldState::Off; }
 
 private:
+    enum class HoldState { Off, Holding, Checked };
     struct Stamp {
         std::filesystem::file_time_type Time;
         std::uintmax_t Size = 0;
@@ -61,4 +65,5 @@ private:
     std::string path_;
     mutable IniFile parsed_;
     mutable std::optional<Stamp> stamp_;
+    mutable HoldState hold_ = HoldState::Off;
 };

@@ -94,6 +94,12 @@ std::optional<std::string> FindFileNoCase(const std::string& path) {
     return found;
 }
 
+std::optional<std::string> FileLookups::FindFile(const std::string& path) {
+    const auto known = answers_.find(path);
+    if (known != answers_.end()) return known->second;
+    return answers_.emplace(path, FindFileNoCase(path)).first->second;
+}
+
 std::optional<std::string> FindDirectoryNoCase(const std::string& path) {
     auto found = FindPathNoCase(path);
     std::error_code error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,4 +34,15 @@ std::string ResolvePathNoCase(const std::string& path);
 
 // The existing regular file or directory path names (letter case resolved as above).
 std::optional<std::string> FindFileNoCase(const std::string& path);
+
+// FindFileNoCase over a run of look-ups during which the disk is taken as unchanged (one
+// load of the layouts asks for the same missing files again and again): each path is
+// looked up on disk once.
+class FileLookups {
+public:
+    std::optional<std::string> FindFile(const std::string& path);
+
+private:
+    std::map<std::string, std::optional<std::string>> answers_;
+};
 std::optional<std::string> FindDirectoryNoCase(const std::string& path);

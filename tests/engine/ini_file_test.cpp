@@ -158,6 +158,22 @@ TEST(IniDiskFile, SeesChangesOnDiskAndAMissingFileReadsEmpty) {
     EXPECT_EQ(file.Value("S", "K"), std::nullopt);
 }
 
+TEST(IniDiskFile, WhileHeldReadsOneStateOfTheFile) {
+    TempFolder folder;
+    folder.Write("Options.ini", "[S]\nK=1\n");
+    IniDiskFile file(folder.Path("Options.ini"));
+    file.Hold(true);
+    EXPECT_EQ(file.Value("S", "K"), "1");
+    ASSERT_TRUE(WriteIniFile(file.Path(), {{"S", "K", "22"}}));
+    EXPECT_EQ(file.Value("S", "K"), "1");
+    file.Hold(false);
+    EXPECT_EQ(file.Value("S", "K"), "22");
+    // A new hold starts from the file as it is now.
+    ASSERT_TRUE(WriteIniFile(file.Path(), {{"S", "K", "333"}}));
+    file.Hold(true);
+    EXPECT_EQ(file.Value("S", "K"), "333");
+}
+
 TEST(LoadIniFile, RefusesWhatIsNotAReadableFile) {
     TempFolder folder;
     EXPECT_FALSE(LoadIniFile(folder.Path("none.ini")).has_value());

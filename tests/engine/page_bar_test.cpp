@@ -2,6 +2,8 @@
 
 #include "preview_fixture.h"
 
+#include <filesystem>
+
 namespace {
 
 constexpr int Amazon640 = 0;
@@ -67,6 +69,22 @@ TEST_F(BarPage, BarArtFollowsTheResolutionOnly) {
     Select(true, false, Amazon640);
     Draw();
     EXPECT_EQ(Extent(Color("ctrlpnl7.dc6", 4)), (PixelBox{523, 477, 526, 480}));
+}
+
+// One load takes the disk as unchanged; the next one reads it again.
+TEST_F(BarPage, EachLoadReadsTheFilesAndSettingsAsTheyAreThen) {
+    Start();
+    const std::string level = Home.Path("gfx/level.dc6");
+    EXPECT_TRUE(Main->Origins.FromFiles.contains(level));
+    std::filesystem::remove(level);
+    Home.Write("Options.ini", "[Settings]\r\nWorking_DIR=gfx\\\r\n[Added]\r\nKey=1\r\n");
+    Main->LoadLayouts();
+    EXPECT_FALSE(Main->Origins.FromFiles.contains(level));
+    EXPECT_TRUE(Main->Origins.FromFiles.contains(Home.Path("gfx/runbutton.dc6")));
+    EXPECT_EQ(Main->ReadSettingString("Added", "Key", ""), "1");
+    // Between loads every read sees the file as it is.
+    ASSERT_TRUE(WriteIniFile(Home.Path("Options.ini"), {{"Added", "Key", "22"}}));
+    EXPECT_EQ(Main->ReadSettingString("Added", "Key", ""), "22");
 }
 
 TEST_F(BarPage, OrbStatesChooseTheOrbPictures) {

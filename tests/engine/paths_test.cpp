@@ -67,4 +67,18 @@ TEST(FindPathNoCase, KindsAreCheckedAfterResolving) {
     EXPECT_EQ(ResolvePathNoCase(folder.Path("LOCAL")), folder.Path("Local"));
 }
 
+TEST(FileLookups, AnswerAsFindFileNoCaseOncePerPath) {
+    TempFolder folder;
+    folder.Write("Local/Inventory.txt", "x");
+    FileLookups lookups;
+    EXPECT_EQ(lookups.FindFile(folder.Path("local/inventory.TXT")),
+              folder.Path("Local/Inventory.txt"));
+    EXPECT_EQ(lookups.FindFile(folder.Path("Local/")), std::nullopt);
+    EXPECT_EQ(lookups.FindFile(folder.Path("Local/late.dc6")), std::nullopt);
+    // The disk is taken as unchanged: a file that appears later is seen by fresh look-ups only.
+    folder.Write("Local/late.dc6", "y");
+    EXPECT_EQ(lookups.FindFile(folder.Path("Local/late.dc6")), std::nullopt);
+    EXPECT_EQ(FileLookups().FindFile(folder.Path("local/LATE.dc6")), folder.Path("Local/late.dc6"));
+}
+
 } // namespace

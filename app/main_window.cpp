@@ -228,7 +228,6 @@ void TForm1::BuildToolColumn() {
     BuildEdits(boxes_[BoxEdits]);
     BuildZoom(boxes_[BoxZoom]);
     BuildOptions(boxes_[BoxOptions]);
-    BuildWarnings(boxes_[BoxWarnings]);
     StackToolboxes();
 }
 
@@ -248,7 +247,7 @@ void TForm1::FoldPanels(int which) {
     for (int i = 0; i < BoxCount; ++i)
         if (which == FoldAll || which == Numbers[i]) boxes_[i]->Toggle();
     StackToolboxes();
-    if (!boxes_[BoxWarnings]->Folded()) warnings_->update();
+    if (!boxes_[BoxWarnings]->Folded()) WarningsTree()->update();
 }
 
 void TForm1::ViewItemClick(ToolboxIndex index) {

@@ -115,7 +115,8 @@ public:
     QLabel* TableKindLabel() const { return tableKind_; }
     CheckList* Layers() const { return layers_; }
     CheckList* Options() const { return options_; }
-    QTreeWidget* WarningsTree() const { return warnings_; }
+    // The warning list, made when its box is first opened.
+    QTreeWidget* WarningsTree();
     ZoomBox* ZoomView() const { return zoomBox_; }
     QTimer& WarningsTimer() { return warningsTimer_; }
     const MenuActions& Actions() const { return actions_; }
@@ -202,7 +203,8 @@ private:
     // Warnings, history and the table page.
     void RefreshWarnings();
     void FillWarningTree();
-    void ShowWarningTree(const WarningTree& tree);
+    void ShowWarningTree(WarningTree tree);
+    void ListWarnings();
     void TreeView1DblClick();
     void Undo1Click();
     void Redo1Click();
@@ -291,6 +293,8 @@ private:
     QCheckBox* unused_ = nullptr;
     // Warnings.
     QTreeWidget* warnings_ = nullptr;
+    // What the list shows, kept while the list is not made yet.
+    WarningTree shownWarnings_;
 
     QMenu* fileMenu_ = nullptr;
     std::vector<QAction*> recentActions_;

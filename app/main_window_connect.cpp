@@ -72,6 +72,5 @@ void TForm1::ConnectHandlers() {
     connect(preview_, &PreviewWidget::KeyDown, this, &TForm1::Image321KeyDown);
     warningsTimer_.setSingleShot(true);
     connect(&warningsTimer_, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(warnings_, &QTreeWidget::itemDoubleClicked, this, &TForm1::TreeView1DblClick);
     connect(pages_, &QTabWidget::currentChanged, this, &TForm1::PageChanged);
 }

@@ -154,6 +154,7 @@ void TForm1::Prepare() {
         viewActions_[i]->setChecked(open);
         if (boxes_[i]->Folded() == open) boxes_[i]->Toggle();
     }
+    if (!boxes_[BoxWarnings]->Folded()) WarningsTree();
     StackToolboxes();
     struct OptionKey {
         const char* Key;

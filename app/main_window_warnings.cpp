@@ -43,7 +43,27 @@ void TForm1::FillWarningTree() {
     ShowWarningTree(::FillWarningTree(engine_->Table));
 }
 
-void TForm1::ShowWarningTree(const WarningTree& tree) {
+// A list in a folded box is seen by nobody: it is made, and filled, when the box opens.
+QTreeWidget* TForm1::WarningsTree() {
+    if (!warnings_) {
+        BuildWarnings(boxes_[BoxWarnings]);
+        // Tab goes through the column in the order of its boxes, as if made with the others.
+        QWidget::setTabOrder(orbLevel_, warnings_);
+        connect(warnings_, &QTreeWidget::itemDoubleClicked, this, &TForm1::TreeView1DblClick);
+        warnings_->setVisible(!boxes_[BoxWarnings]->Folded());
+        ListWarnings();
+    }
+    return warnings_;
+}
+
+void TForm1::ShowWarningTree(WarningTree tree) {
+    boxes_[BoxWarnings]->setTitle(ToQ(tree.Caption));
+    shownWarnings_ = std::move(tree);
+    if (warnings_) ListWarnings();
+}
+
+void TForm1::ListWarnings() {
+    const WarningTree& tree = shownWarnings_;
     const QTreeWidgetItem* selected = warnings_->currentItem();
     const int remembered = selected ? selected->data(0, RowByteRole).toInt() : NoSelectedRowByte;
     const int scroll = warnings_->verticalScrollBar()->value();
@@ -51,7 +71,6 @@ void TForm1::ShowWarningTree(const WarningTree& tree) {
     warnings_->clear();
     for (const WarningNode& node : tree.Nodes)
         warnings_->addTopLevelItem(MakeItem(node));
-    boxes_[BoxWarnings]->setTitle(ToQ(tree.Caption));
     if (const auto path = FindNodeToReselect(tree, remembered)) {
         QTreeWidgetItem* item = warnings_->topLevelItem((*path)[0]);
         for (std::size_t i = 1; i < path->size(); ++i)

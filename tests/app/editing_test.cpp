@@ -50,6 +50,7 @@ private slots:
     void arrowKeysMoveAndWarningsFollowOneSecondLater();
     void fieldCommitOnEnterClampsAndDerivesTheSlotWidth();
     void warningDoubleClickSwitchesGameAndResolution();
+    void warningListOpenedLateShowsTheWarningsFoundAtStart();
     void foldingAToolboxRestacksTheColumn();
     void partDraggedOffThePreviewStaysGrabbable();
     void infoBoxLinesFitTheirTenPixels();
@@ -190,6 +191,34 @@ void EditingTest::warningDoubleClickSwitchesGameAndResolution() {
     // A line that names no part keeps the selected one.
     QCOMPARE(window.PartChooser()->currentIndex(), Grid);
     QCOMPARE(window.Preview()->geometry(), QRect(5, 10, 800, 600));
+}
+
+// The list of a box folded at start is made when the box opens, with what was found before.
+void EditingTest::warningListOpenedLateShowsTheWarningsFoundAtStart() {
+    TestHome home;
+    home.WriteOptions("[Startup]\r\nSplashScreen=0\r\nGame=0\r\nResolution=0\r\n");
+    StartedWindow started(home);
+    TForm1& window = *started.Window;
+    Toolbox* box = window.Box(BoxWarnings);
+    QVERIFY(box->Folded());
+    QVERIFY(box->title().startsWith(QStringLiteral("Warnings (")));
+    window.ViewAction(BoxWarnings)->trigger();
+    QVERIFY(!box->Folded());
+    QTreeWidget* tree = box->findChild<QTreeWidget*>();
+    QCOMPARE(tree, window.WarningsTree());
+    QVERIFY(tree->isVisible());
+    QTreeWidgetItem* line =
+        FindChild(tree, QStringLiteral("Druid2"), QStringLiteral("Grid not covered."));
+    QVERIFY(line);
+    // Its double click leads to the warned panel as a list made at start does.
+    window.ToolColumn()->ensureWidgetVisible(tree);
+    line->parent()->setExpanded(true);
+    tree->setCurrentItem(line);
+    tree->scrollToItem(line);
+    const QPoint point = tree->visualItemRect(line).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, point);
+    QCOMPARE(window.PanelChooser()->currentText(), QStringLiteral("Druid2"));
 }
 
 void EditingTest::foldingAToolboxRestacksTheColumn() {

@@ -11,13 +11,14 @@ namespace {
 // The most pixels one code places.
 constexpr int LongestRun = 127;
 // A run is written in whole blocks, so its length decides one branch: up to ShortRun
-// pixels are one copy of that many bytes and one word of bits; a longer run is one copy
-// of LongBlock bytes and three words of bits.
+// pixels are one copy of that many bytes and one word of bits; a longer run is two
+// copies of LongBlock bytes, the second ending at the run's end when it is longer than
+// one block, and three words of bits.
 constexpr int ShortRun = 32;
-constexpr int LongBlock = LongestRun + 1;
+constexpr int LongBlock = 64;
 // How far past a line's end its pixels or bits may be written: the start of the line
 // below is kept aside while a line is decoded and put back at the line's end.
-constexpr int PixelReach = LongBlock;
+constexpr int PixelReach = ShortRun;
 constexpr int BitReach = 32;
 
 static_assert(TByteMap::Slack >= std::size_t(PixelReach) &&
@@ -37,13 +38,17 @@ void StoreWord(uint8_t* to, uint64_t word) {
     std::memcpy(to, &word, sizeof word);
 }
 
-// Copies n bytes (at most LongestRun) as one block, reading and writing no further than
-// its block.
+// Copies n bytes (at most LongestRun) in whole blocks, reading and writing no further
+// than max(n, LongBlock) bytes, and no further than ShortRun bytes when n is at most
+// ShortRun.
 inline void CopyRun(uint8_t* to, const uint8_t* from, int n) {
-    if (n <= ShortRun)
+    if (n <= ShortRun) {
         std::memcpy(to, from, ShortRun);
-    else
-        std::memcpy(to, from, LongBlock);
+        return;
+    }
+    const int tail = std::max(n - LongBlock, 0);
+    std::memcpy(to, from, LongBlock);
+    std::memcpy(to + tail, from + tail, LongBlock);
 }
 
 // Writes a line's opacity bits in order, a run at a time, with no branch on the run's
@@ -212,7 +217,7 @@ private:
 
 // Where PlaceRuns must stop so that no run's blocks read past the file.
 const uint8_t* FastEnd(std::span<const uint8_t> coded, const uint8_t* fileEnd) {
-    const std::ptrdiff_t room = fileEnd - coded.data() - 1 - LongBlock;
+    const std::ptrdiff_t room = fileEnd - coded.data() - 1 - LongestRun;
     return coded.data() + std::clamp<std::ptrdiff_t>(room, 0, std::ptrdiff_t(coded.size()));
 }
 
@@ -222,7 +227,7 @@ void DecodeRuns(std::span<const uint8_t> coded, const uint8_t* fileEnd, uint8_t 
                 TBitsMap& mask) {
     assert(map.Width() <= int(DC6_MaxCount));
     if (map.Width() == 0 || map.Height() == 0) return;
-    uint8_t fillRow[LongBlock];
+    uint8_t fillRow[LongestRun + 1];
     std::memset(fillRow, fill, sizeof fillRow);
     RunPlacer placer(map, mask, fillRow, fileEnd);
     const uint8_t* data = coded.data();

@@ -23,7 +23,7 @@ using TMapBytes = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
 class TByteMap {
 public:
     // Bytes after the last pixel that a writer of whole blocks may overwrite.
-    static constexpr std::size_t Slack = 128;
+    static constexpr std::size_t Slack = 32;
 
     TByteMap() = default;
     TByteMap(int width, int height, uint8_t fill = 0) { SetSize(width, height, fill); }

@@ -61,6 +61,8 @@ TForm1::TForm1(DialogService& dialogs, const QString& programDir, QWidget* paren
     setCentralWidget(central);
     statusBar()->setSizeGripEnabled(false);
     statusBar()->setFixedHeight(StatusHeight);
+    // The last count keeps clear of the window's right edge.
+    statusBar()->setContentsMargins(0, 0, 4, 0);
     tableKind_ = new QLabel(this);
     statusBar()->addPermanentWidget(tableKind_);
     graphicsOrigins_ = new QLabel(this);

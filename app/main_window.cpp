@@ -67,8 +67,8 @@ TForm1::TForm1(DialogService& dialogs, const QString& programDir, QWidget* paren
     statusBar()->addPermanentWidget(tableKind_);
     graphicsOrigins_ = new QLabel(this);
     statusBar()->addPermanentWidget(graphicsOrigins_);
-    paletteNote_ = new QLabel(
-        QStringLiteral("Panel art shown in the built-in palette: set the game's palette (F4)."));
+    // Its text is set when first shown: laying out a line that long, hidden, slowed every start.
+    paletteNote_ = new QLabel;
     paletteNote_->setVisible(false);
     statusBar()->addPermanentWidget(paletteNote_);
     BuildMenus();

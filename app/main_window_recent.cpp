@@ -93,5 +93,9 @@ void TForm1::Quickconfiguration1Click() {
 // Mod panel art is painted for the game's palette: drawn in the compiled-in one, its
 // colours are off, which a user would otherwise take for a fault of the art.
 void TForm1::ShowPaletteNote() {
-    paletteNote_->setVisible(engine_->FileArtInBuiltInPalette());
+    const bool shown = engine_->FileArtInBuiltInPalette();
+    if (shown && paletteNote_->text().isEmpty())
+        paletteNote_->setText(QStringLiteral(
+            "Panel art shown in the built-in palette: set the game's palette (F4)."));
+    paletteNote_->setVisible(shown);
 }

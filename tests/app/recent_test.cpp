@@ -265,6 +265,10 @@ void RecentTest::modArtInTheBuiltInPaletteIsNotedInTheStatusBar() {
             QuietOptions("[Settings]\r\nWorking_DIR=gfx\r\nWorking_PLT=" + palette + "\r\n"));
         StartedWindow started(home);
         QCOMPARE(started.Window->PaletteNote()->isVisible(), palette.isEmpty());
+        if (palette.isEmpty())
+            QCOMPARE(started.Window->PaletteNote()->text(),
+                     QStringLiteral("Panel art shown in the built-in palette: set the game's "
+                                    "palette (F4)."));
     }
     TestHome plain;
     plain.WriteOptions(QuietOptions());

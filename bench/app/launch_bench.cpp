@@ -52,28 +52,63 @@ double ChildrenMilliseconds() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-void Launch(benchmark::State& state, const std::vector<std::string>& arguments) {
+// Both programs start on the offscreen platform, in a private temporary and runtime folder
+// where no other running editor holds the single-instance lock.
+void QuietEnvironment() {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // A private temporary and runtime folder: no other running editor holds this lock.
     ::setenv("TMPDIR", QuietHome().c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", QuietHome().c_str(), 1);
+}
+
+std::vector<std::string> BareWindow() {
+    return {ORNIVALE_BARE_WINDOW, QuietHome() + "bare.bmp"};
+}
+
+std::vector<std::string> Editor() {
+    return {ORNIVALE_EDITOR, "--home", QuietHome(), "--screenshot", QuietHome() + "editor.bmp"};
+}
+
+double PerIteration(const benchmark::State& state, double total) {
+    return total / double(std::max<int64_t>(state.iterations(), 1));
+}
+
+void Launch(benchmark::State& state, const std::vector<std::string>& arguments) {
+    QuietEnvironment();
     const double before = ChildrenMilliseconds();
     for (auto _ : state)
         if (!Run(arguments)) state.SkipWithError("the program failed");
-    state.counters["child_cpu_ms"] =
-        (ChildrenMilliseconds() - before) / double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["child_cpu_ms"] = PerIteration(state, ChildrenMilliseconds() - before);
 }
 
 void BM_BareMainWindow(benchmark::State& state) {
-    Launch(state, {ORNIVALE_BARE_WINDOW, QuietHome() + "bare.bmp"});
+    Launch(state, BareWindow());
 }
 BENCHMARK(BM_BareMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EditorLaunch(benchmark::State& state) {
-    Launch(state,
-           {ORNIVALE_EDITOR, "--home", QuietHome(), "--screenshot", QuietHome() + "editor.bmp"});
+    Launch(state, Editor());
 }
 BENCHMARK(BM_EditorLaunch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The goal's figure: each iteration starts the bare window, then the editor, so a change of
+// the machine's load between the two runs above falls on both here.
+void BM_EditorOverBareWindow(benchmark::State& state) {
+    QuietEnvironment();
+    double bare = 0;
+    double editor = 0;
+    for (auto _ : state) {
+        const double start = ChildrenMilliseconds();
+        if (!Run(BareWindow())) state.SkipWithError("the bare window failed");
+        const double between = ChildrenMilliseconds();
+        if (!Run(Editor())) state.SkipWithError("the editor failed");
+        bare += between - start;
+        editor += ChildrenMilliseconds() - between;
+    }
+    state.counters["bare_cpu_ms"] = PerIteration(state, bare);
+    state.counters["editor_cpu_ms"] = PerIteration(state, editor);
+    state.counters["ratio"] = bare > 0 ? editor / bare : 0;
+}
+BENCHMARK(BM_EditorOverBareWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -90,8 +90,7 @@ void TMyByteMap::SetMaxLines(uint16_t value) {
 
 void TMyByteMap::Redraw() {
     if (!Visible || !Target || Hold) return;
-    const PixelBounds box = DrawTo(*Target);
-    if (Painted) Painted->Add(box);
+    DrawTo(*Target, Painted);
 }
 
 TPoint64 TMyByteMap::TopLeft() const {
@@ -113,14 +112,14 @@ const SpriteSpans& TMyByteMap::Decoded() const {
     return d.Spans;
 }
 
-PixelBounds TMyByteMap::DrawTo(Bitmap32& surface) const {
+PixelBounds TMyByteMap::DrawTo(Bitmap32& surface, PaintedArea* painted) const {
     // Only the frame's own box is painted: its Height lines (at most MaxLines of them) and
     // its Width columns; codes past the top line's end are ignored, as the game does.
     const int lines = int(std::min<int64_t>(MaxLines, Height));
     if (Data.size() <= 1 || lines <= 0 || Width <= 0) return {};
     const TPoint64 topLeft = TopLeft();
     const int64_t bottom = topLeft.Y + Height - 1;
-    Decoded().Paint(surface, topLeft.X, bottom, lines);
+    Decoded().Paint(surface, topLeft.X, bottom, lines, painted);
     auto cut = [](int64_t v, int limit) { return int(std::clamp<int64_t>(v, 0, limit)); };
     const PixelBounds box = {
         cut(topLeft.X, surface.Width()), cut(bottom - lines + 1, surface.Height()),

@@ -1,31 +1,39 @@
 #include "graphics/painted_area.h"
 
-void PaintedArea::Add(const PixelBounds& box) {
-    if (box.Empty()) return;
-    for (int y = box.Top; y < box.Bottom; ++y) {
-        Columns& c = lines_[std::size_t(y)];
-        if (c.Right <= c.Left)
-            c = {box.Left, box.Right};
-        else
-            c = {std::min(c.Left, box.Left), std::max(c.Right, box.Right)};
-    }
-    painted_ = Union(painted_, box);
+#include <utility>
+
+void PaintedArea::BeginRepaint() {
+    std::swap(bits_, kept_);
+    keptBounds_ = marked_;
+    marked_ = {};
+}
+
+void PaintedArea::Grow(const PixelBounds& box) {
+    marked_ = Union(marked_, box);
     changed_ = Union(changed_, box);
 }
 
-void PaintedArea::Clear(Bitmap32& surface, uint32_t color) {
-    for (int y = painted_.Top; y < painted_.Bottom; ++y) {
-        Columns& c = lines_[std::size_t(y)];
-        FillPixels(surface.Line(y) + c.Left, c.Right - c.Left, color);
-        c = {};
+void PaintedArea::EndRepaint(Bitmap32& surface, uint32_t color) {
+    const int firstWord = keptBounds_.Left >> 6, lastWord = (keptBounds_.Right + 63) >> 6;
+    for (int y = keptBounds_.Top; y < keptBounds_.Bottom; ++y) {
+        const std::size_t start = std::size_t(y) * std::size_t(wordsPerLine_);
+        uint64_t* kept = kept_.data() + start;
+        const uint64_t* now = bits_.data() + start;
+        uint32_t* line = surface.Line(y);
+        for (int w = firstWord; w < lastWord; ++w) {
+            uint64_t left = kept[w] & ~now[w];
+            kept[w] = 0;
+            // Each run of pixels no longer painted, a word at a time.
+            while (left != 0) {
+                const int from = std::countr_zero(left);
+                const int count = std::countr_one(left >> from);
+                FillPixels(line + w * 64 + from, count, color);
+                left = from + count == 64 ? 0 : left & (~uint64_t(0) << (from + count));
+            }
+        }
     }
-    changed_ = Union(changed_, painted_);
-    painted_ = {};
-}
-
-PixelBounds PaintedArea::Line(int y) const {
-    const Columns& c = lines_[std::size_t(y)];
-    return {c.Left, y, c.Right, y + 1};
+    changed_ = Union(changed_, keptBounds_);
+    keptBounds_ = {};
 }
 
 PixelBounds PaintedArea::TakeChanged() {

@@ -47,20 +47,29 @@ void SpriteSpans::Build(std::span<const uint8_t> codes, int32_t width, int32_t h
     lineStarts_.push_back(uint32_t(spans_.size()));
 }
 
-void SpriteSpans::Paint(Bitmap32& surface, int64_t x0, int64_t bottom, int lines) const {
+void SpriteSpans::Paint(Bitmap32& surface, int64_t x0, int64_t bottom, int lines,
+                        PaintedArea* painted) const {
     const int64_t height = surface.Height();
     const int64_t from = -x0, to = surface.Width() - x0; // the surface in frame columns
     lines = std::min(lines, int(lineStarts_.size()) - 1);
+    PixelBounds box; // around the pixels copied
     // Lines below the surface are passed over; the first one above it ends the painting.
     for (int64_t k = std::max<int64_t>(0, bottom - height + 1); k < lines && bottom - k >= 0; ++k) {
-        uint32_t* row = surface.Line(int(bottom - k));
+        const int y = int(bottom - k);
+        uint32_t* row = surface.Line(y);
         for (uint32_t s = lineStarts_[k]; s < lineStarts_[k + 1]; ++s) {
             const Span& span = spans_[s];
             const int64_t a = std::max<int64_t>(span.Column, from);
             const int64_t b = std::min<int64_t>(int64_t(span.Column) + span.Length, to);
-            if (a < b)
-                std::memcpy(row + (x0 + a), pixels_.data() + span.First + (a - span.Column),
-                            std::size_t(b - a) * sizeof(uint32_t));
+            if (a >= b) continue;
+            std::memcpy(row + (x0 + a), pixels_.data() + span.First + (a - span.Column),
+                        std::size_t(b - a) * sizeof(uint32_t));
+            if (!painted) continue;
+            painted->Mark(y, int(x0 + a), int(x0 + b));
+            box = box.Empty() ? PixelBounds{int(x0 + a), y, int(x0 + b), y + 1}
+                              : PixelBounds{std::min(box.Left, int(x0 + a)), y,
+                                            std::max(box.Right, int(x0 + b)), box.Bottom};
         }
     }
+    if (painted) painted->Grow(box);
 }

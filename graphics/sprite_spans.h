@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/bitmap32.h"
+#include "graphics/painted_area.h"
 #include "graphics/palette.h"
 
 #include <cstdint>
@@ -16,8 +17,10 @@ public:
     void Build(std::span<const uint8_t> codes, int32_t width, int32_t height,
                const TPalette& colors);
     // Copies the first lines (counted from the bottom) onto surface with column 0 at x0 and
-    // the bottom line at row bottom, clipped to the surface.
-    void Paint(Bitmap32& surface, int64_t x0, int64_t bottom, int lines) const;
+    // the bottom line at row bottom, clipped to the surface; marks every copied pixel on
+    // painted when given.
+    void Paint(Bitmap32& surface, int64_t x0, int64_t bottom, int lines,
+               PaintedArea* painted = nullptr) const;
 
 private:
     // Opaque pixels from Column on, Length of them, their colours from Pixels[First].

@@ -59,35 +59,34 @@ void CopyBackground(const uint32_t* from, uint32_t* to, int left, int right) {
         std::memcpy(to + left, from + left, std::size_t(right - left) * sizeof(uint32_t));
 }
 
-// The panel surface over the background: pixels at the key colour let the background show.
-void CopyKeyed(const uint32_t* bg, const uint32_t* panel, uint32_t* to, int left, int right) {
+// Pixels the sprites painted, made opaque. Palettes are read with alpha 0, so no painted
+// pixel is ever the key colour: the marks alone tell where the panel shows.
+void CopyOpaque(const uint32_t* panel, uint32_t* to, int left, int right) {
     const Lanes opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
     int x = left;
     for (; x + 4 <= right; x += 4) {
-        Lanes p = LoadLanes(panel + x);
-        Lanes keyed = (Lanes)(p == PanelKeyColor);
-        Lanes c = ((LoadLanes(bg + x) & keyed) | (p & ~keyed)) | opaque;
+        Lanes c = LoadLanes(panel + x) | opaque;
         std::memcpy(to + x, &c, sizeof c);
     }
     for (; x < right; ++x)
-        to[x] = (panel[x] == PanelKeyColor ? bg[x] : panel[x]) | 0xFF000000u;
+        to[x] = panel[x] | 0xFF000000u;
 }
 
-// Background and panel surface in area; the background alone where no sprite painted
-// since the surface was last cleared, which is all the key colour.
+// Background and panel surface in area, each run of columns copied from the one layer
+// that shows there.
 void ComposeBase(const PreviewLayers& layers, int bgLeft, int bgTop, const PixelBounds& area,
                  Bitmap32& out) {
     for (int y = area.Top; y < area.Bottom; ++y) {
         const uint32_t* bg = layers.Background.Line(y + bgTop) + bgLeft;
+        const uint32_t* panel = layers.PanelSurface.Line(y);
         uint32_t* to = out.Line(y);
-        const PixelBounds panel = Intersect(layers.PanelPainted.Line(y), area);
-        if (panel.Empty()) {
-            CopyBackground(bg, to, area.Left, area.Right);
-            continue;
-        }
-        CopyBackground(bg, to, area.Left, panel.Left);
-        CopyKeyed(bg, layers.PanelSurface.Line(y), to, panel.Left, panel.Right);
-        CopyBackground(bg, to, panel.Right, area.Right);
+        layers.PanelPainted.ForEachRun(y, area.Left, area.Right,
+                                       [&](int from, int end, bool painted) {
+                                           if (painted)
+                                               CopyOpaque(panel, to, from, end);
+                                           else
+                                               CopyBackground(bg, to, from, end);
+                                       });
     }
 }
 

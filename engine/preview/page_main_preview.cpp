@@ -93,17 +93,19 @@ void TPage_Main::PlaceHirelingSlots() {
 }
 
 void TPage_Main::DrawPreview() {
-    Preview.PanelPainted.Clear(Preview.PanelSurface, PanelKeyColor);
-    if (View.ShowPanel) {
-        PageId id = PageOfRow(SelectedRow);
-        if (id == PageId::Inventory) PlaceInventorySlots();
-        if (id == PageId::Hiraling) PlaceHirelingSlots();
-        if (TPage* page = Page(id)) page->Draw();
-    }
-    if (View.ShowBorder)
-        if (TPage* border = Page(PageId::Border)) border->Draw();
-    if (View.ShowBar)
-        if (TPage* bar = Page(PageId::Bar)) bar->Draw();
+    // Pixels painted again need no clearing first: only those left out are cleared after.
+    Preview.PanelPainted.Repaint(Preview.PanelSurface, PanelKeyColor, [this] {
+        if (View.ShowPanel) {
+            PageId id = PageOfRow(SelectedRow);
+            if (id == PageId::Inventory) PlaceInventorySlots();
+            if (id == PageId::Hiraling) PlaceHirelingSlots();
+            if (TPage* page = Page(id)) page->Draw();
+        }
+        if (View.ShowBorder)
+            if (TPage* border = Page(PageId::Border)) border->Draw();
+        if (View.ShowBar)
+            if (TPage* bar = Page(PageId::Bar)) bar->Draw();
+    });
 }
 
 bool TPage_Main::ClickPreview(int x, int y) {

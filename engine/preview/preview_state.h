@@ -29,8 +29,8 @@ using PictureDecoder = std::function<std::string(const std::string& path, Bitmap
 struct PreviewLayers {
     Bitmap32 Background{ScreenWidth, ScreenHeight, 0xFF000000}; // opaque: alpha always 255
     Bitmap32 PanelSurface{ScreenWidth, ScreenHeight, PanelKeyColor};
-    // What the sprites painted on the panel surface since its last clear.
-    PaintedArea PanelPainted{ScreenHeight};
+    // Which pixels of the panel surface the sprites painted; the others hold the key colour.
+    PaintedArea PanelPainted{ScreenWidth, ScreenHeight};
     Bitmap32 Overlay{ScreenWidth, ScreenHeight, 0}; // alpha-blended
     Bitmap32 Info{40, 60, 0};                       // colour key 0
     // Where the info layer is shown (scaled into this rectangle), and whether it is.

@@ -45,4 +45,5 @@ public:
 private:
     std::map<std::string, std::optional<std::string>> answers_;
 };
+
 std::optional<std::string> FindDirectoryNoCase(const std::string& path);

@@ -112,17 +112,11 @@ const SpriteSpans& TMyByteMap::Decoded() const {
     return d.Spans;
 }
 
-PixelBounds TMyByteMap::DrawTo(Bitmap32& surface, PaintedArea* painted) const {
+void TMyByteMap::DrawTo(Bitmap32& surface, PaintedArea* painted) const {
     // Only the frame's own box is painted: its Height lines (at most MaxLines of them) and
     // its Width columns; codes past the top line's end are ignored, as the game does.
     const int lines = int(std::min<int64_t>(MaxLines, Height));
-    if (Data.size() <= 1 || lines <= 0 || Width <= 0) return {};
+    if (Data.size() <= 1 || lines <= 0 || Width <= 0) return;
     const TPoint64 topLeft = TopLeft();
-    const int64_t bottom = topLeft.Y + Height - 1;
-    Decoded().Paint(surface, topLeft.X, bottom, lines, painted);
-    auto cut = [](int64_t v, int limit) { return int(std::clamp<int64_t>(v, 0, limit)); };
-    const PixelBounds box = {
-        cut(topLeft.X, surface.Width()), cut(bottom - lines + 1, surface.Height()),
-        cut(topLeft.X + Width, surface.Width()), cut(bottom + 1, surface.Height())};
-    return box.Empty() ? PixelBounds{} : box;
+    Decoded().Paint(surface, topLeft.X, topLeft.Y + Height - 1, lines, painted);
 }

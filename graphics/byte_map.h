@@ -45,9 +45,8 @@ public:
     // Paints onto Target when Visible, a target is set and Hold is off.
     void Redraw();
     // Paints onto surface whatever Visible and Hold say, only inside the frame's own box,
-    // marking the pixels it paints on painted when given; returns that box cut to the
-    // surface.
-    PixelBounds DrawTo(Bitmap32& surface, PaintedArea* painted = nullptr) const;
+    // marking the pixels it paints on painted when given.
+    void DrawTo(Bitmap32& surface, PaintedArea* painted = nullptr) const;
 
     // 0 640c, 1 640e, 2 800c, 3 800e.
     int Mode() const { return (LowRes ? 0 : 2) + (Classic ? 0 : 1); }

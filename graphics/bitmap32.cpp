@@ -52,10 +52,15 @@ void FillPixels(uint32_t* to, int count, uint32_t color) {
         to[x] = color;
 }
 
-void Bitmap32::SetSize(int width, int height, uint32_t fill) {
+void Bitmap32::SetSizeToOverwrite(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    pixels_.assign(std::size_t(width_) * std::size_t(height_), fill);
+    pixels_.resize(std::size_t(width_) * std::size_t(height_));
+}
+
+void Bitmap32::SetSize(int width, int height, uint32_t fill) {
+    SetSizeToOverwrite(width, height);
+    Clear(fill);
 }
 
 void Bitmap32::Clear(uint32_t color) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graphics/uninitialized_allocator.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +14,8 @@ public:
     Bitmap32(int width, int height, uint32_t fill = 0) { SetSize(width, height, fill); }
 
     void SetSize(int width, int height, uint32_t fill = 0);
+    // Pixels unspecified: for a caller that writes every one of them.
+    void SetSizeToOverwrite(int width, int height);
     void Clear(uint32_t color);
 
     int Width() const { return width_; }
@@ -54,7 +58,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint32_t> pixels_;
+    std::vector<uint32_t, UninitializedAllocator<uint32_t>> pixels_;
 };
 
 // Sets count pixels from to on (none when count <= 0) to color, four at a time.

@@ -1,22 +1,12 @@
 #pragma once
 
+#include "graphics/uninitialized_allocator.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <span>
-#include <utility>
 #include <vector>
 
-// Leaves new elements uninitialised; the maps clear or fill their bytes themselves, or
-// leave that to a caller that writes every byte.
-template <typename T> struct UninitializedAllocator : std::allocator<T> {
-    UninitializedAllocator() = default;
-    template <typename U> UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
-    template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
-    template <typename U, typename... Args> void construct(U* p, Args&&... args) {
-        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
-    }
-};
 using TMapBytes = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
 
 // One byte per pixel (palette indices), row-major, top line first.

@@ -29,7 +29,7 @@ QImage PaintableImageOfBitmap(Bitmap32& pixels) {
 
 void BitmapOfImage(const QImage& image, Bitmap32& pixels) {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
-    pixels.SetSize(argb.width(), argb.height());
+    pixels.SetSizeToOverwrite(argb.width(), argb.height());
     for (int y = 0; y < argb.height(); ++y)
         std::memcpy(pixels.Line(y), argb.constScanLine(y), LineBytes(argb.width()));
 }

@@ -1,6 +1,7 @@
 #include "engine/preview/bmp_reader.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -13,6 +14,23 @@ uint32_t U32(std::span<const uint8_t> b, size_t at) {
 
 uint16_t U16(std::span<const uint8_t> b, size_t at) {
     return uint16_t(b[at] | b[at + 1] << 8);
+}
+
+uint32_t Load32(const uint8_t* from) {
+    uint32_t value;
+    std::memcpy(&value, from, sizeof value);
+    return value;
+}
+
+// One line of blue, green, red (and a fourth byte when pixelBytes is 4), made opaque. Each
+// pixel is read as four bytes but the last of a 3-byte line, whose fourth may lie past the
+// file.
+void ReadLine(const uint8_t* src, std::size_t pixelBytes, uint32_t* dst, int width) {
+    const int whole = pixelBytes == 4 ? width : width - 1;
+    for (int x = 0; x < whole; ++x, src += pixelBytes)
+        dst[x] = 0xFF000000u | (Load32(src) & 0x00FFFFFFu);
+    if (whole < width)
+        dst[whole] = 0xFF000000u | uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
 }
 
 } // namespace
@@ -32,13 +50,10 @@ bool ReadBmp(std::span<const uint8_t> bytes, Bitmap32& pixels) {
     size_t stride = (size_t(width) * pixelBytes + 3) & ~size_t(3);
     if (dataOffset > bytes.size() || (bytes.size() - dataOffset) / stride < size_t(rows))
         return false;
-    pixels.SetSize(width, int(rows));
-    for (int y = 0; y < int(rows); ++y) {
-        const uint8_t* src = bytes.data() + dataOffset + size_t(y) * stride;
-        uint32_t* dst = pixels.Line(topDown ? y : int(rows) - 1 - y);
-        for (int x = 0; x < width; ++x, src += pixelBytes)
-            dst[x] = 0xFF000000u | uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
-    }
+    pixels.SetSizeToOverwrite(width, int(rows));
+    for (int y = 0; y < int(rows); ++y)
+        ReadLine(bytes.data() + dataOffset + size_t(y) * stride, pixelBytes,
+                 pixels.Line(topDown ? y : int(rows) - 1 - y), width);
     return true;
 }
 

@@ -138,6 +138,14 @@ void ComposeInfo(const PreviewLayers& layers, const PixelBounds& place, Bitmap32
     }
 }
 
+void MakeOpaque(Bitmap32& picture) {
+    for (int y = 0; y < picture.Height(); ++y) {
+        uint32_t* line = picture.Line(y);
+        for (int x = 0; x < picture.Width(); ++x)
+            line[x] |= 0xFF000000u;
+    }
+}
+
 } // namespace
 
 const Bitmap32& TPage_Main::ComposePreview() {
@@ -146,7 +154,7 @@ const Bitmap32& TPage_Main::ComposePreview() {
                                lowRes ? LowResHeight : ScreenHeight};
     Bitmap32& out = Preview.Composed;
     if (out.Width() != whole.Right || out.Height() != whole.Bottom) {
-        out.SetSize(whole.Right, whole.Bottom);
+        out.SetSizeToOverwrite(whole.Right, whole.Bottom); // composed whole below
         Preview.Stale = whole;
     }
     // Only what changed since the last composition, and the info box's old and new places.
@@ -172,6 +180,9 @@ void TPage_Main::LoadBackground() {
             Origins.Unreadable[BackgroundFile] = std::move(problem);
             picture = Bitmap32();
         }
+        // Opaque once here, so composing copies the layer as it is; the built-in picture
+        // and the black fill are opaque already.
+        MakeOpaque(picture);
     }
     if (picture.Empty()) {
         auto builtIn = FindResource("Background.bmp");
@@ -183,11 +194,5 @@ void TPage_Main::LoadBackground() {
         Preview.Background = std::move(picture); // already the layer's size: no copy
     else
         ScaleNearest(picture, Preview.Background);
-    // Opaque once here, so composing copies it as it is.
-    for (int y = 0; y < Preview.Background.Height(); ++y) {
-        uint32_t* line = Preview.Background.Line(y);
-        for (int x = 0; x < Preview.Background.Width(); ++x)
-            line[x] |= 0xFF000000u;
-    }
     Preview.Stale = {0, 0, ScreenWidth, ScreenHeight};
 }

@@ -183,4 +183,39 @@ TEST(BmpReader, ReadsBottomUp24BitAndRefusesShortFiles) {
     EXPECT_TRUE(untouched.Empty());
 }
 
+// A BMP of the given pixel bytes, no bytes after them: a reader that reads past a line's
+// last pixel reads past the file (the sanitizer build sees it).
+std::vector<uint8_t> BmpFile(int width, int height, uint16_t bits, std::vector<uint8_t> data) {
+    std::vector<uint8_t> bmp(54, 0);
+    auto put32 = [&](std::size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bmp[at + std::size_t(i)] = uint8_t(v >> (8 * i));
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, uint32_t(width));
+    put32(22, uint32_t(height));
+    bmp[26] = 1;
+    bmp[28] = uint8_t(bits);
+    bmp.insert(bmp.end(), data.begin(), data.end());
+    bmp.shrink_to_fit();
+    return bmp;
+}
+
+TEST(BmpReader, ReadsUnpaddedLinesTopDownAnd32BitAsOpaque) {
+    // 4 x 1 at 24 bits: 12 bytes a line, no padding; the file ends with the last pixel.
+    Bitmap32 wide;
+    ASSERT_TRUE(ReadBmp(BmpFile(4, 1, 24, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}), wide));
+    EXPECT_EQ(wide.Pixel(0, 0), 0xFF030201u);
+    EXPECT_EQ(wide.Pixel(1, 0), 0xFF060504u);
+    EXPECT_EQ(wide.Pixel(3, 0), 0xFF0C0B0Au);
+    // 1 x 2 at 32 bits, top line first (negative height); the fourth byte is not alpha.
+    Bitmap32 tall;
+    ASSERT_TRUE(ReadBmp(BmpFile(1, -2, 32, {1, 2, 3, 0, 4, 5, 6, 0x80}), tall));
+    EXPECT_EQ(tall.Pixel(0, 0), 0xFF030201u);
+    EXPECT_EQ(tall.Pixel(0, 1), 0xFF060504u);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/about_window.h"
 #include "app/dialog_service.h"
+#include "app/first_frame.h"
 #include "app/heap_pages.h"
 #include "app/main_window.h"
 #include "app/program_icon.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QScreen>
-#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
@@ -37,12 +37,11 @@ int main(int argc, char* argv[]) {
         window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
     if (screenshot)
-        QTimer::singleShot(0, &window, [&window, file = arguments[shot + 1]] {
+        OnFirstFrame(window, [file = arguments[shot + 1]](const QImage& frame) {
             // The format the file's name says (PNG when it says none), written fast.
             const QByteArray suffix = QFileInfo(file).suffix().toUpper().toLatin1();
-            const std::string problem =
-                WritePictureFile(file.toStdString(), window.grab().toImage(),
-                                 suffix.isEmpty() ? "PNG" : suffix.constData());
+            const std::string problem = WritePictureFile(
+                file.toStdString(), frame, suffix.isEmpty() ? "PNG" : suffix.constData());
             // An unattended run tells its caller, not a box nobody sees.
             if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
             QApplication::exit(problem.empty() ? 0 : 2);

@@ -1,10 +1,11 @@
 // The floor of the editor's launch: a bare main window with a menu bar and a status bar,
 // shown and its first frame saved the way the editor's --screenshot FILE saves its own.
+#include "app/first_frame.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -14,8 +15,8 @@ int main(int argc, char* argv[]) {
     window.resize(992, 680);
     window.show();
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    QTimer::singleShot(0, &window, [&window, file] {
-        if (!file.isEmpty()) window.grab().save(file);
+    OnFirstFrame(window, [file](const QImage& frame) {
+        if (!file.isEmpty()) frame.save(file);
         QApplication::exit(0);
     });
     return application.exec();

@@ -43,9 +43,10 @@ void TMyByteMap::LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t o
     uint64_t present =
         start < stream.size() ? std::min<uint64_t>(length, stream.size() - start) : 0;
     uint64_t padding = std::min<uint64_t>(length - present, MaxRunPadding);
-    Data.assign(std::size_t(present + padding), 0);
+    const uint8_t* const from = stream.data() + (present ? start : 0);
+    Data.assign(from, from + present);
+    Data.resize(std::size_t(present + padding), 0);
     decoded_.Codes = nullptr;
-    std::copy_n(stream.begin() + std::ptrdiff_t(present ? start : 0), present, Data.begin());
 }
 
 void TMyByteMap::LoadFrameFromFile(const std::string& fileName, int32_t k, uint8_t origin) {

@@ -14,8 +14,11 @@ void SpriteSpans::AddRun(const uint8_t* indices, int64_t column, int64_t length,
         spans_.back().Length += int32_t(end - column);
     else
         spans_.push_back({int32_t(column), int32_t(end - column), uint32_t(pixels_.size())});
-    for (int64_t x = column; x < end; ++x)
-        pixels_.push_back(colors[indices[x - column]]);
+    const std::size_t first = pixels_.size();
+    pixels_.resize(first + std::size_t(end - column));
+    uint32_t* out = pixels_.data() + first;
+    for (int64_t i = 0; i < end - column; ++i)
+        out[i] = colors[indices[i]];
 }
 
 void SpriteSpans::Build(std::span<const uint8_t> codes, int32_t width, int32_t height,
@@ -24,6 +27,8 @@ void SpriteSpans::Build(std::span<const uint8_t> codes, int32_t width, int32_t h
     spans_.clear();
     lineStarts_.assign(1, 0);
     if (codes.size() <= 1 || width <= 0 || height <= 0) return;
+    // No more pixels than coded bytes: the colours never move once placed.
+    pixels_.reserve(codes.size());
     const uint8_t* p = codes.data();
     const uint8_t* const codesEnd = p + codes.size() - 1;
     const uint8_t* const dataEnd = p + codes.size();

@@ -3,6 +3,7 @@
 #include "graphics/bitmap32.h"
 #include "graphics/painted_area.h"
 #include "graphics/palette.h"
+#include "graphics/uninitialized_allocator.h"
 
 #include <cstdint>
 #include <span>
@@ -32,7 +33,7 @@ private:
     void AddRun(const uint8_t* indices, int64_t column, int64_t length, int32_t width,
                 const TPalette& colors);
 
-    std::vector<uint32_t> pixels_;
+    std::vector<uint32_t, UninitializedAllocator<uint32_t>> pixels_;
     std::vector<Span> spans_;
     // Where each line's spans start in spans_, one more entry than there are lines.
     std::vector<uint32_t> lineStarts_;

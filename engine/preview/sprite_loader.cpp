@@ -47,10 +47,10 @@ SpriteSource ChooseSpriteSource(TPage_Main& main, std::string_view section,
     if (!file) file = WorkingDirFile(main, gameFile);
     if (file) {
         source.Path = *file;
-        source.Bytes = ReadSpriteFile(main, *file);
+        source.FileBytes = ReadSpriteFile(main, *file);
         main.Origins.FromFiles.insert(*file);
     } else {
-        LoadResourceStream(builtIn, source.Bytes);
+        source.BuiltInBytes = ResourceBytes(builtIn);
         main.Origins.BuiltIn.insert(std::string(builtIn));
     }
     return source;
@@ -66,7 +66,7 @@ void LoadSpriteFrames(TPage_Main& main, std::span<TMyByteMap> sprites, std::stri
     SpriteSource source = ChooseSpriteSource(main, section, fileKey, gameFile, builtIn);
     int last = std::min({lastIndex, MaxOrigins - 1, int(sprites.size()) - 1});
     for (int k = 0; k <= last; ++k) {
-        sprites[k].LoadFrame(source.Bytes, firstFrame + k, origins[k]);
+        sprites[k].LoadFrame(source.Bytes(), firstFrame + k, origins[k]);
         sprites[k].Palette = ColorsFor(main, source);
         std::string key = std::string(positionPrefix) + std::to_string(k);
         sprites[k].SetPlacement(main.ReadSettingString(sectionName, key, ""), toOffsets);
@@ -82,7 +82,7 @@ void LoadSprite(TPage_Main& main, TMyByteMap& sprite, std::string_view section,
         ParseOrigins(main.ReadSettingString(sectionName, std::string(originKey), ""));
     SpriteSource source = ChooseSpriteSource(main, section, fileKey, gameFile, builtIn);
     int originIndex = firstOriginOnly ? 0 : std::clamp(frame, 0, MaxOrigins - 1);
-    sprite.LoadFrame(source.Bytes, frame, origins[originIndex]);
+    sprite.LoadFrame(source.Bytes(), frame, origins[originIndex]);
     sprite.Palette = ColorsFor(main, source);
     sprite.SetPlacement(main.ReadSettingString(sectionName, std::string(positionKey), ""),
                         toOffsets);

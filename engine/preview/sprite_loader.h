@@ -15,8 +15,12 @@ class TPage_Main;
 // directory, else the compiled-in copy builtIn. Only existence decides: an existing file
 // that is not a DC6 gives empty sprites.
 struct SpriteSource {
-    std::string Path;           // the chosen file, empty for the compiled-in copy
-    std::vector<uint8_t> Bytes; // its contents (bounded in size)
+    std::string Path;                      // the chosen file, empty for the compiled-in copy
+    std::vector<uint8_t> FileBytes;        // the file's contents (bounded in size)
+    std::span<const uint8_t> BuiltInBytes; // the compiled-in copy, read where it lies
+    std::span<const uint8_t> Bytes() const {
+        return Path.empty() ? BuiltInBytes : std::span<const uint8_t>(FileBytes);
+    }
 };
 
 SpriteSource ChooseSpriteSource(TPage_Main& main, std::string_view section,

@@ -40,11 +40,16 @@ std::optional<std::span<const uint8_t>> FindResource(std::string_view fileLikeNa
     return Find(split.Type, split.Name);
 }
 
-void LoadResourceStream(std::string_view fileLikeName, std::vector<uint8_t>& buffer) {
+std::span<const uint8_t> ResourceBytes(std::string_view fileLikeName) {
     auto bytes = FindResource(fileLikeName);
     if (!bytes)
         throw std::runtime_error("Can't load resource: " + std::string(Split(fileLikeName).Name));
-    buffer.assign(bytes->begin(), bytes->end());
+    return *bytes;
+}
+
+void LoadResourceStream(std::string_view fileLikeName, std::vector<uint8_t>& buffer) {
+    const auto bytes = ResourceBytes(fileLikeName);
+    buffer.assign(bytes.begin(), bytes.end());
 }
 
 bool LoadTxtResource(std::string_view name, std::vector<uint8_t>& buffer) {

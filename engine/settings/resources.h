@@ -13,8 +13,11 @@
 // The bytes of a resource, or nothing when it does not exist.
 std::optional<std::span<const uint8_t>> FindResource(std::string_view fileLikeName);
 
-// Fills buffer with the resource's bytes; throws std::runtime_error
-// "Can't load resource: NAME" (name without extension) when it does not exist.
+// The resource's bytes; throws std::runtime_error "Can't load resource: NAME" (name
+// without extension) when it does not exist.
+std::span<const uint8_t> ResourceBytes(std::string_view fileLikeName);
+
+// Fills buffer with the resource's bytes; throws as ResourceBytes does.
 void LoadResourceStream(std::string_view fileLikeName, std::vector<uint8_t>& buffer);
 
 // The TXT resource with that name; on failure the buffer is left as it was.

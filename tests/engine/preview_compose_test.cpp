@@ -157,7 +157,7 @@ TEST_F(PreviewCompose, SourceIsFileKeyThenWorkingFolderThenBuiltIn) {
     SpriteSource builtIn =
         ChooseSpriteSource(*Main, "Inventory", "PanelE", "nothing.dc6", "Options.ini");
     EXPECT_TRUE(builtIn.Path.empty());
-    EXPECT_EQ(builtIn.Bytes.size(), FindResource("Options.ini")->size());
+    EXPECT_EQ(builtIn.Bytes().size(), FindResource("Options.ini")->size());
     // An existing file that is no DC6 gives empty sprites, with no fall-back.
     View(false, true, 16);
     SetPart(16, PartKind::belt, 500, 400, 556, 428);

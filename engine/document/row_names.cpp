@@ -14,7 +14,7 @@ char Lower(char c) {
 std::optional<int> SpelledRow(const InventoryTable& table, std::string_view text) {
     if (!table.Source.Layout) return std::nullopt;
     for (const SourceLine& line : table.Source.Layout->Lines)
-        if (line.Kind == SourceLineKind::Row && SameRowName(SplitCells(line.Text)[0], text))
+        if (line.Kind == SourceLineKind::Row && SameRowName(FirstCell(line.Text), text))
             return line.Row;
     return std::nullopt;
 }
@@ -47,7 +47,7 @@ std::string FileRowName(const InventoryTable& table, int row) {
     if (table.Source.Layout)
         for (const SourceLine& line : table.Source.Layout->Lines)
             if (line.Kind == SourceLineKind::Row && line.Row == row)
-                return std::string(SplitCells(line.Text)[0]);
+                return std::string(FirstCell(line.Text));
     return std::string(RowName(row));
 }
 

@@ -80,7 +80,7 @@ private:
             lines[i].Kind = SourceLineKind::Trailing;
         for (size_t i = 1; i < lines.size(); ++i) {
             auto& line = lines[i];
-            if (line.Kind == SourceLineKind::Row && SplitCells(line.Text)[0] == SeparatorName)
+            if (line.Kind == SourceLineKind::Row && FirstCell(line.Text) == SeparatorName)
                 line.Kind = SourceLineKind::Separator;
         }
     }
@@ -126,7 +126,7 @@ private:
     }
 
     static std::string_view RowLineName(const std::vector<SourceLine>& lines, size_t index) {
-        return SplitCells(lines[index].Text)[0];
+        return FirstCell(lines[index].Text);
     }
 
     // The rows the names stand for, when every name is known, none is given twice and the

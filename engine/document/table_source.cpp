@@ -62,11 +62,16 @@ std::vector<SourceLine> SplitSourceLines(std::string_view text) {
 
 std::vector<std::string_view> SplitCells(std::string_view line) {
     std::vector<std::string_view> cells;
+    cells.reserve(std::size_t(std::count(line.begin(), line.end(), '\t')) + 1);
     size_t start = 0;
     for (size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1)
         cells.push_back(line.substr(start, tab - start));
     cells.push_back(line.substr(start));
     return cells;
+}
+
+std::string_view FirstCell(std::string_view line) {
+    return line.substr(0, line.find('\t'));
 }
 
 CellReading ReadCellText(std::string_view text) {

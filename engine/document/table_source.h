@@ -48,6 +48,8 @@ struct SourceRef {
 std::vector<SourceLine> SplitSourceLines(std::string_view text);
 
 std::vector<std::string_view> SplitCells(std::string_view line);
+// The line's first cell (its row name), without splitting the rest.
+std::string_view FirstCell(std::string_view line);
 
 // What a value cell's text reads as: spaces around the number are ignored and an empty
 // cell is 0; otherwise the strict integer conversion.

@@ -12,6 +12,14 @@ bool SourceRef::operator==(const SourceRef& other) const {
 namespace {
 
 // The length of the line end at text[at] (an LF or CR), and where the next line starts.
+// Where the line from start ends: its first CR or LF, or npos. A plain loop: the library's
+// search for either of two characters looks each one up in the pair.
+size_t LineEndAt(std::string_view text, size_t start) {
+    for (size_t i = start; i < text.size(); ++i)
+        if (text[i] == '\n' || text[i] == '\r') return i;
+    return std::string_view::npos;
+}
+
 size_t LineEndLength(std::string_view text, size_t at) {
     if (text[at] == '\n') return 1;
     size_t crs = at;
@@ -44,7 +52,7 @@ std::vector<SourceLine> SplitSourceLines(std::string_view text) {
     std::vector<SourceLine> lines;
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find_first_of("\r\n", start);
+        size_t end = LineEndAt(text, start);
         SourceLine line;
         if (end == std::string_view::npos) {
             line.Text = text.substr(start);

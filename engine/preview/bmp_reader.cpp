@@ -22,15 +22,25 @@ uint32_t Load32(const uint8_t* from) {
     return value;
 }
 
-// One line of blue, green, red (and a fourth byte when pixelBytes is 4), made opaque. Each
-// pixel is read as four bytes but the last of a 3-byte line, whose fourth may lie past the
-// file.
+// One line of blue, green, red (and a fourth byte when pixelBytes is 4), made opaque,
+// reading no byte past the line's pixels: a 3-byte line's last pixel may end the file.
 void ReadLine(const uint8_t* src, std::size_t pixelBytes, uint32_t* dst, int width) {
-    const int whole = pixelBytes == 4 ? width : width - 1;
-    for (int x = 0; x < whole; ++x, src += pixelBytes)
-        dst[x] = 0xFF000000u | (Load32(src) & 0x00FFFFFFu);
-    if (whole < width)
-        dst[whole] = 0xFF000000u | uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
+    int x = 0;
+    if (pixelBytes == 4) {
+        for (; x < width; ++x, src += 4)
+            dst[x] = 0xFF000000u | Load32(src);
+        return;
+    }
+    // Four pixels from three words.
+    for (; x + 4 <= width; x += 4, src += 12) {
+        const uint32_t a = Load32(src), b = Load32(src + 4), c = Load32(src + 8);
+        dst[x] = 0xFF000000u | a;
+        dst[x + 1] = 0xFF000000u | a >> 24 | b << 8;
+        dst[x + 2] = 0xFF000000u | b >> 16 | c << 16;
+        dst[x + 3] = 0xFF000000u | c >> 8;
+    }
+    for (; x < width; ++x, src += 3)
+        dst[x] = 0xFF000000u | uint32_t(src[2]) << 16 | uint32_t(src[1]) << 8 | src[0];
 }
 
 } // namespace

@@ -11,7 +11,6 @@ bool SourceRef::operator==(const SourceRef& other) const {
 
 namespace {
 
-// The length of the line end at text[at] (an LF or CR), and where the next line starts.
 // Where the line from start ends: its first CR or LF, or npos. A plain loop: the library's
 // search for either of two characters looks each one up in the pair.
 size_t LineEndAt(std::string_view text, size_t start) {
@@ -20,6 +19,7 @@ size_t LineEndAt(std::string_view text, size_t start) {
     return std::string_view::npos;
 }
 
+// The length of the line end at text[at] (an LF or CR), and where the next line starts.
 size_t LineEndLength(std::string_view text, size_t at) {
     if (text[at] == '\n') return 1;
     size_t crs = at;

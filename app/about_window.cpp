@@ -25,7 +25,7 @@ QLabel* MakePicture(QWidget* parent, const QRect& place) {
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent)
+AboutWindow::AboutWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       picture_(MakePicture(this, QRect(QPoint(0, 0), WindowSize))),
       banner_(MakePicture(this, QRect(72, 3, 173, 80))) {
@@ -35,13 +35,13 @@ TForm2::TForm2(QWidget* parent)
     connect(&timer_, &QTimer::timeout, this, &QDialog::accept);
 }
 
-void TForm2::ShowSplash(int milliseconds) {
+void AboutWindow::ShowSplash(int milliseconds) {
     timer_.setInterval(milliseconds);
     timer_.start();
     exec();
 }
 
-void TForm2::ApplyPictures(const QImage& picture, const QImage& banner) {
+void AboutWindow::ApplyPictures(const QImage& picture, const QImage& banner) {
     if (!banner.isNull()) banner_->setPixmap(QPixmap::fromImage(banner));
     if (picture.isNull()) {
         picture_->clear();
@@ -61,7 +61,7 @@ void TForm2::ApplyPictures(const QImage& picture, const QImage& banner) {
     setMask(shown.createMaskFromColor(SeeThrough, Qt::MaskInColor));
 }
 
-void TForm2::showEvent(QShowEvent* event) {
+void AboutWindow::showEvent(QShowEvent* event) {
     ApplyPictures(ResourceImage(timer_.isActive() ? "Logo.bmp" : "LogoA.bmp"),
                   ResourceImage("SplashScreen.gif"));
     if (parentWidget() && parentWidget()->isVisible())
@@ -71,12 +71,12 @@ void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void TForm2::mousePressEvent(QMouseEvent* event) {
+void AboutWindow::mousePressEvent(QMouseEvent* event) {
     event->accept();
     accept();
 }
 
-void TForm2::done(int result) {
+void AboutWindow::done(int result) {
     timer_.stop();
     picture_->clear();
     banner_->clear();

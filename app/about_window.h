@@ -5,11 +5,11 @@
 
 class QLabel;
 
-// TForm2: the about window, which doubles as the splash screen at start.
-class TForm2 : public QDialog {
+// AboutWindow: the about window, which doubles as the splash screen at start.
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit AboutWindow(QWidget* parent = nullptr);
 
     // Shows the window modally; it closes by itself after the interval or on a click.
     void ShowSplash(int milliseconds);

@@ -2,9 +2,9 @@
 
 #include "app/preview_widget.h"
 #include "app/zoom_box.h"
-#include "engine/preview/page_main.h"
+#include "engine/border/border_picture.h"
+#include "engine/core/editor_core.h"
 #include "engine/preview/zoom_box.h"
-#include "engine/tools/border_picture.h"
 #include "qtglue/bitmap_image.h"
 
 #include <QButtonGroup>
@@ -31,7 +31,7 @@ struct MenuItem {
     const char* Text;
     QKeySequence Shortcut;
     const char* Hint;
-    void (TForm7::*Handler)();
+    void (BorderEditor::*Handler)();
 };
 
 QCheckBox* AddSwitch(QWidget* parent, const char* text, const char* hint, int y, bool on) {
@@ -62,8 +62,8 @@ QButtonGroup* AddChoices(QWidget* parent, const char* title,
 
 } // namespace
 
-TForm7::TForm7(TPage_Main& engine, DialogService& dialogs, QWidget* mainWindow, int zoomLevel,
-               std::function<bool()> zoomRectangle)
+BorderEditor::BorderEditor(EditorCore& engine, DialogService& dialogs, QWidget* mainWindow,
+                           int zoomLevel, std::function<bool()> zoomRectangle)
     : QDialog(mainWindow), engine_(engine), dialogs_(dialogs), text_(BorderTextFont()),
       mainWindow_(mainWindow), zoomRectangle_(std::move(zoomRectangle)) {
     setWindowTitle(QStringLiteral("Border editor..."));
@@ -82,7 +82,7 @@ TForm7::TForm7(TPage_Main& engine, DialogService& dialogs, QWidget* mainWindow, 
 
     view_ = new PreviewWidget(client);
     view_->setGeometry(0, 0, BorderWorkWidth, BorderWorkHeight);
-    connect(view_, &PreviewWidget::MouseMove, this, &TForm7::Image321MouseMove);
+    connect(view_, &PreviewWidget::MouseMove, this, &BorderEditor::Image321MouseMove);
     fileLabel_ = new QLabel(QStringLiteral("File: -"), client);
     fileLabel_->setGeometry(4, BorderWorkHeight + 2, BorderWorkWidth - 8, 18);
     BuildMenus();
@@ -100,11 +100,11 @@ TForm7::TForm7(TPage_Main& engine, DialogService& dialogs, QWidget* mainWindow, 
     }
     hideMain_.setSingleShot(true);
     hideMain_.setInterval(50);
-    connect(&hideMain_, &QTimer::timeout, this, &TForm7::Timer1Timer);
+    connect(&hideMain_, &QTimer::timeout, this, &BorderEditor::Timer1Timer);
     setFixedSize(sizeHint());
 }
 
-void TForm7::BuildMenus() {
+void BorderEditor::BuildMenus() {
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
     auto addItems = [this](QMenu* menu, std::initializer_list<MenuItem> items) {
@@ -115,25 +115,25 @@ void TForm7::BuildMenus() {
             connect(action, &QAction::triggered, this, item.Handler);
         }
     };
-    addItems(
-        bar->addMenu(QStringLiteral("File")),
-        {{"Open Dc6...", QKeySequence(Qt::CTRL | Qt::Key_O), "Open *.Dc6 file.",
-          &TForm7::Open1Click},
-         {"Save Dc6...", QKeySequence(Qt::CTRL | Qt::Key_S), "Save to *.Dc6 file.",
-          &TForm7::SaveAs1Click},
-         {"Back", QKeySequence(Qt::ALT | Qt::Key_F4), "Back to Ornivale.", &TForm7::FormBack}});
+    addItems(bar->addMenu(QStringLiteral("File")),
+             {{"Open Dc6...", QKeySequence(Qt::CTRL | Qt::Key_O), "Open *.Dc6 file.",
+               &BorderEditor::Open1Click},
+              {"Save Dc6...", QKeySequence(Qt::CTRL | Qt::Key_S), "Save to *.Dc6 file.",
+               &BorderEditor::SaveAs1Click},
+              {"Back", QKeySequence(Qt::ALT | Qt::Key_F4), "Back to Ornivale.",
+               &BorderEditor::FormBack}});
     addItems(bar->addMenu(QStringLiteral("Edit")),
              {{"Open from project", QKeySequence(Qt::CTRL | Qt::Key_P),
-               "Load border image from Ornivale.", &TForm7::Openfromproject1Click},
+               "Load border image from Ornivale.", &BorderEditor::Openfromproject1Click},
               {"Export template...", QKeySequence(Qt::CTRL | Qt::Key_T),
-               "Export template bitmap for editing.", &TForm7::Exporttemplate1Click},
+               "Export template bitmap for editing.", &BorderEditor::Exporttemplate1Click},
               {"Import Bmp", QKeySequence(Qt::CTRL | Qt::Key_I),
-               "Import border image from bitmap file.", &TForm7::ExportBmp1Click},
+               "Import border image from bitmap file.", &BorderEditor::ExportBmp1Click},
               {"Export Bmp", QKeySequence(Qt::CTRL | Qt::Key_E),
-               "Export curent border to bitmap file.", &TForm7::ExportBmp2Click}});
+               "Export curent border to bitmap file.", &BorderEditor::ExportBmp2Click}});
 }
 
-void TForm7::BuildOptions() {
+void BorderEditor::BuildOptions() {
     QWidget* client = view_->parentWidget();
     options_ = new QGroupBox(QStringLiteral("Options:"), client);
     options_->setGeometry(826, 0, 162, 236);
@@ -148,15 +148,15 @@ void TForm7::BuildOptions() {
                    QRect(6, 88, 150, 94),
                    "Select palette scope to use when importing image. Palette used is "
                    "defined in Ornivale>Tools>Quick Configuration.");
-    paletteMode_->button(int(TPaletteMode::ActSafe))->setChecked(true);
+    paletteMode_->button(int(PaletteMode::ActSafe))->setChecked(true);
     dontConvert_ = AddSwitch(options_, "Don't convert colors",
                              "Don't apply palette to imported bitmap file.", 190, true);
     for (QCheckBox* layer : {usedArea_, borderSwitch_, background_})
-        connect(layer, &QCheckBox::toggled, this, &TForm7::ShowLayers);
-    connect(paletteMode_, &QButtonGroup::idClicked, this, &TForm7::ShowLayers);
+        connect(layer, &QCheckBox::toggled, this, &BorderEditor::ShowLayers);
+    connect(paletteMode_, &QButtonGroup::idClicked, this, &BorderEditor::ShowLayers);
 }
 
-void TForm7::BuildZoom() {
+void BorderEditor::BuildZoom() {
     zoomGroup_ = new QGroupBox(QStringLiteral("Zoom:"), view_->parentWidget());
     zoomGroup_->setGeometry(826, 240, 162, 290);
     xLabel_ = new QLabel(QStringLiteral("X:"), zoomGroup_);
@@ -167,10 +167,10 @@ void TForm7::BuildZoom() {
     zoomView_->move(17, 42);
     zoomLevel_ =
         AddChoices(zoomGroup_, "Zoom level:", {"2x", "4x", "8x"}, QRect(6, 178, 150, 94), "");
-    connect(zoomLevel_, &QButtonGroup::idClicked, this, &TForm7::ShowLayers);
+    connect(zoomLevel_, &QButtonGroup::idClicked, this, &BorderEditor::ShowLayers);
 }
 
-void TForm7::BuildProgressPanel() {
+void BorderEditor::BuildProgressPanel() {
     progress_ = new QWidget(view_->parentWidget());
     progress_->setAutoFillBackground(true);
     progress_->setGeometry(260, 275, 300, 70);
@@ -182,11 +182,11 @@ void TForm7::BuildProgressPanel() {
     progress_->hide();
 }
 
-void TForm7::FormBack() {
+void BorderEditor::FormBack() {
     close();
 }
 
-bool TForm7::event(QEvent* event) {
+bool BorderEditor::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         status_->showMessage(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
@@ -194,20 +194,20 @@ bool TForm7::event(QEvent* event) {
     return QDialog::event(event);
 }
 
-void TForm7::showEvent(QShowEvent* event) {
+void BorderEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormShow();
 }
 
-void TForm7::hideEvent(QHideEvent* event) {
+void BorderEditor::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (event->spontaneous()) return;
     FormClose();
     FormHide();
 }
 
-void TForm7::FormShow() {
-    backgroundPicture_ = engine_.Preview.Background;
+void BorderEditor::FormShow() {
+    backgroundPicture_ = engine_.Layers().Background;
     if (fileName_.isEmpty()) Openfromproject1Click();
     usedAreaPicture_ = MakeUnusedImage(&text_);
     ShowLayers();
@@ -215,24 +215,24 @@ void TForm7::FormShow() {
     hideMain_.start();
 }
 
-void TForm7::Timer1Timer() {
+void BorderEditor::Timer1Timer() {
     mainWindow_->hide();
 }
 
-void TForm7::FormClose() {
+void BorderEditor::FormClose() {
     hideMain_.stop();
     mainWindow_->move(pos());
     mainWindow_->show();
 }
 
-void TForm7::FormHide() {
+void BorderEditor::FormHide() {
     // Without a recorded file the border is taken from the project again at the next showing.
     backgroundPicture_ = Bitmap32();
     usedAreaPicture_ = Bitmap32();
     if (fileName_.isEmpty()) borderPicture_ = Bitmap32();
 }
 
-void TForm7::ShowLayers() {
+void BorderEditor::ShowLayers() {
     ComposeBorderView(
         backgroundPicture_, borderPicture_, usedAreaPicture_,
         {background_->isChecked(), borderSwitch_->isChecked(), usedArea_->isChecked()}, composed_);
@@ -240,7 +240,7 @@ void TForm7::ShowLayers() {
     Zoom(zoomX_, zoomY_);
 }
 
-void TForm7::Image321MouseMove(int x, int y) {
+void BorderEditor::Image321MouseMove(int x, int y) {
     zoomX_ = std::clamp(x, 0, BorderWorkWidth);
     zoomY_ = std::clamp(y, 0, BorderWorkHeight);
     xLabel_->setText(QStringLiteral("X: %1").arg(zoomX_));
@@ -249,7 +249,7 @@ void TForm7::Image321MouseMove(int x, int y) {
     Zoom(zoomX_, zoomY_);
 }
 
-void TForm7::Zoom(int x, int y) {
+void BorderEditor::Zoom(int x, int y) {
     DrawZoomBox(composed_, x, y, std::max(zoomLevel_->checkedId(), 0),
                 zoomRectangle_ && zoomRectangle_(), zoomPicture_);
     zoomView_->SetImage(ImageViewOfBitmap(zoomPicture_));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/dialog_service.h"
-#include "engine/tools/border_picture.h"
-#include "engine/tools/border_view.h"
+#include "engine/border/border_picture.h"
+#include "engine/border/border_view.h"
 #include "graphics/bitmap32.h"
 #include "graphics/palette.h"
 #include "qtglue/qt_text_hook.h"
@@ -22,19 +22,19 @@ class QProgressBar;
 class QPushButton;
 class QStatusBar;
 class QWidget;
-class TPage_Main;
+class EditorCore;
 class ZoomBox;
 
-// TForm7, "Border editor...": shows the screen border as one 820x620 picture over the
+// BorderEditor, "Border editor...": shows the screen border as one 820x620 picture over the
 // preview's background, takes it from the project, a DC6 sprite or a picture, exports it or
 // a blank template for painting, and saves it as a ten-frame DC6 sprite. It never changes the
 // project. While it is shown the main window is hidden.
-class TForm7 : public QDialog {
+class BorderEditor : public QDialog {
     Q_OBJECT
 public:
     // zoomLevel is the main window's (0..2 for 2x..8x); zoomRectangle reads its option.
-    TForm7(TPage_Main& engine, DialogService& dialogs, QWidget* mainWindow, int zoomLevel,
-           std::function<bool()> zoomRectangle);
+    BorderEditor(EditorCore& engine, DialogService& dialogs, QWidget* mainWindow, int zoomLevel,
+                 std::function<bool()> zoomRectangle);
 
     // The commands of the menus.
     void Open1Click();
@@ -56,7 +56,7 @@ public:
     QCheckBox* BorderSwitch() const { return borderSwitch_; }
     QCheckBox* BackgroundSwitch() const { return background_; }
     QCheckBox* DontConvert() const { return dontConvert_; }
-    QButtonGroup* PaletteMode() const { return paletteMode_; }
+    QButtonGroup* PaletteModeChooser() const { return paletteMode_; }
     QButtonGroup* ZoomLevel() const { return zoomLevel_; }
     QGroupBox* OptionsBox() const { return options_; }
     QGroupBox* ZoomGroup() const { return zoomGroup_; }
@@ -91,9 +91,9 @@ private:
     std::optional<QString> AskFile(bool save, const QString& title, const QString& filter,
                                    const QString& name, const QString& extension);
     void ExportPicture(const Bitmap32& border);
-    TPaletteMode ImportPaletteMode() const;
+    PaletteMode ImportPaletteMode() const;
 
-    TPage_Main& engine_;
+    EditorCore& engine_;
     DialogService& dialogs_;
     QtTextHook text_;
     QWidget* mainWindow_;

@@ -1,11 +1,11 @@
 #include "app/border_editor.h"
 #include "app/text_convert.h"
 
-#include "engine/preview/page_main.h"
-#include "engine/tools/border_import.h"
-#include "engine/tools/border_picture.h"
-#include "engine/tools/border_sprite.h"
-#include "graphics/file_bytes.h"
+#include "base/file_bytes.h"
+#include "engine/border/border_import.h"
+#include "engine/border/border_picture.h"
+#include "engine/border/border_sprite.h"
+#include "engine/core/editor_core.h"
 #include "qtglue/bitmap_image.h"
 #include "qtglue/picture_file.h"
 
@@ -29,27 +29,27 @@ std::string Local(const QString& text) {
 
 } // namespace
 
-std::optional<QString> TForm7::AskFile(bool save, const QString& title, const QString& filter,
-                                       const QString& name, const QString& extension) {
+std::optional<QString> BorderEditor::AskFile(bool save, const QString& title, const QString& filter,
+                                             const QString& name, const QString& extension) {
     const DialogService::FileRequest request{title, filter, extension, name};
     return save ? dialogs_.SaveFileName(request) : dialogs_.OpenFileName(request);
 }
 
-void TForm7::ShowError(const QString& text, const QString& title) {
+void BorderEditor::ShowError(const QString& text, const QString& title) {
     dialogs_.Show(
         {PromptKind::Error, Local(title), Local(text), PromptButtons::Ok, PromptButton::Ok});
 }
 
-void TForm7::SetFileName(const QString& name) {
+void BorderEditor::SetFileName(const QString& name) {
     fileName_ = name;
     fileLabel_->setText(QStringLiteral("File : ") + name);
 }
 
-TPaletteMode TForm7::ImportPaletteMode() const {
-    return TPaletteMode(std::clamp(paletteMode_->checkedId(), 0, 2));
+PaletteMode BorderEditor::ImportPaletteMode() const {
+    return PaletteMode(std::clamp(paletteMode_->checkedId(), 0, 2));
 }
 
-void TForm7::Converting(int steps, const std::function<void(const BorderProgress&)>& work) {
+void BorderEditor::Converting(int steps, const std::function<void(const BorderProgress&)>& work) {
     options_->setEnabled(false);
     zoomGroup_->setEnabled(false);
     back_->setEnabled(false);
@@ -77,13 +77,13 @@ void TForm7::Converting(int steps, const std::function<void(const BorderProgress
     restore();
 }
 
-void TForm7::Openfromproject1Click() {
+void BorderEditor::Openfromproject1Click() {
     borderPicture_ = BorderFromProject(engine_);
     borderSwitch_->setChecked(true);
     ShowLayers();
 }
 
-void TForm7::Open1Click() {
+void BorderEditor::Open1Click() {
     const auto path = AskFile(false, QStringLiteral("Open"), Dc6Filter + AnyFileFilter,
                               QStringLiteral("800BorderFrame"), QStringLiteral("dc6"));
     if (!path) return;
@@ -92,9 +92,9 @@ void TForm7::Open1Click() {
         ShowError(QStringLiteral("Could not read %1.\r\n%2").arg(*path, ToQ(read.Reason)));
         return;
     }
-    TDC6_Decoder sprite;
+    Dc6Decoder sprite;
     sprite.LoadFromStream(std::span<const uint8_t>(*read.Bytes));
-    if (!BorderFromSprite(sprite, engine_.Palette, borderPicture_)) {
+    if (!BorderFromSprite(sprite, engine_.GamePalette(), borderPicture_)) {
         ShowError(QString::fromLatin1(BorderFewFramesText),
                   QString::fromLatin1(BorderFewFramesTitle));
         return;
@@ -104,7 +104,7 @@ void TForm7::Open1Click() {
     ShowLayers();
 }
 
-void TForm7::ExportBmp1Click() {
+void BorderEditor::ExportBmp1Click() {
     const auto path = AskFile(false, QStringLiteral("Import"), PictureFilter + AnyFileFilter,
                               QStringLiteral("BorderImage"), QStringLiteral("bmp"));
     if (!path) return;
@@ -127,7 +127,7 @@ void TForm7::ExportBmp1Click() {
         borderPicture_ = ImportBorderPicture(loaded, nullptr);
     } else {
         Converting(BorderWorkWidth, [&](const BorderProgress& progress) {
-            TColorMatcher matcher(engine_.Palette, ImportPaletteMode());
+            ColorMatcher matcher(engine_.GamePalette(), ImportPaletteMode());
             borderPicture_ = ImportBorderPicture(loaded, &matcher, progress);
         });
     }
@@ -136,14 +136,14 @@ void TForm7::ExportBmp1Click() {
     ShowLayers();
 }
 
-void TForm7::SaveAs1Click() {
+void BorderEditor::SaveAs1Click() {
     const auto path = AskFile(true, QStringLiteral("Save"), Dc6Filter,
                               QStringLiteral("800BorderFrame"), QStringLiteral("dc6"));
     if (!path) return;
     try {
         Converting(BorderFrameCount, [&](const BorderProgress& progress) {
-            TColorMatcher matcher(engine_.Palette, ImportPaletteMode());
-            TDC6_Decoder sprite = BuildBorderSprite(borderPicture_, matcher, progress);
+            ColorMatcher matcher(engine_.GamePalette(), ImportPaletteMode());
+            Dc6Decoder sprite = BuildBorderSprite(borderPicture_, matcher, progress);
             sprite.SaveToFile(path->toStdString(), false);
         });
     } catch (const std::exception& error) {
@@ -152,7 +152,7 @@ void TForm7::SaveAs1Click() {
     }
 }
 
-void TForm7::ExportPicture(const Bitmap32& border) {
+void BorderEditor::ExportPicture(const Bitmap32& border) {
     const auto path = AskFile(true, QStringLiteral("Export"), PictureFilter,
                               QStringLiteral("BorderImage"), QStringLiteral("bmp"));
     if (!path) return;
@@ -163,10 +163,10 @@ void TForm7::ExportPicture(const Bitmap32& border) {
             QStringLiteral("Could not write %1.\r\n%2").arg(*path, QString::fromStdString(reason)));
 }
 
-void TForm7::ExportBmp2Click() {
+void BorderEditor::ExportBmp2Click() {
     ExportPicture(borderPicture_);
 }
 
-void TForm7::Exporttemplate1Click() {
+void BorderEditor::Exporttemplate1Click() {
     ExportPicture(EmptyBorderPicture());
 }

@@ -4,7 +4,7 @@
 #include "app/radio_group.h"
 #include "app/text_convert.h"
 
-#include "engine/preview/page_main.h"
+#include "engine/core/editor_core.h"
 #include "engine/tools/copy_dialog_model.h"
 #include "engine/tools/tools_copy.h"
 
@@ -29,7 +29,8 @@ ClampedField* OffsetField(const char* label, int top, int fallback, QWidget* box
 
 } // namespace
 
-TForm4::TForm4(TPage_Main& engine, DialogService& dialogs, QWidget* parent)
+CopyInventoriesDialog::CopyInventoriesDialog(EditorCore& engine, DialogService& dialogs,
+                                             QWidget* parent)
     : ToolDialog(QStringLiteral("Copy inventories..."), QSize(436, 376), dialogs, parent),
       engine_(engine),
       resolution_(new RadioGroup(QStringLiteral("Resolution:"),
@@ -59,32 +60,32 @@ TForm4::TForm4(TPage_Main& engine, DialogService& dialogs, QWidget* parent)
     SetHint(offsetY_, "|Offset from top edge (0 to 255).");
     SetHint(apply_, "|Apply.");
     SetHint(back_, "|Back.");
-    connect(resolution_, &RadioGroup::Clicked, this, &TForm4::sRadioGroup3Click);
-    connect(source_, &RadioGroup::Clicked, this, &TForm4::sRadioGroup2Click);
-    connect(target_, &RadioGroup::Clicked, this, &TForm4::sRadioGroup1Click);
-    connect(apply_, &QPushButton::clicked, this, &TForm4::sButton5Click);
+    connect(resolution_, &RadioGroup::Clicked, this, &CopyInventoriesDialog::sRadioGroup3Click);
+    connect(source_, &RadioGroup::Clicked, this, &CopyInventoriesDialog::sRadioGroup2Click);
+    connect(target_, &RadioGroup::Clicked, this, &CopyInventoriesDialog::sRadioGroup1Click);
+    connect(apply_, &QPushButton::clicked, this, &CopyInventoriesDialog::sButton5Click);
     connect(back_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TForm4::showEvent(QShowEvent* event) {
+void CopyInventoriesDialog::showEvent(QShowEvent* event) {
     FormShow();
     ToolDialog::showEvent(event);
 }
 
-void TForm4::FormShow() {
+void CopyInventoriesDialog::FormShow() {
     // A classic table has only 640x480 rows.
-    const bool highRes = !IsClassic(engine_.Table) && !IsLowResRow(engine_.SelectedRow);
+    const bool highRes = !IsClassic(engine_.Table()) && !IsLowResRow(engine_.SelectedRow());
     resolution_->SetChecked(highRes ? 1 : 0);
     sRadioGroup3Click();
 }
 
 // Rebuilds the source list for the chosen resolution.
-void TForm4::sRadioGroup3Click() {
-    const bool classic = IsClassic(engine_.Table);
+void CopyInventoriesDialog::sRadioGroup3Click() {
+    const bool classic = IsClassic(engine_.Table());
     source_->resize(source_->width(), classic ? SourceHeightClassic : SourceHeightExpansion);
     resolution_->SetItemEnabled(1, !classic);
     const CopySources sources =
-        BuildCopySources(engine_.Table, resolution_->Checked(), engine_.SelectedRow);
+        BuildCopySources(engine_.Table(), resolution_->Checked(), engine_.SelectedRow());
     QStringList names;
     for (const std::string& name : sources.Names)
         names << ToQ(name);
@@ -97,28 +98,28 @@ void TForm4::sRadioGroup3Click() {
 }
 
 // The targets the chosen source allows.
-void TForm4::sRadioGroup2Click() {
+void CopyInventoriesDialog::sRadioGroup2Click() {
     const int item = source_->Checked();
     if (item < 0) return;
-    const CopyTargets targets =
-        TargetsForSource(engine_.Table, sourceRows_[std::size_t(item)], target_->Checked());
+    const CopyTargets targets = TargetsForSource(engine_.Table(), sourceRows_[std::size_t(item)],
+                                                 CopyTarget(target_->Checked()));
     for (int i = 0; i < target_->Count(); ++i)
         target_->SetItemEnabled(i, targets.Enabled[std::size_t(i)]);
-    target_->SetChecked(targets.Chosen);
+    target_->SetChecked(static_cast<int>(targets.Chosen));
     sRadioGroup1Click();
 }
 
 // Copying within one resolution needs no offsets.
-void TForm4::sRadioGroup1Click() {
+void CopyInventoriesDialog::sRadioGroup1Click() {
     offsets_->setEnabled(target_->Checked() != int(CopyTarget::AllThisResolution));
 }
 
-void TForm4::sButton5Click() {
+void CopyInventoriesDialog::sButton5Click() {
     const int item = source_->Checked();
     if (item < 0) return;
     const int x = offsetX_->Commit();
     const int y = offsetY_->Commit();
-    const int target = target_->Checked();
+    const auto target = CopyTarget(target_->Checked());
     if (!Confirm(CopyConfirmationText(FromQ(source_->Item(item)), target, FromQ(offsetX_->text()),
                                       FromQ(offsetY_->text()))))
         return;

@@ -8,14 +8,14 @@ class ClampedField;
 class QGroupBox;
 class QPushButton;
 class RadioGroup;
-class TPage_Main;
+class EditorCore;
 
-// TForm4, "Copy inventories...": copies one panel's layout onto the same panel at the
-// other resolution or onto the character inventories. Each Apply is one undo step.
-class TForm4 : public ToolDialog {
+// CopyInventoriesDialog, "Copy inventories...": copies one panel's layout onto the same panel at
+// the other resolution or onto the character inventories. Each Apply is one undo step.
+class CopyInventoriesDialog : public ToolDialog {
     Q_OBJECT
 public:
-    TForm4(TPage_Main& engine, DialogService& dialogs, QWidget* parent);
+    CopyInventoriesDialog(EditorCore& engine, DialogService& dialogs, QWidget* parent);
 
     // Controls the tests drive.
     RadioGroup* ResolutionGroup() const { return resolution_; }
@@ -37,7 +37,7 @@ private:
     void sRadioGroup1Click();
     void sButton5Click();
 
-    TPage_Main& engine_;
+    EditorCore& engine_;
     std::vector<int> sourceRows_; // the table row of each source item
     RadioGroup* resolution_;      // sRadioGroup3
     RadioGroup* source_;          // sRadioGroup2

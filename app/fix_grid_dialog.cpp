@@ -3,9 +3,9 @@
 #include "app/clamped_field.h"
 #include "app/text_convert.h"
 
+#include "engine/core/editor_core.h"
 #include "engine/document/row_names.h"
 #include "engine/editing/layout_check.h"
-#include "engine/preview/page_main.h"
 #include "engine/tools/tools_fix_grid.h"
 
 #include <QCheckBox>
@@ -54,7 +54,7 @@ std::vector<int> CheckedItems(const QListWidget* list) {
 
 } // namespace
 
-TForm5::TForm5(TPage_Main& engine, DialogService& dialogs, QWidget* parent)
+FixGridDialog::FixGridDialog(EditorCore& engine, DialogService& dialogs, QWidget* parent)
     : ToolDialog(QStringLiteral("Fix grid..."), QSize(560, 370), dialogs, parent), engine_(engine) {
     BuildCoverHalf();
     BuildSizeHalf();
@@ -64,21 +64,23 @@ TForm5::TForm5(TPage_Main& engine, DialogService& dialogs, QWidget* parent)
     connect(back_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TForm5::BuildCoverHalf() {
+void FixGridDialog::BuildCoverHalf() {
     auto* box = new QGroupBox(QStringLiteral("Grid covering:"), this);
     box->setGeometry(8, 8, HalfWidth, 322);
     Label("Following panels has incorect grid size:", {8, 20, 252, 16}, box);
     coverList_ = new QListWidget(box);
     coverList_->setGeometry(8, 40, 252, 238);
-    const ListButtons buttons = AddListButtons(
-        box, coverList_, "|Recalculate grid size to cover whole grid.", &TForm5::sButton3Click);
+    const ListButtons buttons =
+        AddListButtons(box, coverList_, "|Recalculate grid size to cover whole grid.",
+                       &FixGridDialog::sButton3Click);
     coverClear_ = buttons.Clear;
     coverSelect_ = buttons.Select;
     coverFix_ = buttons.Fix;
 }
 
-TForm5::ListButtons TForm5::AddListButtons(QGroupBox* box, QListWidget* list, const char* fixHint,
-                                           void (TForm5::*fix)()) {
+FixGridDialog::ListButtons FixGridDialog::AddListButtons(QGroupBox* box, QListWidget* list,
+                                                         const char* fixHint,
+                                                         void (FixGridDialog::*fix)()) {
     const ListButtons buttons{Button("Clear all", 8, box), Button("Select all", 94, box),
                               Button("Fix", 180, box)};
     SetHint(list, "|Select panels to fix.");
@@ -91,7 +93,7 @@ TForm5::ListButtons TForm5::AddListButtons(QGroupBox* box, QListWidget* list, co
     return buttons;
 }
 
-void TForm5::BuildSizeHalf() {
+void FixGridDialog::BuildSizeHalf() {
     auto* box = new QGroupBox(QStringLiteral("Grid size:"), this);
     box->setGeometry(HalfWidth + 16, 8, HalfWidth, 322);
     Label("Following panels has diferent panel size:", {8, 20, 252, 16}, box);
@@ -108,24 +110,24 @@ void TForm5::BuildSizeHalf() {
     Label("Height:", {124, 236, 50, 21}, box);
     height_ = new ClampedField(0, MaxGridCount, 4, box);
     height_->setGeometry(176, 236, 50, 21);
-    const ListButtons buttons =
-        AddListButtons(box, classList_, "|Make character grid same size.", &TForm5::sButton4Click);
+    const ListButtons buttons = AddListButtons(box, classList_, "|Make character grid same size.",
+                                               &FixGridDialog::sButton4Click);
     classClear_ = buttons.Clear;
     classSelect_ = buttons.Select;
     sizeFix_ = buttons.Fix;
-    connect(classList_, &QListWidget::currentRowChanged, this, &TForm5::CheckListBox1Click);
-    connect(sameSize_, &QCheckBox::clicked, this, &TForm5::sCheckBox1Click);
+    connect(classList_, &QListWidget::currentRowChanged, this, &FixGridDialog::CheckListBox1Click);
+    connect(sameSize_, &QCheckBox::clicked, this, &FixGridDialog::sCheckBox1Click);
 }
 
-void TForm5::showEvent(QShowEvent* event) {
+void FixGridDialog::showEvent(QShowEvent* event) {
     FormShow();
     ToolDialog::showEvent(event);
 }
 
-void TForm5::FormShow() {
+void FixGridDialog::FormShow() {
     FillClassList();
     UpdateGridCover();
-    if (IsClassic(engine_.Table)) {
+    if (IsClassic(engine_.Table())) {
         sameSize_->setChecked(true);
         sCheckBox1Click();
     }
@@ -133,32 +135,32 @@ void TForm5::FormShow() {
 }
 
 // Lists the classes the table has, unchecked, the first one selected.
-void TForm5::FillClassList() {
-    classes_ = TableClasses(engine_.Table);
+void FixGridDialog::FillClassList() {
+    classes_ = TableClasses(engine_.Table());
     const QSignalBlocker block(classList_);
     classList_->clear();
-    for (const std::string& name : ClassNames(engine_.Table))
+    for (const std::string& name : ClassNames(engine_.Table()))
         classList_->addItem(CheckItem(ToQ(name)));
     classList_->setCurrentRow(sameSize_->isChecked() ? -1 : 0);
 }
 
 // Lists the panels whose grid the layout check finds not covered, unchecked.
-void TForm5::UpdateGridCover() {
-    CheckLayout(engine_.Table);
-    coverRows_ = GridCoverRows(engine_.Table);
+void FixGridDialog::UpdateGridCover() {
+    engine_.RefreshWarnings();
+    coverRows_ = GridCoverRows(engine_.Table());
     coverList_->clear();
     for (int row : coverRows_)
-        coverList_->addItem(CheckItem(ToQ(FileRowName(engine_.Table, row))));
+        coverList_->addItem(CheckItem(ToQ(FileRowName(engine_.Table(), row))));
 }
 
-void TForm5::FixGridCover() {
+void FixGridDialog::FixGridCover() {
     std::vector<int> rows;
     for (int item : CheckedItems(coverList_))
         rows.push_back(coverRows_[std::size_t(item)]);
     engine_.ApplyCoverGrid(rows);
 }
 
-void TForm5::FixGridSize() {
+void FixGridDialog::FixGridSize() {
     const int columns = width_->Commit();
     const int rows = height_->Commit();
     // A classic table keeps "same size" checked, so it always sets all its classes.
@@ -169,9 +171,9 @@ void TForm5::FixGridSize() {
     engine_.ApplyGridSize(all ? std::vector<int>{-1} : classes, columns, rows);
 }
 
-void TForm5::sCheckBox1Click() {
+void FixGridDialog::sCheckBox1Click() {
     // A classic table always sets all five classes together.
-    if (!sameSize_->isChecked() && IsClassic(engine_.Table)) sameSize_->setChecked(true);
+    if (!sameSize_->isChecked() && IsClassic(engine_.Table())) sameSize_->setChecked(true);
     const bool all = sameSize_->isChecked();
     classList_->setEnabled(!all);
     classClear_->setEnabled(!all);
@@ -187,20 +189,21 @@ void TForm5::sCheckBox1Click() {
 }
 
 // Shows the smallest grid the selected class has at the two resolutions.
-void TForm5::CheckListBox1Click() {
+void FixGridDialog::CheckListBox1Click() {
     const int item = classList_->currentRow();
     if (item < 0 || item >= int(classes_.size())) return;
-    const auto [columns, rows] = engine_.Table.GridSizes[std::size_t(classes_[std::size_t(item)])];
+    const auto [columns, rows] =
+        engine_.Table().GridSizes[std::size_t(classes_[std::size_t(item)])];
     smallest_->setText(QStringLiteral("%1x%2").arg(columns).arg(rows));
 }
 
-void TForm5::sButton3Click() {
+void FixGridDialog::sButton3Click() {
     if (!Confirm("Are you sure?")) return;
     FixGridCover();
     UpdateGridCover();
 }
 
-void TForm5::sButton4Click() {
+void FixGridDialog::sButton4Click() {
     if (!Confirm("Are you sure?")) return;
     FixGridSize();
     UpdateGridCover();

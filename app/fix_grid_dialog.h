@@ -10,14 +10,14 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class TPage_Main;
+class EditorCore;
 
-// TForm5, "Fix grid...": fits grid rectangles to their cells and sets the grid size of the
+// FixGridDialog, "Fix grid...": fits grid rectangles to their cells and sets the grid size of the
 // classes. Each Fix is one undo step.
-class TForm5 : public ToolDialog {
+class FixGridDialog : public ToolDialog {
     Q_OBJECT
 public:
-    TForm5(TPage_Main& engine, DialogService& dialogs, QWidget* parent);
+    FixGridDialog(EditorCore& engine, DialogService& dialogs, QWidget* parent);
 
     // Controls the tests drive.
     QListWidget* CoverList() const { return coverList_; }
@@ -48,7 +48,7 @@ private:
         QPushButton* Fix;
     };
     ListButtons AddListButtons(QGroupBox* box, QListWidget* list, const char* fixHint,
-                               void (TForm5::*fix)());
+                               void (FixGridDialog::*fix)());
     void FormShow();
     void FillClassList();
     void UpdateGridCover();
@@ -59,7 +59,7 @@ private:
     void sButton3Click();
     void sButton4Click();
 
-    TPage_Main& engine_;
+    EditorCore& engine_;
     std::vector<int> coverRows_; // the table row of each cover list item
     std::vector<int> classes_;   // the class index of each class list item
     QListWidget* coverList_;     // CheckListBox2

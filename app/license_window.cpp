@@ -27,7 +27,7 @@ QString Unwrapped(const QString& text) {
 
 } // namespace
 
-TForm6::TForm6(QWidget* parent)
+LicenceWindow::LicenceWindow(QWidget* parent)
     : QDialog(parent), rune_(new QLabel(this)),
       runeHint_(new QLabel(QStringLiteral("Right click to transmute"), this)) {
     setWindowTitle(QStringLiteral("License"));
@@ -45,11 +45,11 @@ TForm6::TForm6(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-bool TForm6::RuneShown() const {
+bool LicenceWindow::RuneShown() const {
     return rune_->isVisibleTo(this);
 }
 
-void TForm6::showEvent(QShowEvent* event) {
+void LicenceWindow::showEvent(QShowEvent* event) {
     // One showing in ten hides a small surprise.
     const bool lucky = QRandomGenerator::global()->bounded(10) == 0;
     ShowResource(rune_, "Rune0.bmp");
@@ -58,12 +58,12 @@ void TForm6::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-void TForm6::mousePressEvent(QMouseEvent* event) {
+void LicenceWindow::mousePressEvent(QMouseEvent* event) {
     event->accept();
     accept();
 }
 
-bool TForm6::eventFilter(QObject* watched, QEvent* event) {
+bool LicenceWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool mouse =
         event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
     if (watched == rune_ && mouse &&

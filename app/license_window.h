@@ -4,11 +4,11 @@
 
 class QLabel;
 
-// TForm6: the licence window.
-class TForm6 : public QDialog {
+// LicenceWindow: the licence window.
+class LicenceWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm6(QWidget* parent = nullptr);
+    explicit LicenceWindow(QWidget* parent = nullptr);
 
     bool RuneShown() const;
 

@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
     const bool screenshot = shot >= 0 && shot + 1 < arguments.size();
     SingleInstance instance;
     if (!screenshot && !instance.Acquire(dialogs)) return 0;
-    TForm1 window(dialogs, HomeFolder(HomeOption(arguments)));
+    MainWindow window(dialogs, HomeFolder(HomeOption(arguments)));
     if (!window.Startup()) return 1;
     if (const QScreen* screen = window.screen())
         window.move(screen->availableGeometry().center() - window.rect().center());

@@ -49,7 +49,7 @@ QString LongHint(const QString& hint) {
     return bar < 0 ? hint : hint.mid(bar + 1);
 }
 
-TForm1::TForm1(DialogService& dialogs, const QString& programDir, QWidget* parent)
+MainWindow::MainWindow(DialogService& dialogs, const QString& programDir, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), programDir_(programDir) {
     dialogs_.SetParent(this);
     setWindowTitle(QStringLiteral("Ornivale"));
@@ -80,43 +80,44 @@ TForm1::TForm1(DialogService& dialogs, const QString& programDir, QWidget* paren
     qApp->installEventFilter(this);
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     // Focus changes while the children go must not reach a window that is gone.
     for (QLineEdit* edit : edits_)
         edit->removeEventFilter(this);
 }
 
-TForm7* TForm1::BorderEditor() {
+BorderEditor* MainWindow::BorderEditorWindow() {
     if (!borderEditor_)
-        borderEditor_ = new TForm7(*engine_, dialogs_, this, std::max(zoomLevel_->checkedId(), 0),
-                                   [this] { return OptionOn(OptionItem::ZoomRect); });
+        borderEditor_ =
+            new BorderEditor(*engine_, dialogs_, this, std::max(zoomLevel_->checkedId(), 0),
+                             [this] { return OptionOn(OptionItem::ZoomRect); });
     return borderEditor_;
 }
 
-TForm4* TForm1::CopyInventoriesDialog() {
-    if (!copyInventories_) copyInventories_ = new TForm4(*engine_, dialogs_, this);
+CopyInventoriesDialog* MainWindow::CopyInventoriesTool() {
+    if (!copyInventories_) copyInventories_ = new CopyInventoriesDialog(*engine_, dialogs_, this);
     return copyInventories_;
 }
 
-TForm5* TForm1::FixGridDialog() {
-    if (!fixGrid_) fixGrid_ = new TForm5(*engine_, dialogs_, this);
+FixGridDialog* MainWindow::FixGridTool() {
+    if (!fixGrid_) fixGrid_ = new FixGridDialog(*engine_, dialogs_, this);
     return fixGrid_;
 }
 
-TForm3* TForm1::QuickConfiguration() {
+QuickConfigurationDialog* MainWindow::QuickConfiguration() {
     if (!quickConfiguration_) {
-        quickConfiguration_ = new TForm3(dialogs_, programDir_, this);
+        quickConfiguration_ = new QuickConfigurationDialog(dialogs_, programDir_, this);
         quickConfiguration_->SetFolderChooserStart(folderChooserStart_);
     }
     return quickConfiguration_;
 }
 
-void TForm1::Border1Click() {
-    BorderEditor()->exec();
+void MainWindow::Border1Click() {
+    BorderEditorWindow()->exec();
 }
 
-void TForm1::BuildMenus() {
+void MainWindow::BuildMenus() {
     auto addItems = [this](QMenu* menu, std::initializer_list<MenuItem> items) {
         for (const MenuItem& item : items) {
             QAction* action = menu->addAction(QString::fromLatin1(item.Text));
@@ -174,7 +175,7 @@ void TForm1::BuildMenus() {
     menuBar()->setCornerWidget(corner, Qt::TopRightCorner);
 }
 
-void TForm1::BuildPages() {
+void MainWindow::BuildPages() {
     pages_ = new QTabWidget(centralWidget());
     pages_->setGeometry(0, 0, PagesWidth, centralWidget()->height());
     previewPage_ = new QWidget;
@@ -188,7 +189,7 @@ void TForm1::BuildPages() {
 }
 
 // The table's grid is made when its page is first shown.
-TableGridView* TForm1::GridView() {
+TableGridView* MainWindow::GridView() {
     if (!grid_) {
         grid_ = new TableGridView(gridPage_);
         grid_->setGeometry(0, 3, 805, 611);
@@ -197,7 +198,7 @@ TableGridView* TForm1::GridView() {
     return grid_;
 }
 
-void TForm1::BuildToolColumn() {
+void MainWindow::BuildToolColumn() {
     toolColumn_ = new QScrollArea(centralWidget());
     toolColumn_->setGeometry(PagesWidth, 0, ColumnWidth, centralWidget()->height());
     toolColumn_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -233,7 +234,7 @@ void TForm1::BuildToolColumn() {
     StackToolboxes();
 }
 
-void TForm1::StackToolboxes() {
+void MainWindow::StackToolboxes() {
     // Boxes sit 1 pixel below an open box and 2 below a folded one.
     int top = 2;
     for (Toolbox* box : boxes_) {
@@ -244,7 +245,7 @@ void TForm1::StackToolboxes() {
         ColumnWidth - toolColumn_->verticalScrollBar()->sizeHint().width(), top);
 }
 
-void TForm1::FoldPanels(int which) {
+void MainWindow::FoldPanels(int which) {
     constexpr int Numbers[BoxCount] = {FoldMain, FoldEdits, FoldZoom, FoldOptions, FoldWarnings};
     for (int i = 0; i < BoxCount; ++i)
         if (which == FoldAll || which == Numbers[i]) boxes_[i]->Toggle();
@@ -252,22 +253,22 @@ void TForm1::FoldPanels(int which) {
     if (!boxes_[BoxWarnings]->Folded()) WarningsTree()->update();
 }
 
-void TForm1::ViewItemClick(ToolboxIndex index) {
+void MainWindow::ViewItemClick(ToolboxIndex index) {
     constexpr int Numbers[BoxCount] = {FoldMain, FoldEdits, FoldZoom, FoldOptions, FoldWarnings};
     // The tick says whether the box is open; fold only when the box disagrees.
     if (boxes_[index]->Folded() == viewActions_[index]->isChecked()) FoldPanels(Numbers[index]);
 }
 
 // Every change of document comes here, so the kind of table shown follows it too.
-void TForm1::SetDocumentHint(const QString& hint) {
+void MainWindow::SetDocumentHint(const QString& hint) {
     documentHint_ = LongHint(hint);
     statusBar()->showMessage(documentHint_);
-    const std::string_view kind = ProfileTitle(ProfileOf(engine_->Table));
+    const std::string_view kind = ProfileTitle(ProfileOf(engine_->Table()));
     tableKind_->setText(
         QStringLiteral("%1 table").arg(QLatin1String(kind.data(), qsizetype(kind.size()))));
 }
 
-bool TForm1::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate) escapePressed_ = false;
     // Where nothing under the pointer has a hint, the document's hint shows.
     if (event->type() == QEvent::StatusTip) {
@@ -279,7 +280,7 @@ bool TForm1::event(QEvent* event) {
 }
 
 // Escape that closed a menu, a list or a box was pressed there: its release is not ours.
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         if (!event->isAutoRepeat()) escapePressed_ = true;
         return;
@@ -287,7 +288,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-void TForm1::keyReleaseEvent(QKeyEvent* event) {
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         if (!event->isAutoRepeat() && std::exchange(escapePressed_, false)) close();
         return;
@@ -297,7 +298,7 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
 
 // Undo and Redo belong to the table from anywhere in the window: a focused text field must
 // not keep their keys for its own text.
-bool TForm1::IsHistoryShortcut(QObject* watched, QEvent* event) const {
+bool MainWindow::IsHistoryShortcut(QObject* watched, QEvent* event) const {
     if (event->type() != QEvent::ShortcutOverride) return false;
     const auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this) return false;
@@ -305,7 +306,7 @@ bool TForm1::IsHistoryShortcut(QObject* watched, QEvent* event) const {
     return pressed == actions_.Undo->shortcut() || pressed == actions_.Redo->shortcut();
 }
 
-void TForm1::Manual1Click() {
+void MainWindow::Manual1Click() {
     const QString manual = FindManual(programDir_, QCoreApplication::applicationDirPath());
     if (!manual.isEmpty()) {
         dialogs_.OpenDocument(manual);
@@ -319,16 +320,16 @@ void TForm1::Manual1Click() {
 
 // The small windows are made when first shown: building the licence text box alone
 // loads the first font, which would slow every start-up.
-TForm2& TForm1::AboutWindow() {
-    if (!about_) about_ = new TForm2(this);
+AboutWindow& MainWindow::AboutBox() {
+    if (!about_) about_ = new AboutWindow(this);
     return *about_;
 }
 
-void TForm1::About1Click() {
-    AboutWindow().exec();
+void MainWindow::About1Click() {
+    AboutBox().exec();
 }
 
-void TForm1::License1Click() {
-    if (!license_) license_ = new TForm6(this);
+void MainWindow::License1Click() {
+    if (!license_) license_ = new LicenceWindow(this);
     license_->exec();
 }

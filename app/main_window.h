@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/preview/page_main.h"
+#include "engine/core/editor_core.h"
 #include "qtglue/qt_text_hook.h"
 
 #include <QMainWindow>
@@ -26,12 +26,12 @@ class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TableGridView;
-class TForm2;
-class TForm4;
-class TForm5;
-class TForm3;
-class TForm6;
-class TForm7;
+class AboutWindow;
+class CopyInventoriesDialog;
+class FixGridDialog;
+class QuickConfigurationDialog;
+class LicenceWindow;
+class BorderEditor;
 class Toolbox;
 class ZoomBox;
 
@@ -80,14 +80,14 @@ struct MenuActions {
     QAction* QuickConfiguration = nullptr;
 };
 
-// TForm1: the main window. Its parts live in several files by area: the frame and the
+// MainWindow: the main window. Its parts live in several files by area: the frame and the
 // small windows here, start-up and quit, selection and fields, the preview, the document
 // commands and the warnings.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    TForm1(DialogService& dialogs, const QString& programDir, QWidget* parent = nullptr);
-    ~TForm1() override;
+    MainWindow(DialogService& dialogs, const QString& programDir, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The start-up sequence; false means the program ends at once, before it is shown.
     bool Startup();
@@ -102,7 +102,7 @@ public:
     TableGridView* GridView();
     QScrollArea* ToolColumn() const { return toolColumn_; }
     QString DocumentHintText() const { return documentHint_; }
-    TPage_Main& Engine() { return *engine_; }
+    EditorCore& Engine() { return *engine_; }
     PreviewWidget* Preview() const { return preview_; }
     QComboBox* PanelChooser() const { return panels_; }
     QComboBox* PartChooser() const { return parts_; }
@@ -121,16 +121,16 @@ public:
     QTimer& WarningsTimer() { return warningsTimer_; }
     const MenuActions& Actions() const { return actions_; }
     // The border editor, created at its first use with the zoom level chosen then.
-    TForm7* BorderEditor();
+    BorderEditor* BorderEditorWindow();
     bool LayerOn(Layer layer) const;
     bool OptionOn(OptionItem item) const;
     // The tool dialogs, each made when first needed.
-    TForm4* CopyInventoriesDialog();
-    TForm5* FixGridDialog();
+    CopyInventoriesDialog* CopyInventoriesTool();
+    FixGridDialog* FixGridTool();
     QMenu* FileMenu() const { return fileMenu_; }
     // The recent items of "File", most recent first.
     const std::vector<QAction*>& RecentActions() const { return recentActions_; }
-    TForm3* QuickConfiguration();
+    QuickConfigurationDialog* QuickConfiguration();
     QLabel* PaletteNote() const { return paletteNote_; }
 
 protected:
@@ -175,7 +175,9 @@ private:
     void ApplyPreviewGeometry();
     void ComboBox2Change();
     void EnableSizeFields(bool enabled);
-    void EnableSizeFieldsFor(int part);
+    void EnableSizeFieldsFor(PartKind part);
+    // The part the part chooser shows.
+    PartKind ChosenPart() const;
     BorderChoice BorderOption() const;
     void ApplyLayers();
     void RadioGroup2Click(bool gameChanged);
@@ -217,7 +219,7 @@ private:
     void Save1Click();
     void SaveAs1Click();
     void Reload1Click();
-    void SwitchConfiguration(const TSettings& settings, bool readPaths, bool reloadTable);
+    void SwitchConfiguration(const Settings& settings, bool readPaths, bool reloadTable);
     void AfterDocumentChange();
     bool LoadOrKeep(const std::string& previous);
     QString StartFolder() const;
@@ -242,7 +244,7 @@ private:
 
     // Help and about.
     void Manual1Click();
-    TForm2& AboutWindow();
+    AboutWindow& AboutBox();
     void About1Click();
     void License1Click();
     // The border editor, modal; the main window hides while it shows.
@@ -250,7 +252,7 @@ private:
 
     DialogService& dialogs_;
     QtTextHook textHook_;
-    std::unique_ptr<TPage_Main> engine_;
+    std::unique_ptr<EditorCore> engine_;
     QString programDir_;
     QString documentHint_;
     QLabel* graphicsOrigins_ = nullptr;
@@ -298,15 +300,15 @@ private:
 
     QMenu* fileMenu_ = nullptr;
     std::vector<QAction*> recentActions_;
-    TForm3* quickConfiguration_ = nullptr;
+    QuickConfigurationDialog* quickConfiguration_ = nullptr;
     // Where the quick configuration's folder chooser starts: the working directory at start-up.
     QString folderChooserStart_;
     QLabel* paletteNote_ = nullptr;
-    TForm2* about_ = nullptr;
-    TForm6* license_ = nullptr;
-    TForm7* borderEditor_ = nullptr;
-    TForm4* copyInventories_ = nullptr;
-    TForm5* fixGrid_ = nullptr;
+    AboutWindow* about_ = nullptr;
+    LicenceWindow* license_ = nullptr;
+    BorderEditor* borderEditor_ = nullptr;
+    CopyInventoriesDialog* copyInventories_ = nullptr;
+    FixGridDialog* fixGrid_ = nullptr;
     QTimer warningsTimer_; // Timer1
     QPoint lastPointer_;   // LastPointer
 };

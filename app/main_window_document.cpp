@@ -4,7 +4,7 @@
 #include "app/dialog_service.h"
 #include "app/text_convert.h"
 
-#include "engine/preview/page_main.h"
+#include "engine/core/editor_core.h"
 #include "engine/settings/resources.h"
 
 #include <QAbstractButton>
@@ -29,36 +29,36 @@ PromptRequest Question(const char* title, std::string text, PromptButtons button
 
 // What follows every command that replaced the document: choices from [Startup], the panel
 // list, the selection, an empty history and fresh warnings.
-void TForm1::AfterDocumentChange() {
+void MainWindow::AfterDocumentChange() {
     SetDocumentHint(ToQ(engine_->DocumentHint()));
-    EnableExpansionChoices(!IsClassic(engine_->Table));
+    EnableExpansionChoices(!IsClassic(engine_->Table()));
     ApplyStartupChoices();
     UpdateComboBoxValues(false);
     ComboBox2Change();
-    engine_->History.Clear();
+    engine_->ClearHistory();
     RefreshWarnings();
 }
 
 // A table that fails to load leaves the previous table and document name in place and the
 // program goes on with everything as it was; false then.
-bool TForm1::LoadOrKeep(const std::string& previous) {
+bool MainWindow::LoadOrKeep(const std::string& previous) {
     if (engine_->LoadTable(previous, TableLoad::MidSession)) return true;
     engine_->SetDocumentFile(previous);
     return false;
 }
 
 // Choosers open where the document lives, else in the working directory.
-QString TForm1::StartFolder() const {
-    const std::string& document = engine_->Settings.TxtFile;
+QString MainWindow::StartFolder() const {
+    const std::string& document = engine_->CurrentSettings().TxtFile;
     if (!document.empty()) {
         const QFileInfo file(ToQ(document));
         if (file.dir().exists()) return file.absolutePath();
     }
-    return ToQ(engine_->Settings.WorkingDir);
+    return ToQ(engine_->CurrentSettings().WorkingDir);
 }
 
 // Replaces the document with the table in file; everything stays when it cannot be read.
-void TForm1::OpenDocumentFile(const QString& file) {
+void MainWindow::OpenDocumentFile(const QString& file) {
     const Configuration previous = CurrentConfiguration();
     engine_->SetDocumentFile(FromQ(file));
     if (!LoadOrKeep(previous.Txt)) return;
@@ -67,7 +67,7 @@ void TForm1::OpenDocumentFile(const QString& file) {
     RecordSwitch(previous);
 }
 
-void TForm1::New1Click() {
+void MainWindow::New1Click() {
     const PromptButton kind = dialogs_.Show(Question(
         "New...",
         "Make new inventory.txt file on desired location. \r\nPress 'Yes' to make Classic "
@@ -87,7 +87,7 @@ void TForm1::New1Click() {
     OpenDocumentFile(target);
 }
 
-void TForm1::Open1Click() {
+void MainWindow::Open1Click() {
     auto request = TableFileRequest;
     request.Title = QStringLiteral("Open...");
     request.Folder = StartFolder();
@@ -102,8 +102,8 @@ void TForm1::Open1Click() {
 
 // Save replaces only the document's own file. Without one (the compiled-in table, or a file
 // that moved away) it asks where, as Save As does, rather than replacing another table.
-void TForm1::Save1Click() {
-    const std::string document = engine_->Settings.TxtFile;
+void MainWindow::Save1Click() {
+    const std::string document = engine_->CurrentSettings().TxtFile;
     if (document.empty() || !QFileInfo(ToQ(document)).isFile()) {
         SaveAs1Click();
         return;
@@ -117,7 +117,7 @@ void TForm1::Save1Click() {
     engine_->WriteTable(document);
 }
 
-void TForm1::SaveAs1Click() {
+void MainWindow::SaveAs1Click() {
     auto request = TableFileRequest;
     request.Title = QStringLiteral("Save As...");
     request.Folder = StartFolder();
@@ -131,7 +131,7 @@ void TForm1::SaveAs1Click() {
     RecordSwitch(previous);
 }
 
-void TForm1::Reload1Click() {
+void MainWindow::Reload1Click() {
     const PromptButton answer = dialogs_.Show(
         Question("Reload...",
                  "All graphic will be reloaded acording to Options.ini file or internal "
@@ -140,27 +140,25 @@ void TForm1::Reload1Click() {
     if (answer == PromptButton::Yes) {
         SwitchConfiguration({}, true, true);
     } else if (answer == PromptButton::No) {
-        TSettings settings;
-        settings.TxtFile = engine_->Settings.TxtFile;
+        Settings settings;
+        settings.TxtFile = engine_->CurrentSettings().TxtFile;
         SwitchConfiguration(settings, true, false);
     }
 }
 
-void TForm1::SwitchConfiguration(const TSettings& settings, bool readPaths, bool reloadTable) {
+void MainWindow::SwitchConfiguration(const Settings& settings, bool readPaths, bool reloadTable) {
     unreadableStartupTable_.clear();
     engine_->CloseSettings();
-    const std::string previous = engine_->Settings.TxtFile;
+    const std::string previous = engine_->CurrentSettings().TxtFile;
     engine_->SetProgramDir(FromQ(programDir_));
-    engine_->Settings.WorkingDir = settings.WorkingDir;
-    engine_->Settings.TxtFile = settings.TxtFile;
-    engine_->Settings.PaletteFile = settings.PaletteFile;
+    engine_->UsePaths(settings);
     engine_->SetBorderMode(BorderOption());
     ReloadAll(readPaths);
     if (!reloadTable) engine_->SetDocumentFile(previous);
     // A table that cannot be read keeps the choices and the history with the old table.
     const bool replaced = reloadTable && LoadOrKeep(previous);
     if (replaced) {
-        const bool expansion = !IsClassic(engine_->Table);
+        const bool expansion = !IsClassic(engine_->Table());
         if (!expansion) {
             const QSignalBlocker blockGame(game_);
             const QSignalBlocker blockResolution(resolution_);
@@ -178,6 +176,6 @@ void TForm1::SwitchConfiguration(const TSettings& settings, bool readPaths, bool
     ComboBox2Change();
     SetOrbRange();
     DrawGrid();
-    if (replaced || !reloadTable) engine_->History.Clear();
+    if (replaced || !reloadTable) engine_->ClearHistory();
     if (replaced) RefreshWarnings();
 }

@@ -6,7 +6,7 @@
 #include "app/text_convert.h"
 #include "app/zoom_box.h"
 
-#include "engine/preview/page_main.h"
+#include "engine/core/editor_core.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -66,31 +66,31 @@ PreviewKey PreviewKeyOf(int key, Qt::KeyboardModifiers modifiers) {
 
 } // namespace
 
-PointerOptions TForm1::CurrentPointerOptions() const {
+PointerOptions MainWindow::CurrentPointerOptions() const {
     return {OptionOn(OptionItem::PreventMoving), OptionOn(OptionItem::PreventResizing),
             OptionOn(OptionItem::DrawInfo)};
 }
 
-void TForm1::Image321MouseDown(int x, int y) {
-    const bool editing = engine_->View.ShowGrid;
+void MainWindow::Image321MouseDown(int x, int y) {
+    const bool editing = engine_->View().ShowGrid;
     preview_->setCursor(ShapeOf(engine_->MouseDown(x, y, CurrentPointerOptions())));
     if (editing) {
-        EnableSizeFieldsFor(engine_->SelectedPart);
+        EnableSizeFieldsFor(engine_->SelectedPart());
         const QSignalBlocker block(parts_);
-        parts_->setCurrentIndex(engine_->SelectedPart);
+        parts_->setCurrentIndex(PartIndex(engine_->SelectedPart()));
     }
     ShowPreviewImage();
 }
 
 // A drag follows the pointer only as far as the preview's edge, so the grabbed point of a
 // part always stays on the preview where it can be grabbed again.
-void TForm1::KeepDragInside(int& x, int& y) const {
-    if (!engine_->Dragging) return;
+void MainWindow::KeepDragInside(int& x, int& y) const {
+    if (!engine_->Dragging()) return;
     x = std::clamp(x, 0, preview_->width() - 1);
     y = std::clamp(y, 0, preview_->height() - 1);
 }
 
-void TForm1::Image321MouseMove(int x, int y) {
+void MainWindow::Image321MouseMove(int x, int y) {
     KeepDragInside(x, y);
     preview_->setCursor(ShapeOf(engine_->MouseMove(x, y, CurrentPointerOptions())));
     ShowPreviewImage();
@@ -103,7 +103,7 @@ void TForm1::Image321MouseMove(int x, int y) {
     }
 }
 
-void TForm1::Image321MouseUp(int x, int y) {
+void MainWindow::Image321MouseUp(int x, int y) {
     KeepDragInside(x, y);
     engine_->MouseUp(x, y);
     ShowPreviewImage();
@@ -111,7 +111,7 @@ void TForm1::Image321MouseUp(int x, int y) {
     FillWarningTree();
 }
 
-void TForm1::Image321KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+void MainWindow::Image321KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     EditFields shown = ShownFields();
     if (engine_->KeyDown(PreviewKeyOf(key, modifiers), modifiers & Qt::ControlModifier, shown)) {
         ShowFields(shown);
@@ -124,14 +124,14 @@ void TForm1::Image321KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     if (viewActions_[BoxZoom]->isChecked()) Zoom(lastPointer_.x(), lastPointer_.y());
 }
 
-void TForm1::Timer1Timer() {
+void MainWindow::Timer1Timer() {
     warningsTimer_.stop();
     RefreshWarnings();
 }
 
-void TForm1::Zoom(int x, int y) {
+void MainWindow::Zoom(int x, int y) {
     lastPointer_ = {x, y};
     engine_->Zoom(x, y, std::max(zoomLevel_->checkedId(), 0), OptionOn(OptionItem::ZoomRect));
-    const Bitmap32& box = engine_->ZoomBox;
+    const Bitmap32& box = engine_->ZoomImage();
     zoomBox_->SetImage(ImageViewOfBitmap(box));
 }

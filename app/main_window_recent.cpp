@@ -5,7 +5,7 @@
 #include "app/recent_menu_item.h"
 #include "app/text_convert.h"
 
-#include "engine/preview/page_main.h"
+#include "engine/core/editor_core.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -17,27 +17,27 @@ constexpr int FixedFileItems = 5;
 
 } // namespace
 
-TForm1::Configuration TForm1::CurrentConfiguration() const {
-    const TSettings& settings = engine_->Settings;
+MainWindow::Configuration MainWindow::CurrentConfiguration() const {
+    const Settings& settings = engine_->CurrentSettings();
     return {settings.TxtFile, settings.WorkingDir, settings.PaletteFile};
 }
 
 // The configuration left goes to the top of the list; the one now in force leaves it.
-void TForm1::RecordSwitch(const Configuration& previous) {
-    engine_->Recent.AddRecent(previous.Txt, previous.Dir, previous.Plt);
+void MainWindow::RecordSwitch(const Configuration& previous) {
+    engine_->Recent().AddRecent(previous.Txt, previous.Dir, previous.Plt);
     const Configuration current = CurrentConfiguration();
-    engine_->Recent.RemoveRecent(current.Txt, current.Dir, current.Plt);
+    engine_->Recent().RemoveRecent(current.Txt, current.Dir, current.Plt);
     BuildRecentMenu();
 }
 
-void TForm1::BuildRecentMenu() {
+void MainWindow::BuildRecentMenu() {
     const QList<QAction*> items = fileMenu_->actions();
     for (qsizetype i = FixedFileItems; i < items.size(); ++i) {
         fileMenu_->removeAction(items[i]);
         items[i]->deleteLater();
     }
     recentActions_.clear();
-    const TRecentFilesList& entries = engine_->Recent.Entries();
+    const RecentList& entries = engine_->Recent().Entries();
     for (int j = 0; j < RecentCount; ++j) {
         if (entries[std::size_t(j)].Empty) continue;
         if (recentActions_.empty()) fileMenu_->addSeparator();
@@ -48,11 +48,11 @@ void TForm1::BuildRecentMenu() {
     }
 }
 
-void TForm1::ClickMenuItem(int tag) {
-    const TRecentFiles entry = engine_->Recent.Entries()[std::size_t(tag - 1)];
+void MainWindow::ClickMenuItem(int tag) {
+    const RecentEntry entry = engine_->Recent().Entries()[std::size_t(tag - 1)];
     if (entry.Empty) return;
     const Configuration previous = CurrentConfiguration();
-    TSettings settings;
+    Settings settings;
     settings.TxtFile = entry.Txt;
     settings.WorkingDir = entry.Dir;
     settings.PaletteFile = entry.Plt;
@@ -60,10 +60,10 @@ void TForm1::ClickMenuItem(int tag) {
     RecordSwitch(previous);
 }
 
-void TForm1::Quickconfiguration1Click() {
+void MainWindow::Quickconfiguration1Click() {
     const bool noFile = engine_->HasNoExternalFile();
     const Configuration previous = noFile ? Configuration() : CurrentConfiguration();
-    TForm3* dialog = QuickConfiguration();
+    QuickConfigurationDialog* dialog = QuickConfiguration();
     dialog->SetFields(ToQ(previous.Plt), ToQ(previous.Dir), ToQ(previous.Txt));
     if (dialog->exec() != QDialog::Accepted) return;
     const std::string palette = FromQ(dialog->PaletteField());
@@ -82,7 +82,7 @@ void TForm1::Quickconfiguration1Click() {
                        "it for changes to take effect.\r\n\r\nDo you want to reload now?",
                        PromptButtons::YesNo, PromptButton::No}) != PromptButton::Yes)
         return;
-    TSettings settings;
+    Settings settings;
     settings.TxtFile = txtFile;
     settings.WorkingDir = workingDir;
     settings.PaletteFile = palette;
@@ -92,7 +92,7 @@ void TForm1::Quickconfiguration1Click() {
 
 // Mod panel art is painted for the game's palette: drawn in the compiled-in one, its
 // colours are off, which a user would otherwise take for a fault of the art.
-void TForm1::ShowPaletteNote() {
+void MainWindow::ShowPaletteNote() {
     const bool shown = engine_->FileArtInBuiltInPalette();
     if (shown && paletteNote_->text().isEmpty())
         paletteNote_->setText(QStringLiteral(

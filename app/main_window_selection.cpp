@@ -6,8 +6,8 @@
 #include "app/table_view.h"
 #include "app/text_convert.h"
 
+#include "engine/core/editor_core.h"
 #include "engine/editing/selection.h"
-#include "engine/preview/page_main.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -20,25 +20,25 @@
 #include <QSlider>
 #include <QTabWidget>
 
-ChooserState TForm1::State() const {
+ChooserState MainWindow::State() const {
     return {game_->checkedId(), resolution_->checkedId(), std::max(panels_->currentIndex(), 0),
             parts_->currentIndex()};
 }
 
-bool TForm1::TablePageActive() const {
+bool MainWindow::TablePageActive() const {
     return pages_->currentIndex() == 1;
 }
 
-void TForm1::ApplyPreviewGeometry() {
+void MainWindow::ApplyPreviewGeometry() {
     if (resolution_->checkedId() == 0)
         preview_->setGeometry(85, 70, 640, 480);
     else
         preview_->setGeometry(5, 10, 800, 600);
 }
 
-void TForm1::UpdateComboBoxValues(bool gameChanged) {
+void MainWindow::UpdateComboBoxValues(bool gameChanged) {
     const PanelList list = ::UpdateComboBoxValues(
-        engine_->Table, State(), std::max(panels_->currentIndex(), 0), gameChanged);
+        engine_->Table(), State(), std::max(panels_->currentIndex(), 0), gameChanged);
     QSignalBlocker block(panels_);
     panels_->clear();
     ApplyPreviewGeometry();
@@ -47,46 +47,50 @@ void TForm1::UpdateComboBoxValues(bool gameChanged) {
     panels_->setCurrentIndex(list.Index);
 }
 
-void TForm1::EnableSizeFields(bool enabled) {
+void MainWindow::EnableSizeFields(bool enabled) {
     Edit(EditField::Width)->setEnabled(enabled);
     Edit(EditField::Height)->setEnabled(enabled);
 }
 
-void TForm1::EnableSizeFieldsFor(int part) {
-    EnableSizeFields(part == int(PartKind::main) || part == int(PartKind::grid));
+void MainWindow::EnableSizeFieldsFor(PartKind part) {
+    EnableSizeFields(!IsSlot(part));
 }
 
-BorderChoice TForm1::BorderOption() const {
+PartKind MainWindow::ChosenPart() const {
+    return PartAt(std::clamp(parts_->currentIndex(), 0, PartCount - 1));
+}
+
+BorderChoice MainWindow::BorderOption() const {
     return OptionOn(OptionItem::BothBorder) ? BorderChoice::Both : BorderChoice::BesidePanel;
 }
 
-bool TForm1::LayerOn(Layer layer) const {
+bool MainWindow::LayerOn(Layer layer) const {
     return layers_->IsChecked(int(layer));
 }
 
-bool TForm1::OptionOn(OptionItem item) const {
+bool MainWindow::OptionOn(OptionItem item) const {
     return options_->IsChecked(int(item));
 }
 
-void TForm1::ApplyLayers() {
+void MainWindow::ApplyLayers() {
     engine_->SetBorderLayer(LayerOn(Layer::Border));
     engine_->SetPanelLayer(LayerOn(Layer::Panel));
     engine_->SetBarLayer(LayerOn(Layer::Bar));
     engine_->SetGridLayer(LayerOn(Layer::Grid));
 }
 
-void TForm1::ShowPreviewImage() {
+void MainWindow::ShowPreviewImage() {
     const Bitmap32& composed = engine_->ComposePreview();
     preview_->SetImage(ImageViewOfBitmap(composed));
 }
 
-void TForm1::ComboBox2Change() {
+void MainWindow::ComboBox2Change() {
     const SizeFields fields = engine_->ApplySelection(State(), OptionOn(OptionItem::BothBorder));
     EditLabel(EditField::Width)->setText(ToQ(fields.WidthLabel));
     EditLabel(EditField::Height)->setText(ToQ(fields.HeightLabel));
     EnableSizeFields(fields.Enabled);
     if (TablePageActive()) {
-        grid_->Model().SetSelection(engine_->SelectedRow, engine_->SelectedPart);
+        grid_->Model().SetSelection(engine_->SelectedRow(), engine_->SelectedPart());
         return;
     }
     ShowPreviewImage();
@@ -94,7 +98,7 @@ void TForm1::ComboBox2Change() {
 }
 
 // Brings the pages to the resolution and game of the choosers.
-void TForm1::BringPagesToChoosers() {
+void MainWindow::BringPagesToChoosers() {
     engine_->HoldPages(true);
     engine_->SetLowRes(resolution_->checkedId() == 0);
     engine_->SetClassic(game_->checkedId() == 0);
@@ -102,27 +106,28 @@ void TForm1::BringPagesToChoosers() {
     engine_->HoldPages(false);
 }
 
-void TForm1::RadioGroup2Click(bool gameChanged) {
+void MainWindow::RadioGroup2Click(bool gameChanged) {
     UpdateComboBoxValues(gameChanged);
-    engine_->SelectRow(StateToId(engine_->Table, State()));
+    engine_->SelectRow(StateToId(engine_->Table(), State()));
     BringPagesToChoosers();
-    engine_->DrawOverlay(parts_->currentIndex());
+    engine_->DrawOverlay(ChosenPart());
     engine_->DrawPreview();
     engine_->NotifyPartChanged();
     ShowPreviewImage();
-    if (TablePageActive()) grid_->Model().SetSelection(engine_->SelectedRow, engine_->SelectedPart);
+    if (TablePageActive())
+        grid_->Model().SetSelection(engine_->SelectedRow(), engine_->SelectedPart());
 }
 
-void TForm1::GUI() {
+void MainWindow::GUI() {
     ApplyLayers();
     engine_->LayerSwitchesChanged(OptionOn(OptionItem::PreventResizing));
-    engine_->DrawOverlay(parts_->currentIndex());
+    engine_->DrawOverlay(ChosenPart());
     engine_->DrawPreview();
     engine_->NotifyPartChanged();
     ShowPreviewImage();
 }
 
-void TForm1::CheckListBox2ClickCheck(OptionItem item) {
+void MainWindow::CheckListBox2ClickCheck(OptionItem item) {
     switch (item) {
     case OptionItem::BothBorder:
         engine_->SetBorderMode(BorderOption());
@@ -139,14 +144,14 @@ void TForm1::CheckListBox2ClickCheck(OptionItem item) {
     default:
         break;
     }
-    engine_->DrawOverlay(parts_->currentIndex());
+    engine_->DrawOverlay(ChosenPart());
     engine_->DrawPreview();
     engine_->NotifyPartChanged();
     ShowPreviewImage();
     Zoom(lastPointer_.x(), lastPointer_.y());
 }
 
-void TForm1::CheckBox1Click() {
+void MainWindow::CheckBox1Click() {
     if (!LayerOn(Layer::Bar)) return;
     engine_->SetOrbState(poisoned_->isChecked(), unused_->isChecked(), orbLevel_->value());
     engine_->SetBorderMode(BorderOption());
@@ -154,32 +159,32 @@ void TForm1::CheckBox1Click() {
     ShowPreviewImage();
 }
 
-void TForm1::UpdateEdits(const TablePart& part) {
+void MainWindow::UpdateEdits(const TablePart& part) {
     const int values[6] = {part.Left, part.Right, part.Top, part.Bottom, part.Width, part.Height};
     for (int i = 0; i < 6; ++i)
         edits_[i]->setText(QString::number(values[i]));
 }
 
-EditFields TForm1::ShownFields() const {
+EditFields MainWindow::ShownFields() const {
     EditFields shown;
     for (std::size_t i = 0; i < shown.size(); ++i)
         shown[i] = FromQ(edits_[i]->text());
     return shown;
 }
 
-void TForm1::ShowFields(const EditFields& shown) {
+void MainWindow::ShowFields(const EditFields& shown) {
     for (std::size_t i = 0; i < shown.size(); ++i)
         edits_[i]->setText(ToQ(shown[i]));
 }
 
-void TForm1::EditEnter(EditField field) {
+void MainWindow::EditEnter(EditField field) {
     ShowFields(engine_->CommitField(field, FromQ(Edit(field)->text())));
     ShowPreviewImage();
     FillWarningTree();
     if (TablePageActive()) DrawGrid();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (IsHistoryShortcut(watched, event)) {
         event->ignore();
         return true;

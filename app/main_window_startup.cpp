@@ -8,8 +8,8 @@
 #include "app/text_convert.h"
 #include "app/toolbox.h"
 
+#include "engine/core/editor_core.h"
 #include "engine/editing/layout_check.h"
-#include "engine/preview/page_main.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -25,16 +25,16 @@ constexpr const char* StartupSection = "Startup";
 
 } // namespace
 
-bool TForm1::Startup() {
+bool MainWindow::Startup() {
     ReloadAll(true);
     engine_->LoadRecent();
     ReportSettingsProblem();
     const int splash = std::clamp(engine_->ReadSettingInt(StartupSection, "SplashScreen", 2), 0, 5);
-    if (splash != 0) AboutWindow().ShowSplash(splash * 1000);
-    const std::string configured = engine_->Settings.TxtFile;
+    if (splash != 0) AboutBox().ShowSplash(splash * 1000);
+    const std::string configured = engine_->CurrentSettings().TxtFile;
     if (!engine_->LoadTable("", TableLoad::AtStartup)) OpenBuiltInTableInstead(configured);
     SetDocumentHint(ToQ(engine_->DocumentHint()));
-    EnableExpansionChoices(!IsClassic(engine_->Table));
+    EnableExpansionChoices(!IsClassic(engine_->Table()));
     ApplyStartupChoices();
     engine_->SetLowRes(resolution_->checkedId() == 0);
     engine_->SetClassic(game_->checkedId() == 0);
@@ -44,21 +44,21 @@ bool TForm1::Startup() {
     RefreshWarnings();
     // The configuration in force is not offered in the list.
     const Configuration current = CurrentConfiguration();
-    engine_->Recent.RemoveRecent(current.Txt, current.Dir, current.Plt);
+    engine_->Recent().RemoveRecent(current.Txt, current.Dir, current.Plt);
     BuildRecentMenu();
-    folderChooserStart_ = ToQ(engine_->Settings.WorkingDir);
+    folderChooserStart_ = ToQ(engine_->CurrentSettings().WorkingDir);
     return true;
 }
 
 // The error box has told why the table cannot be read; the program goes on with the
 // compiled-in expansion table rather than locking the user out at every start.
-void TForm1::OpenBuiltInTableInstead(const std::string& unreadable) {
+void MainWindow::OpenBuiltInTableInstead(const std::string& unreadable) {
     unreadableStartupTable_ = unreadable;
     engine_->SetDocumentFile("");
     engine_->LoadTable("");
 }
 
-void TForm1::ReloadAll(bool readPaths) {
+void MainWindow::ReloadAll(bool readPaths) {
     engine_->OpenSettings(readPaths);
     engine_->ReloadPreview(readPaths);
     ReportGraphicsOrigins();
@@ -66,8 +66,8 @@ void TForm1::ReloadAll(bool readPaths) {
     ShowPaletteNote();
 }
 
-void TForm1::ReportGraphicsOrigins() {
-    const GraphicsOrigins& origins = engine_->Origins;
+void MainWindow::ReportGraphicsOrigins() {
+    const GraphicsOrigins& origins = engine_->Origins();
     QString text = QStringLiteral("Graphics: %1 from files, %2 built-in")
                        .arg(origins.FromFiles.size())
                        .arg(origins.BuiltIn.size());
@@ -82,8 +82,8 @@ void TForm1::ReportGraphicsOrigins() {
 
 // A configured working directory that is missing is told once, not silently replaced by
 // the program's folder at every reload.
-void TForm1::ReportMissingWorkingDir() {
-    const std::string& missing = engine_->Settings.MissingWorkingDir;
+void MainWindow::ReportMissingWorkingDir() {
+    const std::string& missing = engine_->CurrentSettings().MissingWorkingDir;
     if (missing.empty() || missing == reportedWorkingDir_) return;
     reportedWorkingDir_ = missing;
     dialogs_.Show({PromptKind::Warning, "Working directory",
@@ -95,7 +95,7 @@ void TForm1::ReportMissingWorkingDir() {
 
 // An Options.ini that cannot be read leaves the compiled-in settings in force; say so rather
 // than start with settings the user did not expect.
-void TForm1::ReportSettingsProblem() {
+void MainWindow::ReportSettingsProblem() {
     const std::string& problem = engine_->SettingsProblem();
     if (problem.empty()) return;
     dialogs_.Show({PromptKind::Error, "Error",
@@ -103,32 +103,32 @@ void TForm1::ReportSettingsProblem() {
                    PromptButtons::Ok, PromptButton::Ok});
 }
 
-void TForm1::EnableExpansionChoices(bool enabled) {
+void MainWindow::EnableExpansionChoices(bool enabled) {
     game_->button(1)->setEnabled(enabled);
     resolution_->button(1)->setEnabled(enabled);
 }
 
 // A choice set from code behaves as the user's click when the selection changes: the
 // group's change signal runs the handler.
-void TForm1::SetChoice(QButtonGroup* group, int index) {
+void MainWindow::SetChoice(QButtonGroup* group, int index) {
     group->button(index)->setChecked(true);
 }
 
 // Absent keys give the expansion at 800x600, as the exported template documents.
-void TForm1::ApplyStartupChoices() {
-    const bool expansion = !IsClassic(engine_->Table);
+void MainWindow::ApplyStartupChoices() {
+    const bool expansion = !IsClassic(engine_->Table());
     SetChoice(resolution_,
               expansion && engine_->ReadSettingBool(StartupSection, "Resolution", true) ? 1 : 0);
     SetChoice(game_, expansion && engine_->ReadSettingBool(StartupSection, "Game", true) ? 1 : 0);
 }
 
-void TForm1::SetOrbRange() {
+void MainWindow::SetOrbRange() {
     QSignalBlocker block(orbLevel_);
     orbLevel_->setMaximum(engine_->OrbGap());
     orbLevel_->setValue(orbLevel_->maximum());
 }
 
-void TForm1::Prepare() {
+void MainWindow::Prepare() {
     constexpr const char* LayerKeys[4] = {"Border", "Frames", "GUI", "Grid"};
     for (int i = 0; i < 4; ++i)
         layers_->SetChecked(i, engine_->ReadSettingBool(StartupSection, LayerKeys[i], true));
@@ -176,12 +176,12 @@ void TForm1::Prepare() {
     zoomLevel_->button(std::min(zoom, 2))->setChecked(true);
 }
 
-bool TForm1::ConfirmQuit() {
+bool MainWindow::ConfirmQuit() {
     if (dialogs_.Show({PromptKind::Confirmation, "Confirmation...",
                        "All nonsaved data will be lost.\r\n\r\nQuit anyway?", PromptButtons::YesNo,
                        PromptButton::No}) != PromptButton::Yes)
         return false;
-    const TSettings& settings = engine_->Settings;
+    const Settings& settings = engine_->CurrentSettings();
     const bool standIn = settings.TxtFile.empty() && !unreadableStartupTable_.empty();
     const WriteOutcome saved =
         engine_->WriteQuitSettings(standIn ? unreadableStartupTable_ : settings.TxtFile);
@@ -195,7 +195,7 @@ bool TForm1::ConfirmQuit() {
     return true;
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (ConfirmQuit())
         event->accept();
     else

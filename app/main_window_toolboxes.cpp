@@ -45,7 +45,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
 
 } // namespace
 
-void TForm1::BuildMainControls(Toolbox* box) {
+void MainWindow::BuildMainControls(Toolbox* box) {
     game_ = MakeRadioGroup(box, QStringLiteral("Game:"),
                            {QStringLiteral("Classic"), QStringLiteral("Exspansion")},
                            QRect(4, 16, 74, 54), 1, QStringLiteral("Select inventory version."));
@@ -65,7 +65,7 @@ void TForm1::BuildMainControls(Toolbox* box) {
     layers_->setStatusTip(QStringLiteral("Enable drawing layers."));
 }
 
-void TForm1::BuildEdits(Toolbox* box) {
+void MainWindow::BuildEdits(Toolbox* box) {
     struct Field {
         const char* Label;
         const char* Hint;
@@ -99,7 +99,7 @@ void TForm1::BuildEdits(Toolbox* box) {
         parts_->addItem(QString::fromLatin1(name));
 }
 
-void TForm1::BuildZoom(Toolbox* box) {
+void MainWindow::BuildZoom(Toolbox* box) {
     zoomX_ = MakeLabel(box, QStringLiteral("X: 0"), 8, 16);
     zoomY_ = MakeLabel(box, QStringLiteral("Y: 0"), 76, 16);
     zoomBox_ = new ZoomBox(box);
@@ -109,7 +109,7 @@ void TForm1::BuildZoom(Toolbox* box) {
                                 QRect(4, 164, 137, 40), 3, QStringLiteral("Zoom level."));
 }
 
-void TForm1::BuildOptions(Toolbox* box) {
+void MainWindow::BuildOptions(Toolbox* box) {
     options_ = new CheckList(
         {QStringLiteral("Both border always"), QStringLiteral("Hide buttons on panels"),
          QStringLiteral("Hide item backgrounds"), QStringLiteral("Hide NPC tabs"),
@@ -128,7 +128,7 @@ void TForm1::BuildOptions(Toolbox* box) {
     unused_->setFocusPolicy(Qt::NoFocus);
 }
 
-void TForm1::BuildWarnings(Toolbox* box) {
+void MainWindow::BuildWarnings(Toolbox* box) {
     warnings_ = new QTreeWidget(box);
     warnings_->setGeometry(4, 16, 137, 195);
     warnings_->setHeaderHidden(true);

@@ -3,18 +3,18 @@
 #include "app/copy_inventories_dialog.h"
 #include "app/fix_grid_dialog.h"
 
-void TForm1::CopyInventories1Click() {
-    CopyInventoriesDialog()->exec();
+void MainWindow::CopyInventories1Click() {
+    CopyInventoriesTool()->exec();
     AfterTool();
 }
 
-void TForm1::FixGrid1Click() {
-    FixGridDialog()->exec();
+void MainWindow::FixGrid1Click() {
+    FixGridTool()->exec();
     AfterTool();
 }
 
 // The tools changed the table behind the fields, the preview and the warnings.
-void TForm1::AfterTool() {
+void MainWindow::AfterTool() {
     engine_->NotifyPartChanged();
     engine_->RefreshPreview();
     ShowPreviewImage();

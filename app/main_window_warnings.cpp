@@ -5,10 +5,10 @@
 #include "app/text_convert.h"
 #include "app/toolbox.h"
 
+#include "engine/core/editor_core.h"
 #include "engine/editing/layout_check.h"
 #include "engine/editing/selection.h"
 #include "engine/editing/warning_tree.h"
-#include "engine/preview/page_main.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -34,35 +34,35 @@ QTreeWidgetItem* MakeItem(const WarningNode& node) {
 
 } // namespace
 
-void TForm1::RefreshWarnings() {
+void MainWindow::RefreshWarnings() {
     ShowWarningTree(engine_->RefreshWarnings());
 }
 
 // The tree of the last layout check, without checking again.
-void TForm1::FillWarningTree() {
-    ShowWarningTree(::FillWarningTree(engine_->Table));
+void MainWindow::FillWarningTree() {
+    ShowWarningTree(::FillWarningTree(engine_->Table()));
 }
 
 // A list in a folded box is seen by nobody: it is made, and filled, when the box opens.
-QTreeWidget* TForm1::WarningsTree() {
+QTreeWidget* MainWindow::WarningsTree() {
     if (!warnings_) {
         BuildWarnings(boxes_[BoxWarnings]);
         // Tab goes through the column in the order of its boxes, as if made with the others.
         QWidget::setTabOrder(orbLevel_, warnings_);
-        connect(warnings_, &QTreeWidget::itemDoubleClicked, this, &TForm1::TreeView1DblClick);
+        connect(warnings_, &QTreeWidget::itemDoubleClicked, this, &MainWindow::TreeView1DblClick);
         warnings_->setVisible(!boxes_[BoxWarnings]->Folded());
         ListWarnings();
     }
     return warnings_;
 }
 
-void TForm1::ShowWarningTree(WarningTree tree) {
+void MainWindow::ShowWarningTree(WarningTree tree) {
     boxes_[BoxWarnings]->setTitle(ToQ(tree.Caption));
     shownWarnings_ = std::move(tree);
     if (warnings_) ListWarnings();
 }
 
-void TForm1::ListWarnings() {
+void MainWindow::ListWarnings() {
     const WarningTree& tree = shownWarnings_;
     const QTreeWidgetItem* selected = warnings_->currentItem();
     const int remembered = selected ? selected->data(0, RowByteRole).toInt() : NoSelectedRowByte;
@@ -83,10 +83,10 @@ void TForm1::ListWarnings() {
     warnings_->setUpdatesEnabled(true);
 }
 
-void TForm1::TreeView1DblClick() {
+void MainWindow::TreeView1DblClick() {
     const QTreeWidgetItem* item = warnings_->currentItem();
     if (!item) return;
-    const auto target = WarningTarget(engine_->Table, item->data(0, RowByteRole).toInt(),
+    const auto target = WarningTarget(engine_->Table(), item->data(0, RowByteRole).toInt(),
                                       item->data(0, PartByteRole).toInt(), State());
     if (!target) return;
     {
@@ -103,11 +103,11 @@ void TForm1::TreeView1DblClick() {
     }
     ComboBox2Change();
     UpdateComboBoxValues(false);
-    engine_->SelectRow(StateToId(engine_->Table, State()));
-    engine_->SelectedPart = parts_->currentIndex();
+    engine_->SelectRow(StateToId(engine_->Table(), State()));
+    engine_->SelectPart(ChosenPart());
     BringPagesToChoosers();
-    EnableSizeFieldsFor(engine_->SelectedPart);
-    engine_->DrawOverlay(engine_->SelectedPart);
+    EnableSizeFieldsFor(engine_->SelectedPart());
+    engine_->DrawOverlay(engine_->SelectedPart());
     engine_->DrawPreview();
     engine_->NotifyPartChanged();
     ShowPreviewImage();
@@ -115,24 +115,24 @@ void TForm1::TreeView1DblClick() {
     Zoom(lastPointer_.x(), lastPointer_.y());
 }
 
-void TForm1::Undo1Click() {
+void MainWindow::Undo1Click() {
     if (!engine_->Undo()) dialogs_.Beep();
     ShowPreviewImage();
     FillWarningTree();
 }
 
-void TForm1::Redo1Click() {
+void MainWindow::Redo1Click() {
     if (!engine_->Redo()) dialogs_.Beep();
     ShowPreviewImage();
     FillWarningTree();
 }
 
-void TForm1::DrawGrid() {
-    GridView()->Model().Fill(engine_->Table);
-    grid_->Model().SetSelection(StateToId(engine_->Table, State()), parts_->currentIndex());
+void MainWindow::DrawGrid() {
+    GridView()->Model().Fill(engine_->Table());
+    grid_->Model().SetSelection(StateToId(engine_->Table(), State()), ChosenPart());
 }
 
-void TForm1::PageChanged(int index) {
+void MainWindow::PageChanged(int index) {
     if (index == 1) {
         DrawGrid();
     } else {

@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TForm3::TForm3(DialogService& dialogs, const QString& programDir, QWidget* parent)
+QuickConfigurationDialog::QuickConfigurationDialog(DialogService& dialogs,
+                                                   const QString& programDir, QWidget* parent)
     : ToolDialog(QStringLiteral("Quick configuration..."), QSize(), dialogs, parent),
       dialogs_(dialogs), programDir_(programDir) {
     auto* body = new QWidget(this);
@@ -70,10 +71,10 @@ TForm3::TForm3(DialogService& dialogs, const QString& programDir, QWidget* paren
     layout->addLayout(bottom);
     FitClientTo(body);
 
-    connect(buttons_[0], &QPushButton::clicked, this, &TForm3::sButton1Click);
-    connect(buttons_[1], &QPushButton::clicked, this, &TForm3::sButton2Click);
-    connect(buttons_[2], &QPushButton::clicked, this, &TForm3::sButton3Click);
-    connect(buttons_[3], &QPushButton::clicked, this, &TForm3::sButton4Click);
+    connect(buttons_[0], &QPushButton::clicked, this, &QuickConfigurationDialog::sButton1Click);
+    connect(buttons_[1], &QPushButton::clicked, this, &QuickConfigurationDialog::sButton2Click);
+    connect(buttons_[2], &QPushButton::clicked, this, &QuickConfigurationDialog::sButton3Click);
+    connect(buttons_[3], &QPushButton::clicked, this, &QuickConfigurationDialog::sButton4Click);
     connect(buttons_[4], &QPushButton::clicked, this, &QDialog::reject);
     connect(buttons_[5], &QPushButton::clicked, this, &QDialog::accept);
     connect(buttons_[6], &QPushButton::clicked, sEdit1, &QLineEdit::clear);
@@ -82,27 +83,28 @@ TForm3::TForm3(DialogService& dialogs, const QString& programDir, QWidget* paren
             [this] { sEdit3->setText(programDir_ + QStringLiteral("Inventory.txt")); });
 }
 
-void TForm3::SetFields(const QString& palette, const QString& workingDir, const QString& txtFile) {
+void QuickConfigurationDialog::SetFields(const QString& palette, const QString& workingDir,
+                                         const QString& txtFile) {
     sEdit1->setText(palette);
     sEdit2->setText(workingDir);
     sEdit3->setText(txtFile);
 }
 
-QString TForm3::PaletteField() const {
+QString QuickConfigurationDialog::PaletteField() const {
     return sEdit1->text();
 }
-QString TForm3::WorkingDirField() const {
+QString QuickConfigurationDialog::WorkingDirField() const {
     return sEdit2->text();
 }
-QString TForm3::TxtField() const {
+QString QuickConfigurationDialog::TxtField() const {
     return sEdit3->text();
 }
 
-QPushButton* TForm3::Button(int number) const {
+QPushButton* QuickConfigurationDialog::Button(int number) const {
     return buttons_[number - 1];
 }
 
-void TForm3::sButton1Click() {
+void QuickConfigurationDialog::sButton1Click() {
     const auto file = dialogs_.OpenFileName(
         {windowTitle(),
          QStringLiteral("All suported (*.dat; *.PL2)|*.dat;*.PL2|Palette file (*.dat)|*.dat|"
@@ -111,7 +113,7 @@ void TForm3::sButton1Click() {
     if (file) sEdit1->setText(*file);
 }
 
-void TForm3::sButton2Click() {
+void QuickConfigurationDialog::sButton2Click() {
     const auto folder = dialogs_.FolderName(windowTitle(), folderStart_);
     if (!folder) return;
     const QString chosen =
@@ -122,7 +124,7 @@ void TForm3::sButton2Click() {
 
 // Mod art is painted for the game's palette; a working directory inside a game or mod tree
 // brings that tree's palette within reach, so offer it when none is chosen.
-void TForm3::OfferGamePalette(const QString& workingDir) {
+void QuickConfigurationDialog::OfferGamePalette(const QString& workingDir) {
     if (!sEdit1->text().isEmpty()) return;
     const auto palette = GamePaletteFor(FromQ(workingDir));
     if (!palette) return;
@@ -134,14 +136,14 @@ void TForm3::OfferGamePalette(const QString& workingDir) {
         sEdit1->setText(ToQ(*palette));
 }
 
-void TForm3::sButton3Click() {
+void QuickConfigurationDialog::sButton3Click() {
     const auto file = dialogs_.OpenFileName(
         {windowTitle(), QStringLiteral("Textual Inventory File (*.txt)|*.txt|Any File (*.*)|*.*"),
          QString()});
     if (file) sEdit3->setText(*file);
 }
 
-void TForm3::sButton4Click() {
+void QuickConfigurationDialog::sButton4Click() {
     DialogService::FileRequest request{
         QStringLiteral("Export Options.ini"),
         QStringLiteral("Options File (*.ini)|*.ini|Any File (*.*)|*.*"), QStringLiteral("ini")};

@@ -9,12 +9,13 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
-// TForm3: "Quick configuration...", the three paths that decide what the program works on,
-// and the export of an Options.ini template.
-class TForm3 : public ToolDialog {
+// QuickConfigurationDialog: "Quick configuration...", the three paths that decide what the program
+// works on, and the export of an Options.ini template.
+class QuickConfigurationDialog : public ToolDialog {
     Q_OBJECT
 public:
-    TForm3(DialogService& dialogs, const QString& programDir, QWidget* parent = nullptr);
+    QuickConfigurationDialog(DialogService& dialogs, const QString& programDir,
+                             QWidget* parent = nullptr);
 
     // The folder the working-directory chooser starts in.
     void SetFolderChooserStart(const QString& folder) { folderStart_ = folder; }

@@ -19,7 +19,7 @@ constexpr int DateWidth = 200;
 
 } // namespace
 
-RecentMenuItem::RecentMenuItem(TRecentFiles entry, QAction* action, QWidget* parent)
+RecentMenuItem::RecentMenuItem(RecentEntry entry, QAction* action, QWidget* parent)
     : QWidget(parent), entry_(std::move(entry)), action_(action) {
     QFont small = font();
     small.setPixelSize(10);
@@ -76,7 +76,7 @@ void RecentMenuItem::mouseReleaseEvent(QMouseEvent* event) {
     action_->trigger();
 }
 
-QAction* AddRecentItem(QMenu* menu, const TRecentFiles& entry, int place) {
+QAction* AddRecentItem(QMenu* menu, const RecentEntry& entry, int place) {
     auto* action = new QWidgetAction(menu);
     action->setDefaultWidget(new RecentMenuItem(entry, action));
     action->setStatusTip(ToQ(entry.Txt));

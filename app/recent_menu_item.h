@@ -12,7 +12,7 @@ class QMenu;
 class RecentMenuItem : public QWidget {
     Q_OBJECT
 public:
-    RecentMenuItem(TRecentFiles entry, QAction* action, QWidget* parent = nullptr);
+    RecentMenuItem(RecentEntry entry, QAction* action, QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {300, 52}; }
     // The four texts as drawn, after the labels.
@@ -25,11 +25,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    TRecentFiles entry_;
+    RecentEntry entry_;
     QAction* action_;
     bool hovered_ = false;
 };
 
 // Appends a recent item for entry to menu: its status tip is the entry's table path, its
 // shortcut Ctrl with the digit of its place (Ctrl+0 for the tenth).
-QAction* AddRecentItem(QMenu* menu, const TRecentFiles& entry, int place);
+QAction* AddRecentItem(QMenu* menu, const RecentEntry& entry, int place);

@@ -83,10 +83,10 @@ void TableGridModel::ClearCells() {
     endResetModel();
 }
 
-void TableGridModel::SetSelection(int row, int part) {
+void TableGridModel::SetSelection(int row, PartKind part) {
     auto line = std::find(tableRows_.begin(), tableRows_.end(), row);
     selectedRow_ = line == tableRows_.end() ? -1 : int(line - tableRows_.begin());
-    selectedPart_ = part;
+    selectedPart_ = PartIndex(part);
     if (rows_ > 0)
         emit dataChanged(index(0, 0), index(rows_ - 1, ColumnCount - 1), {Qt::BackgroundRole});
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/document/constants.h"
+
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
@@ -20,7 +22,7 @@ public:
     void Fill(const InventoryTable& table);
     // Discards the cell texts; the counts and titles stay.
     void ClearCells();
-    void SetSelection(int row, int part);
+    void SetSelection(int row, PartKind part);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -1,8 +1,8 @@
 // Colour conversion of a whole 820x620 border picture with a fresh matcher each time, as
 // an import does: a typical painted border (a few hundred colours) and the worst case of a
 // picture in which every pixel has its own colour. The floor copies the same picture.
-#include "engine/tools/border_import.h"
-#include "engine/tools/border_sprite.h"
+#include "engine/border/border_import.h"
+#include "engine/border/border_sprite.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,8 +10,8 @@
 
 namespace {
 
-TPalette GamePalette() {
-    TPalette palette{};
+Palette GamePalette() {
+    Palette palette{};
     uint32_t state = 7;
     for (int i = 1; i < 256; ++i) {
         state = state * 1103515245u + 12345u;
@@ -40,9 +40,9 @@ Bitmap32 AllDistinctPicture() {
 }
 
 void Convert(benchmark::State& state, const Bitmap32& picture) {
-    const TPalette palette = GamePalette();
+    const Palette palette = GamePalette();
     for (auto _ : state) {
-        TColorMatcher matcher(palette, TPaletteMode::ActSafe);
+        ColorMatcher matcher(palette, PaletteMode::ActSafe);
         Bitmap32 converted = ImportBorderPicture(picture, &matcher);
         benchmark::DoNotOptimize(converted.Bits());
     }
@@ -59,11 +59,11 @@ void BM_ConvertAllDistinctColours(benchmark::State& state) {
 BENCHMARK(BM_ConvertAllDistinctColours)->Unit(benchmark::kMillisecond);
 
 void BM_SaveTypicalBorder(benchmark::State& state) {
-    const TPalette palette = GamePalette();
+    const Palette palette = GamePalette();
     const Bitmap32 picture = ImportBorderPicture(TypicalPicture(), nullptr);
     for (auto _ : state) {
-        TColorMatcher matcher(palette, TPaletteMode::ActSafe);
-        TDC6_Decoder sprite = BuildBorderSprite(picture, matcher);
+        ColorMatcher matcher(palette, PaletteMode::ActSafe);
+        Dc6Decoder sprite = BuildBorderSprite(picture, matcher);
         benchmark::DoNotOptimize(sprite.SaveToStream(false).data());
     }
 }

@@ -8,7 +8,7 @@
 namespace {
 
 std::vector<uint8_t> PatternSprite() {
-    TByteMap map(256, 256);
+    ByteMap map(256, 256);
     uint32_t state = 7;
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256;) {
@@ -18,18 +18,18 @@ std::vector<uint8_t> PatternSprite() {
             for (int i = 0; i < run && x < 256; ++i, ++x)
                 map.SetValue(x, y, opaque ? uint8_t(1 + (state >> 24) % 200) : 0);
         }
-    TDC6_Decoder sprite;
+    Dc6Decoder sprite;
     sprite.InsertDirections(0, 1);
     sprite.InsertFrames(map, 0, 1);
     return sprite.SaveToStream(false);
 }
 
 void DrawAt(benchmark::State& state, const char* placement) {
-    TPalette palette;
+    Palette palette;
     for (std::size_t i = 0; i < palette.size(); ++i)
         palette[i] = PackColor(uint8_t(i), uint8_t(i * 3), uint8_t(i * 7));
     Bitmap32 surface(800, 600, 0);
-    TMyByteMap map(&surface, palette);
+    PlacedFrame map(&surface, palette);
     map.LoadFrame(PatternSprite(), 0, 0);
     map.SetPlacement(placement, false);
     for (auto _ : state) {

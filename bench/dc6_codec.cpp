@@ -11,8 +11,8 @@
 namespace {
 
 // Lines of opaque runs and transparent gaps of 1 .. maxRun pixels.
-TByteMap PatternFrame(int seed, int maxRun) {
-    TByteMap map(256, 256);
+ByteMap PatternFrame(int seed, int maxRun) {
+    ByteMap map(256, 256);
     uint32_t state = uint32_t(seed) * 2654435761u + 1;
     for (int y = 0; y < 256; ++y)
         for (int x = 0; x < 256;) {
@@ -27,7 +27,7 @@ TByteMap PatternFrame(int seed, int maxRun) {
 
 // The benchmark argument picks the longest run: 4 short, 40 mixed, 250 long.
 std::vector<uint8_t> SpriteBytes(int maxRun) {
-    TDC6_Decoder sprite;
+    Dc6Decoder sprite;
     sprite.InsertDirections(0, 1);
     for (int f = 0; f < 16; ++f)
         sprite.InsertFrames(PatternFrame(f, maxRun), f, 1);
@@ -88,7 +88,7 @@ BENCHMARK(BM_DC6DecodedSizeMemcpy)->Unit(benchmark::kMicrosecond);
 void BM_DC6Decode(benchmark::State& state) {
     const auto bytes = SpriteBytes(int(state.range(0)));
     for (auto _ : state) {
-        TDC6_Decoder loaded;
+        Dc6Decoder loaded;
         loaded.LoadFromStream(std::span<const uint8_t>(bytes));
         benchmark::DoNotOptimize(loaded.FrameMap(0, 15).Bits().data());
     }
@@ -97,7 +97,7 @@ void BM_DC6Decode(benchmark::State& state) {
 BENCHMARK(BM_DC6Decode)->Apply(RunLengths)->Unit(benchmark::kMicrosecond);
 
 void BM_DC6Encode(benchmark::State& state) {
-    TDC6_Decoder sprite;
+    Dc6Decoder sprite;
     const auto source = SpriteBytes(int(state.range(0)));
     sprite.LoadFromStream(std::span<const uint8_t>(source));
     std::size_t size = 0;

@@ -2,10 +2,10 @@
 // border and the bar shown (hit test, DragTo with its overlay redraw, and the composition
 // of the shown image), and one layout check of the expansion table with and without
 // building the warnings tree.
+#include "engine/core/editor_core.h"
 #include "engine/document/table_reader.h"
 #include "engine/editing/layout_check.h"
 #include "engine/editing/warning_tree.h"
-#include "engine/preview/page_main.h"
 #include "engine/settings/resources.h"
 
 #include <benchmark/benchmark.h>
@@ -34,7 +34,7 @@ InventoryTable ExpansionTable() {
 // An engine dragging the right edge of Amazon2's grid, pressed at (X, Y).
 struct DragSetup {
     NoPrompt Prompt;
-    TPage_Main Main{Prompt};
+    EditorCore Main{Prompt};
     PointerOptions Options;
     int X = 0, Y = 0;
 
@@ -46,7 +46,7 @@ struct DragSetup {
         Main.OpenSettings(true);
         Main.ReloadPreview(true);
         std::filesystem::remove(home);
-        Main.Table = ExpansionTable();
+        Main.ReplaceTable(ExpansionTable());
         Main.SetBorderLayer(true);
         Main.SetPanelLayer(true);
         Main.SetBarLayer(true);
@@ -55,8 +55,8 @@ struct DragSetup {
         Main.SetClassic(false);
         Main.SelectRow(16);
         Main.SetBorderMode(BorderChoice::BesidePanel);
-        Main.SelectedPart = static_cast<int>(PartKind::grid);
-        const TablePart& grid = Main.Table.Rows[16].Part(PartKind::grid);
+        Main.SelectPart(PartAt(static_cast<int>(PartKind::grid)));
+        const TablePart& grid = Main.Table().Rows[16].Part(PartKind::grid);
         X = grid.Right;
         Y = (grid.Top + grid.Bottom) / 2;
         Main.MouseDown(X, Y, Options);
@@ -79,7 +79,7 @@ void BM_DragMoveWithoutCompose(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         drag.Main.MouseMove(drag.X + (step++ % 40) - 20, drag.Y, drag.Options);
-        benchmark::DoNotOptimize(drag.Main.Preview.Overlay.Bits());
+        benchmark::DoNotOptimize(drag.Main.Layers().Overlay.Bits());
     }
 }
 

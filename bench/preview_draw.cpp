@@ -1,7 +1,7 @@
 // One full preview redraw: the overlay, DrawPreview (panel, border, bar from the
 // compiled-in art) and composing the four layers into the displayed image, all of it, per
 // page and layout mode, against the floor of one memcpy of an 800x600 frame.
-#include "engine/preview/page_main.h"
+#include "engine/core/editor_core.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,12 +19,12 @@ public:
 };
 
 // One engine for all runs, started from an empty home so every graphic is compiled in.
-TPage_Main& Engine() {
+EditorCore& Engine() {
     static SilentPrompt prompt;
-    static std::unique_ptr<TPage_Main> main = [] {
+    static std::unique_ptr<EditorCore> main = [] {
         std::string home = (std::filesystem::temp_directory_path() / "ornivale-XXXXXX").string();
         if (!::mkdtemp(home.data())) home = std::filesystem::temp_directory_path().string();
-        auto engine = std::make_unique<TPage_Main>(prompt);
+        auto engine = std::make_unique<EditorCore>(prompt);
         engine->SetProgramDir(home);
         engine->OpenSettings(true);
         engine->ReloadPreview(true);
@@ -32,7 +32,7 @@ TPage_Main& Engine() {
         engine->SetBorderLayer(true);
         engine->SetPanelLayer(true);
         engine->SetBarLayer(true);
-        engine->DrawOverlay(engine->SelectedPart);
+        engine->DrawOverlay(engine->SelectedPart());
         std::filesystem::remove(home);
         return engine;
     }();
@@ -41,7 +41,7 @@ TPage_Main& Engine() {
 
 // Arguments: the 800x600 row of the page, the layout mode 0..3.
 void FullRedraw(benchmark::State& state) {
-    TPage_Main& main = Engine();
+    EditorCore& main = Engine();
     int mode = int(state.range(1));
     bool lowRes = mode < 2;
     main.SelectRow(int(state.range(0)) - (lowRes ? 16 : 0));
@@ -50,33 +50,33 @@ void FullRedraw(benchmark::State& state) {
     main.SetBorderMode(BorderChoice::BesidePanel);
     for (auto _ : state) {
         // As a change of page does, and the whole image composed as after a change of mode.
-        main.DrawOverlay(main.SelectedPart);
+        main.DrawOverlay(main.SelectedPart());
         main.DrawPreview();
-        main.Preview.Stale = {0, 0, ScreenWidth, ScreenHeight};
+        main.Layers().Stale = {0, 0, ScreenWidth, ScreenHeight};
         benchmark::DoNotOptimize(main.ComposePreview().Bits());
     }
 }
 
 // The two halves of a redraw apart, for the character page at 800x600 expansion.
 void DrawOnly(benchmark::State& state) {
-    TPage_Main& main = Engine();
+    EditorCore& main = Engine();
     main.SelectRow(16);
     main.SetLowRes(false);
     main.SetClassic(false);
     for (auto _ : state) {
         main.DrawPreview();
-        benchmark::DoNotOptimize(main.Preview.PanelSurface.Bits());
+        benchmark::DoNotOptimize(main.Layers().PanelSurface.Bits());
     }
 }
 
 void ComposeOnly(benchmark::State& state) {
-    TPage_Main& main = Engine();
+    EditorCore& main = Engine();
     main.SelectRow(16);
     main.SetLowRes(false);
     main.SetClassic(false);
     main.DrawPreview();
     for (auto _ : state) {
-        main.Preview.Stale = {0, 0, ScreenWidth, ScreenHeight};
+        main.Layers().Stale = {0, 0, ScreenWidth, ScreenHeight};
         benchmark::DoNotOptimize(main.ComposePreview().Bits());
     }
 }

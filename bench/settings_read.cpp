@@ -1,10 +1,10 @@
 // Cost of the settings reads of a full reload: opening the stores, then reading every
 // layout key of the compiled-in copy, with and without an Options.ini beside the program.
-#include "engine/preview/page_main.h"
+#include "base/file_bytes.h"
+#include "engine/core/editor_core.h"
 #include "engine/settings/ini_disk_file.h"
 #include "engine/settings/ini_file.h"
 #include "engine/settings/resources.h"
-#include "graphics/file_bytes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,7 +47,7 @@ void ReloadSettings(benchmark::State& state, const std::string& optionsIni) {
             (home / "Options.ini").string(),
             std::span(reinterpret_cast<const uint8_t*>(optionsIni.data()), optionsIni.size()));
     NoPrompt prompt;
-    TPage_Main main(prompt);
+    EditorCore main(prompt);
     main.SetProgramDir(home.string());
     auto keys = LayoutKeys();
     for (auto _ : state) {

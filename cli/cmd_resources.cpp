@@ -1,7 +1,7 @@
 #include "cli/commands.h"
 
+#include "base/file_bytes.h"
 #include "engine/settings/resources.h"
-#include "graphics/file_bytes.h"
 
 #include <cstdio>
 #include <stdexcept>

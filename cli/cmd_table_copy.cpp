@@ -30,7 +30,7 @@ int Copy(const QCommandLineParser& parser) {
                                        "names it, or an index 0..31)");
     if (const std::string refusal = CopyRefusal(table, *row, *target); !refusal.empty())
         return CliFail(in, refusal, ExitError);
-    CopyInventories(table, *row, int(*target), offset->first, offset->second);
+    CopyInventories(table, *row, *target, offset->first, offset->second);
     return SaveTableFile(OptionText(parser, "o"), table);
 }
 

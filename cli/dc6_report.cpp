@@ -9,19 +9,19 @@
 
 namespace {
 
-std::vector<std::string> HeaderConditionNames(const TDC6_Decoder& sprite) {
+std::vector<std::string> HeaderConditionNames(const Dc6Decoder& sprite) {
     std::vector<std::string> names;
     for (int c = 0; c < DC6H_Count; ++c)
-        if (sprite.HeaderStatus().Has(TDC6_HeaderCondition(c)))
-            names.push_back(DC6HeaderConditionName(TDC6_HeaderCondition(c)));
+        if (sprite.HeaderStatus().Has(Dc6HeaderCondition(c)))
+            names.push_back(DC6HeaderConditionName(Dc6HeaderCondition(c)));
     return names;
 }
 
-std::vector<std::string> FrameConditionNames(const TDC6_Decoder& sprite, int dir, int frame) {
+std::vector<std::string> FrameConditionNames(const Dc6Decoder& sprite, int dir, int frame) {
     std::vector<std::string> names;
     for (int c = 0; c < DC6F_Count; ++c)
-        if (sprite.FrameStatus(dir, frame).Has(TDC6_FrameCondition(c)))
-            names.push_back(DC6FrameConditionName(TDC6_FrameCondition(c)));
+        if (sprite.FrameStatus(dir, frame).Has(Dc6FrameCondition(c)))
+            names.push_back(DC6FrameConditionName(Dc6FrameCondition(c)));
     return names;
 }
 
@@ -65,8 +65,8 @@ std::string QuotedComment(const std::string& comment) {
     return out + "\"";
 }
 
-QJsonObject FrameJson(const TDC6_Decoder& sprite, int d, int f) {
-    const TDC6_FrameHeader& h = *sprite.FrameHeader(d, f);
+QJsonObject FrameJson(const Dc6Decoder& sprite, int d, int f) {
+    const Dc6FrameHeader& h = *sprite.FrameHeader(d, f);
     return {{"direction", d},
             {"frame", f},
             {"flip", qint64(h.Flip)},
@@ -79,8 +79,8 @@ QJsonObject FrameJson(const TDC6_Decoder& sprite, int d, int f) {
             {"conditions", JsonNames(FrameConditionNames(sprite, d, f))}};
 }
 
-std::string FrameText(const TDC6_Decoder& sprite, int d, int f) {
-    const TDC6_FrameHeader& h = *sprite.FrameHeader(d, f);
+std::string FrameText(const Dc6Decoder& sprite, int d, int f) {
+    const Dc6FrameHeader& h = *sprite.FrameHeader(d, f);
     return "direction " + std::to_string(d) + " frame " + std::to_string(f) + ": flip " +
            std::to_string(h.Flip) + ", " + std::to_string(h.Width) + " x " +
            std::to_string(h.Height) + ", offset " + std::to_string(h.OffsetX) + "," +
@@ -91,8 +91,8 @@ std::string FrameText(const TDC6_Decoder& sprite, int d, int f) {
 
 } // namespace
 
-std::string DC6ReportJson(const TDC6_Decoder& sprite) {
-    const TDC6_Header_Main& h = sprite.Header();
+std::string DC6ReportJson(const Dc6Decoder& sprite) {
+    const Dc6MainHeader& h = sprite.Header();
     QJsonArray frames;
     for (uint32_t d = 0; d < h.Directions; ++d)
         for (uint32_t f = 0; f < h.FramesPerDirection; ++f)
@@ -112,8 +112,8 @@ std::string DC6ReportJson(const TDC6_Decoder& sprite) {
     return QJsonDocument(report).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }
 
-std::string DC6ReportText(const TDC6_Decoder& sprite) {
-    const TDC6_Header_Main& h = sprite.Header();
+std::string DC6ReportText(const Dc6Decoder& sprite) {
+    const Dc6MainHeader& h = sprite.Header();
     std::string out =
         "version: " + std::to_string(h.Version) + "\nflags: " + std::to_string(h.Flags) +
         "\nencoding: " + std::to_string(h.Encoding) + "\ntermination: " + Hex(h.Termination) +

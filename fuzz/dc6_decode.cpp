@@ -11,13 +11,13 @@
 namespace {
 
 // Checks the invariants; the number of pixels decoded.
-std::size_t CheckInvariants(const TDC6_Decoder& d) {
+std::size_t CheckInvariants(const Dc6Decoder& d) {
     if (d.Directions() > 256 || d.FramesPerDirection() > 256) std::abort();
     std::size_t pixels = 0;
     for (uint32_t dir = 0; dir < d.Directions(); ++dir)
         for (uint32_t f = 0; f < d.FramesPerDirection(); ++f) {
-            const TByteMap& map = d.FrameMap(int(dir), int(f));
-            const TBitsMap& mask = d.FrameMask(int(dir), int(f));
+            const ByteMap& map = d.FrameMap(int(dir), int(f));
+            const BitsMap& mask = d.FrameMask(int(dir), int(f));
             if (uint32_t(map.Width()) != d.FrameWidth(int(dir), int(f)) ||
                 uint32_t(map.Height()) != d.FrameHeight(int(dir), int(f)) ||
                 mask.Width() != map.Width() || mask.Height() != map.Height())
@@ -31,7 +31,7 @@ std::size_t CheckInvariants(const TDC6_Decoder& d) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    TDC6_Decoder d;
+    Dc6Decoder d;
     // A lower bound than the program's (one frame of the largest size and its codes) keeps
     // each run, and the round trip below, fast; the rule is the same.
     d.DecodeLimit = std::size_t(1) << 17;
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         pixels > (std::size_t(1) << 14))
         return 0;
     auto bytes = d.SaveToStream(true);
-    TDC6_Decoder back;
+    Dc6Decoder back;
     back.LoadFromStream(std::span<const uint8_t>(bytes));
     CheckInvariants(back);
     for (uint32_t dir = 0; dir < d.Directions(); ++dir)

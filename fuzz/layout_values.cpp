@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     for (uint8_t code : ParseOrigins(text))
         if (code > 3) std::abort();
-    THitArea area = ParseHitAreas(text);
+    HitArea area = ParseHitAreas(text);
     (void)HitAreaContains(area, true, 0, 0);
     (void)ParseOffsets(text);
     (void)ParsePositions(text);

@@ -9,7 +9,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::span<const uint8_t> bytes(data, size);
     for (const char* name : {"fuzz.dat", "fuzz.PL2"}) {
-        TPalette palette;
+        Palette palette;
         palette.fill(0xFFFFFFFFu);
         ReadPaletteFor(name, bytes, palette);
         for (uint32_t c : palette)

@@ -1,7 +1,7 @@
 #include "graphics/byte_map.h"
 
+#include "base/file_bytes.h"
 #include "graphics/dc6_types.h"
-#include "graphics/file_bytes.h"
 #include "graphics/number_list.h"
 
 #include <algorithm>
@@ -17,12 +17,12 @@ uint32_t U32At(std::span<const uint8_t> bytes, uint64_t at) {
 
 } // namespace
 
-void TMyByteMap::MakeEmpty() {
+void PlacedFrame::MakeEmpty() {
     Data.assign(1, 0);
     decoded_.Codes = nullptr;
 }
 
-void TMyByteMap::LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t origin) {
+void PlacedFrame::LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t origin) {
     Origin = origin;
     uint64_t frames = uint64_t(U32At(stream, 16)) * U32At(stream, 20);
     // A frame whose pointer lies past the end of the file is not there, however many frames
@@ -49,52 +49,52 @@ void TMyByteMap::LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t o
     decoded_.Codes = nullptr;
 }
 
-void TMyByteMap::LoadFrameFromFile(const std::string& fileName, int32_t k, uint8_t origin) {
+void PlacedFrame::LoadFrameFromFile(const std::string& fileName, int32_t k, uint8_t origin) {
     Origin = origin;
     auto bytes = ReadFileBytes(fileName);
     if (!bytes) return MakeEmpty();
     LoadFrame(*bytes, k, origin);
 }
 
-void TMyByteMap::SetPlacement(std::string_view text, bool asOffset) {
+void PlacedFrame::SetPlacement(std::string_view text, bool asOffset) {
     const NumberList list = ScanNumberList(text, 8, true);
     auto& points = asOffset ? Offsets : Positions;
     for (int m = 0; m < 4; ++m)
         points[std::size_t(m)] = {list.ValueOr(2 * m, 0), list.ValueOr(2 * m + 1, 0)};
 }
 
-void TMyByteMap::SetPosition(int mode, int32_t x, int32_t y) {
+void PlacedFrame::SetPosition(int mode, int32_t x, int32_t y) {
     if (mode < 0 || mode > 3) return;
     Positions[std::size_t(mode)] = {x, y};
     Redraw();
 }
 
-void TMyByteMap::SetVisible(bool value) {
+void PlacedFrame::SetVisible(bool value) {
     Visible = value;
     Redraw();
 }
 
-void TMyByteMap::SetLowRes(bool value) {
+void PlacedFrame::SetLowRes(bool value) {
     LowRes = value;
     Redraw();
 }
 
-void TMyByteMap::SetClassic(bool value) {
+void PlacedFrame::SetClassic(bool value) {
     Classic = value;
     Redraw();
 }
 
-void TMyByteMap::SetMaxLines(uint16_t value) {
+void PlacedFrame::SetMaxLines(uint16_t value) {
     MaxLines = value;
     Redraw();
 }
 
-void TMyByteMap::Redraw() {
+void PlacedFrame::Redraw() {
     if (!Visible || !Target || Hold) return;
     DrawTo(*Target, Painted);
 }
 
-TPoint64 TMyByteMap::TopLeft() const {
+Point64 PlacedFrame::TopLeft() const {
     const auto m = std::size_t(Mode());
     int64_t x0 = int64_t(Positions[m].X) + FrameOffset.X + Offsets[m].X;
     int64_t top = int64_t(Positions[m].Y) + FrameOffset.Y + Offsets[m].Y;
@@ -103,21 +103,21 @@ TPoint64 TMyByteMap::TopLeft() const {
     return {x0, top};
 }
 
-const SpriteSpans& TMyByteMap::Decoded() const {
+const SpriteSpans& PlacedFrame::Decoded() const {
     DecodedFrame& d = decoded_;
     if (d.Codes != Data.data() || d.Size != Data.size() || d.Width != Width || d.Height != Height ||
-        d.Colors != *Palette) {
-        d = {Data.data(), Data.size(), Width, Height, *Palette, {}};
-        d.Spans.Build(Data, Width, Height, *Palette);
+        d.Colors != *Colors) {
+        d = {Data.data(), Data.size(), Width, Height, *Colors, {}};
+        d.Spans.Build(Data, Width, Height, *Colors);
     }
     return d.Spans;
 }
 
-void TMyByteMap::DrawTo(Bitmap32& surface, PaintedArea* painted) const {
+void PlacedFrame::DrawTo(Bitmap32& surface, PaintedArea* painted) const {
     // Only the frame's own box is painted: its Height lines (at most MaxLines of them) and
     // its Width columns; codes past the top line's end are ignored, as the game does.
     const int lines = int(std::min<int64_t>(MaxLines, Height));
     if (Data.size() <= 1 || lines <= 0 || Width <= 0) return;
-    const TPoint64 topLeft = TopLeft();
+    const Point64 topLeft = TopLeft();
     Decoded().Paint(surface, topLeft.X, topLeft.Y + Height - 1, lines, painted);
 }

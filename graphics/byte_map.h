@@ -17,7 +17,7 @@
 // One DC6 frame kept run-length coded exactly as the file stores it, with its place on
 // the game screen in the four layout modes (640c, 640e, 800c, 800e), painted on demand
 // onto the shared preview surface through the engine's palette.
-class TMyByteMap {
+class PlacedFrame {
 public:
     // Frames whose coded data is longer than this load as the empty map.
     static constexpr uint32_t MaxLength = 3145728;
@@ -27,8 +27,8 @@ public:
 
     // target may be null (nothing is repainted automatically until one is set); painted,
     // when given, notes what the automatic repaints paint on target.
-    TMyByteMap(Bitmap32* target, const TPalette& palette, PaintedArea* painted = nullptr)
-        : Target(target), Palette(&palette), Painted(painted) {}
+    PlacedFrame(Bitmap32* target, const Palette& palette, PaintedArea* painted = nullptr)
+        : Target(target), Colors(&palette), Painted(painted) {}
 
     // Reads frame k of a DC6 image; the map becomes empty when the frame is not found.
     void LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t origin);
@@ -52,7 +52,7 @@ public:
     int Mode() const { return (LowRes ? 0 : 2) + (Classic ? 0 : 1); }
     // Top-left corner of the frame in the current mode, origin applied; summed in 64 bits
     // so far-off placements stay far off instead of wrapping onto the screen.
-    TPoint64 TopLeft() const;
+    Point64 TopLeft() const;
     bool IsEmpty() const { return Data.size() <= 1; }
     void MakeEmpty();
 
@@ -61,12 +61,12 @@ public:
     std::vector<uint8_t> Data{0};
     Bitmap32* Target;
     // The colours the indices paint with; a loader may point it at other colours.
-    const TPalette* Palette;
+    const Palette* Colors;
     PaintedArea* Painted;
     bool Transparent = true;
-    TPoint FrameOffset;
-    std::array<TPoint, 4> Offsets{};
-    std::array<TPoint, 4> Positions{};
+    Point FrameOffset;
+    std::array<Point, 4> Offsets{};
+    std::array<Point, 4> Positions{};
     uint8_t Origin = 0;
     bool Visible = false;
     int32_t Height = 0;
@@ -84,7 +84,7 @@ private:
         std::size_t Size = 0;
         int32_t Width = 0;
         int32_t Height = 0;
-        TPalette Colors{};
+        Palette Colors{};
         SpriteSpans Spans;
     };
     const SpriteSpans& Decoded() const;
@@ -92,4 +92,4 @@ private:
 };
 
 // A page's maps; the page owns them and their addresses never change.
-using TMyByteMapArray = std::vector<std::unique_ptr<TMyByteMap>>;
+using PlacedFrames = std::vector<std::unique_ptr<PlacedFrame>>;

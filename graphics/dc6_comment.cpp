@@ -24,7 +24,7 @@ uint32_t AlphabetPosition(char c) {
 
 } // namespace
 
-std::string TDC6_Decoder::ScrambleText(const std::string& text) {
+std::string Dc6Decoder::ScrambleText(const std::string& text) {
     std::string out = text;
     uint16_t key = InitialKey;
     for (char& c : out) {
@@ -34,7 +34,7 @@ std::string TDC6_Decoder::ScrambleText(const std::string& text) {
     return out;
 }
 
-std::string TDC6_Decoder::UnscrambleText(const std::string& text) {
+std::string Dc6Decoder::UnscrambleText(const std::string& text) {
     std::string out = text;
     uint16_t key = InitialKey;
     for (char& c : out) {
@@ -45,7 +45,7 @@ std::string TDC6_Decoder::UnscrambleText(const std::string& text) {
     return out;
 }
 
-std::string TDC6_Decoder::EncodeText64(const std::string& bytes) {
+std::string Dc6Decoder::EncodeText64(const std::string& bytes) {
     std::string out;
     for (std::size_t i = 0; i < bytes.size(); i += 3) {
         std::size_t group = std::min<std::size_t>(3, bytes.size() - i);
@@ -58,7 +58,7 @@ std::string TDC6_Decoder::EncodeText64(const std::string& bytes) {
     return out;
 }
 
-std::string TDC6_Decoder::DecodeText64(const std::string& text) {
+std::string Dc6Decoder::DecodeText64(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); i += 4) {
         std::size_t group = std::min<std::size_t>(4, text.size() - i);

@@ -1,13 +1,13 @@
 #include "graphics/dc6_decoder.h"
 
+#include "base/file_bytes.h"
 #include "graphics/dc6_runs.h"
-#include "graphics/file_bytes.h"
 
 #include <algorithm>
 
 // A read position over the file's bytes. Reading past the end yields zeros, so header
 // fields lying past the end keep their zero values.
-class TDC6_Decoder::Reader {
+class Dc6Decoder::Reader {
 public:
     explicit Reader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
 
@@ -42,8 +42,8 @@ uint32_t CheckCount(uint32_t value, auto& status, auto tooSmall, auto tooBig) {
 
 } // namespace
 
-void TDC6_Decoder::Reset() {
-    header_ = TDC6_Header_Main{};
+void Dc6Decoder::Reset() {
+    header_ = Dc6MainHeader{};
     framesHeader_.clear();
     headerStatus_ = {};
     framesStatus_.clear();
@@ -54,7 +54,7 @@ void TDC6_Decoder::Reset() {
     decodedPixels_ = 0;
 }
 
-void TDC6_Decoder::LoadFromStream(std::optional<std::span<const uint8_t>> stream) {
+void Dc6Decoder::LoadFromStream(std::optional<std::span<const uint8_t>> stream) {
     if (!stream) return;
     Reset();
     Reader reader(*stream);
@@ -64,14 +64,14 @@ void TDC6_Decoder::LoadFromStream(std::optional<std::span<const uint8_t>> stream
             DecodeFrame(int(d), int(f), 0, reader);
 }
 
-bool TDC6_Decoder::LoadFromFile(const std::string& fileName) {
+bool Dc6Decoder::LoadFromFile(const std::string& fileName) {
     auto bytes = ReadFileBytes(fileName);
     if (!bytes) return false;
     LoadFromStream(std::span<const uint8_t>(*bytes));
     return true;
 }
 
-void TDC6_Decoder::ReadHeaders(Reader& stream) {
+void Dc6Decoder::ReadHeaders(Reader& stream) {
     stream.Seek(0);
     header_.Version = stream.U32();
     header_.Flags = stream.U32();
@@ -98,7 +98,7 @@ void TDC6_Decoder::ReadHeaders(Reader& stream) {
             ReadFrameHeader(stream, int(d), int(f));
 }
 
-void TDC6_Decoder::CapCountsByPointerRoom(uint64_t fileSize) {
+void Dc6Decoder::CapCountsByPointerRoom(uint64_t fileSize) {
     // A header cannot declare more frames than its file has pointers for, so a hostile
     // header costs what its bytes cost.
     if (header_.Directions == 0 || header_.FramesPerDirection == 0) return;
@@ -115,7 +115,7 @@ void TDC6_Decoder::CapCountsByPointerRoom(uint64_t fileSize) {
     }
 }
 
-void TDC6_Decoder::ReadComment(Reader& stream) {
+void Dc6Decoder::ReadComment(Reader& stream) {
     const auto& pointers = header_.Pointers;
     if (pointers.empty()) return;
     int64_t smallest = *std::min_element(pointers.begin(), pointers.end());
@@ -131,19 +131,19 @@ void TDC6_Decoder::ReadComment(Reader& stream) {
     comment_ = UnscrambleText(DecodeText64(stored)).substr(0, 63);
 }
 
-void TDC6_Decoder::ResizeFrameArrays() {
+void Dc6Decoder::ResizeFrameArrays() {
     std::size_t dirs = header_.Directions, frames = header_.FramesPerDirection;
-    framesHeader_.assign(dirs, std::vector<TDC6_FrameHeader>(frames));
-    framesStatus_.assign(dirs, std::vector<TDC6_HeaderStatus_Frame>(frames));
-    frames_.assign(dirs, std::vector<TByteMap>(frames));
-    masks_.assign(dirs, std::vector<TBitsMap>(frames));
+    framesHeader_.assign(dirs, std::vector<Dc6FrameHeader>(frames));
+    framesStatus_.assign(dirs, std::vector<Dc6FrameStatus>(frames));
+    frames_.assign(dirs, std::vector<ByteMap>(frames));
+    masks_.assign(dirs, std::vector<BitsMap>(frames));
 }
 
-void TDC6_Decoder::ReadFrameHeader(Reader& stream, int dir, int frame) {
+void Dc6Decoder::ReadFrameHeader(Reader& stream, int dir, int frame) {
     std::size_t k = std::size_t(dir) * header_.FramesPerDirection + std::size_t(frame);
     uint32_t pointer = header_.Pointers[k];
-    TDC6_FrameHeader& h = framesHeader_[dir][frame];
-    TDC6_HeaderStatus_Frame& status = framesStatus_[dir][frame];
+    Dc6FrameHeader& h = framesHeader_[dir][frame];
+    Dc6FrameStatus& status = framesStatus_[dir][frame];
     stream.Seek(pointer);
     h.Flip = stream.U32();
     h.Width = CheckCount(stream.U32(), status, DC6F_WidthToSmall, DC6F_WidthToBig);
@@ -161,8 +161,8 @@ void TDC6_Decoder::ReadFrameHeader(Reader& stream, int dir, int frame) {
         status.Add(DC6F_SizeToBig);
 }
 
-void TDC6_Decoder::DecodeFrame(int dir, int frame, uint8_t fill, Reader& stream) {
-    TDC6_FrameHeader& h = framesHeader_[dir][frame];
+void Dc6Decoder::DecodeFrame(int dir, int frame, uint8_t fill, Reader& stream) {
+    Dc6FrameHeader& h = framesHeader_[dir][frame];
     uint64_t start =
         uint64_t(
             header_.Pointers[std::size_t(dir) * header_.FramesPerDirection + std::size_t(frame)]) +
@@ -180,8 +180,8 @@ void TDC6_Decoder::DecodeFrame(int dir, int frame, uint8_t fill, Reader& stream)
         return;
     }
     decodedPixels_ += cost;
-    TByteMap& map = frames_[dir][frame];
-    TBitsMap& mask = masks_[dir][frame];
+    ByteMap& map = frames_[dir][frame];
+    BitsMap& mask = masks_[dir][frame];
     int width = int(h.Width), height = int(h.Height);
     // Every pixel and bit is written by the decoding, so neither is cleared first.
     map.SetSizeToOverwrite(width, height);

@@ -13,13 +13,13 @@
 // A whole DC6 sprite in memory: each frame as an 8-bit map of palette indices and a
 // 1-bit opacity mask. Loading never refuses a file; what is wrong with it is recorded in
 // the header and frame statuses. A sprite can also be built frame by frame and written.
-class TDC6_Decoder {
+class Dc6Decoder {
 public:
     template <typename T> using PerDirection = std::vector<std::vector<T>>;
-    using TDC6_FramesHeader = PerDirection<TDC6_FrameHeader>;
-    using TDC6_FramesStatus = PerDirection<TDC6_HeaderStatus_Frame>;
-    using TDC6_FramesList = PerDirection<TByteMap>;
-    using TDC6_MasksList = PerDirection<TBitsMap>;
+    using Dc6FramesHeader = PerDirection<Dc6FrameHeader>;
+    using Dc6FramesStatus = PerDirection<Dc6FrameStatus>;
+    using Dc6FramesList = PerDirection<ByteMap>;
+    using Dc6MasksList = PerDirection<BitsMap>;
 
     // Frames are decoded only while their pixels and coded bytes add up to at most this
     // many (room for 256 frames of the largest size).
@@ -27,7 +27,7 @@ public:
     // The bound LoadFromStream applies; callers that only probe files (the fuzzer) lower it.
     std::size_t DecodeLimit = MaxDecodedPixels;
 
-    TDC6_Decoder() { Reset(); }
+    Dc6Decoder() { Reset(); }
 
     // An empty sprite: version 6, flags 1, encoding 0, termination 0xCDCDCDCD, no frames.
     void Reset();
@@ -45,21 +45,21 @@ public:
 
     // Results: how many directions or frames were inserted (0 when at is out of range).
     int32_t InsertDirections(int32_t at, int32_t count);
-    int32_t InsertFrames(const TByteMap& map, int32_t at, int32_t count);
+    int32_t InsertFrames(const ByteMap& map, int32_t at, int32_t count);
 
     uint32_t Directions() const { return header_.Directions; }
     uint32_t FramesPerDirection() const { return header_.FramesPerDirection; }
-    const TDC6_Header_Main& Header() const { return header_; }
-    TDC6_HeaderStatus HeaderStatus() const { return headerStatus_; }
+    const Dc6MainHeader& Header() const { return header_; }
+    Dc6HeaderStatus HeaderStatus() const { return headerStatus_; }
     // The frame's status; empty when out of range.
-    TDC6_HeaderStatus_Frame FrameStatus(int dir, int frame) const;
+    Dc6FrameStatus FrameStatus(int dir, int frame) const;
     // The frame's header for direct update (offsets); nullptr when out of range.
-    TDC6_FrameHeader* FrameHeader(int dir, int frame);
-    const TDC6_FrameHeader* FrameHeader(int dir, int frame) const;
+    Dc6FrameHeader* FrameHeader(int dir, int frame);
+    const Dc6FrameHeader* FrameHeader(int dir, int frame) const;
 
     // dir and frame are clamped into the loaded ranges; an empty sprite gives an empty map.
-    const TByteMap& FrameMap(int dir, int frame) const;
-    const TBitsMap& FrameMask(int dir, int frame) const;
+    const ByteMap& FrameMap(int dir, int frame) const;
+    const BitsMap& FrameMask(int dir, int frame) const;
 
     // Header fields; 0 when dir or frame is out of range.
     uint32_t FrameWidth(int dir, int frame) const;
@@ -103,12 +103,12 @@ private:
     void ResizeFrameArrays();
     std::array<uint8_t, DC6_CommentSize> StoreComment();
 
-    TDC6_Header_Main header_;
-    TDC6_FramesHeader framesHeader_;
-    TDC6_HeaderStatus headerStatus_;
-    TDC6_FramesStatus framesStatus_;
-    TDC6_FramesList frames_;
-    TDC6_MasksList masks_;
+    Dc6MainHeader header_;
+    Dc6FramesHeader framesHeader_;
+    Dc6HeaderStatus headerStatus_;
+    Dc6FramesStatus framesStatus_;
+    Dc6FramesList frames_;
+    Dc6MasksList masks_;
     std::string comment_;
     std::array<uint8_t, DC6_CommentSize> commentBuffer_{};
     std::size_t decodedPixels_ = 0;

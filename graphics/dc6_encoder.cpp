@@ -1,6 +1,6 @@
 #include "graphics/dc6_decoder.h"
 
-#include "graphics/file_bytes.h"
+#include "base/file_bytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +17,7 @@ void PokeU32(std::vector<uint8_t>& out, std::size_t at, uint32_t v) {
         out[at + std::size_t(i)] = uint8_t(v >> (8 * i));
 }
 
-void PutFrameHeader(std::vector<uint8_t>& out, const TDC6_FrameHeader& h) {
+void PutFrameHeader(std::vector<uint8_t>& out, const Dc6FrameHeader& h) {
     for (uint32_t v : {h.Flip, h.Width, h.Height, uint32_t(h.OffsetX), uint32_t(h.OffsetY),
                        h.Reserved, h.NextBlock, h.Length})
         PutU32(out, v);
@@ -77,11 +77,11 @@ private:
 
 } // namespace
 
-std::vector<uint8_t> TDC6_Decoder::EncodeFrame(int dir, int frame, bool useMasks) const {
+std::vector<uint8_t> Dc6Decoder::EncodeFrame(int dir, int frame, bool useMasks) const {
     std::vector<uint8_t> out;
     if (FrameOutOfRange(dir, frame)) return out;
-    const TByteMap& map = frames_[dir][frame];
-    const TBitsMap& mask = masks_[dir][frame];
+    const ByteMap& map = frames_[dir][frame];
+    const BitsMap& mask = masks_[dir][frame];
     out.reserve(std::size_t(map.Width()) * std::size_t(map.Height()) * 9 / 8 + 8);
     LineCoder coder(out, uint32_t(map.Height()));
     for (int y = map.Height() - 1; y >= 0; --y) {
@@ -100,7 +100,7 @@ std::vector<uint8_t> TDC6_Decoder::EncodeFrame(int dir, int frame, bool useMasks
     return out;
 }
 
-std::array<uint8_t, DC6_CommentSize> TDC6_Decoder::StoreComment() {
+std::array<uint8_t, DC6_CommentSize> Dc6Decoder::StoreComment() {
     std::string stored = EncodeText64(ScrambleText(comment_)).substr(0, DC6_CommentSize - 1);
     commentBuffer_[0] = uint8_t(stored.size());
     std::memcpy(&commentBuffer_[1], stored.data(), stored.size());
@@ -108,7 +108,7 @@ std::array<uint8_t, DC6_CommentSize> TDC6_Decoder::StoreComment() {
     return commentBuffer_;
 }
 
-std::vector<uint8_t> TDC6_Decoder::SaveToStream(bool useMasks) {
+std::vector<uint8_t> Dc6Decoder::SaveToStream(bool useMasks) {
     std::vector<uint8_t> out;
     for (uint32_t v : {header_.Version, header_.Flags, header_.Encoding, header_.Termination,
                        header_.Directions, header_.FramesPerDirection})
@@ -138,6 +138,6 @@ std::vector<uint8_t> TDC6_Decoder::SaveToStream(bool useMasks) {
     return out;
 }
 
-void TDC6_Decoder::SaveToFile(const std::string& fileName, bool useMasks) {
+void Dc6Decoder::SaveToFile(const std::string& fileName, bool useMasks) {
     WriteFileAtomic(fileName, SaveToStream(useMasks));
 }

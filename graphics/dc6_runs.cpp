@@ -21,8 +21,8 @@ constexpr int LongBlock = 64;
 constexpr int PixelReach = ShortRun;
 constexpr int BitReach = 32;
 
-static_assert(TByteMap::Slack >= std::size_t(PixelReach) &&
-              TBooleanMap::Slack >= std::size_t(BitReach));
+static_assert(ByteMap::Slack >= std::size_t(PixelReach) &&
+              BooleanMap::Slack >= std::size_t(BitReach));
 
 constexpr uint64_t Ones(int n) {
     return (uint64_t(1) << n) - 1;
@@ -101,7 +101,7 @@ private:
 // calls they cost a tenth of the decoding time of sprites with runs of about 20 pixels.
 class RunPlacer {
 public:
-    RunPlacer(TByteMap& map, TBitsMap& mask, const uint8_t* fillRow, const uint8_t* fileEnd)
+    RunPlacer(ByteMap& map, BitsMap& mask, const uint8_t* fillRow, const uint8_t* fileEnd)
         : map_(map), mask_(mask), fillRow_(fillRow), fileEnd_(fileEnd), width_(map.Width()),
           y_(map.Height() - 1) {
         StartLine();
@@ -202,8 +202,8 @@ private:
         if (!BottomLine()) std::memcpy(map_.Row(y_ + 1), pixelsBelow_, PixelReach);
     }
 
-    TByteMap& map_;
-    TBitsMap& mask_;
+    ByteMap& map_;
+    BitsMap& mask_;
     const uint8_t* const fillRow_;
     const uint8_t* const fileEnd_;
     const int width_;
@@ -223,8 +223,8 @@ const uint8_t* FastEnd(std::span<const uint8_t> coded, const uint8_t* fileEnd) {
 
 } // namespace
 
-void DecodeRuns(std::span<const uint8_t> coded, const uint8_t* fileEnd, uint8_t fill, TByteMap& map,
-                TBitsMap& mask) {
+void DecodeRuns(std::span<const uint8_t> coded, const uint8_t* fileEnd, uint8_t fill, ByteMap& map,
+                BitsMap& mask) {
     assert(map.Width() <= int(DC6_MaxCount));
     if (map.Width() == 0 || map.Height() == 0) return;
     uint8_t fillRow[LongestRun + 1];

@@ -10,5 +10,5 @@
 // with fill and a clear bit. A literal run is read whole even past the coded span, but
 // never past fileEnd. The map is at most DC6_MaxCount pixels wide; map and mask may hold
 // anything before.
-void DecodeRuns(std::span<const uint8_t> coded, const uint8_t* fileEnd, uint8_t fill, TByteMap& map,
-                TBitsMap& mask);
+void DecodeRuns(std::span<const uint8_t> coded, const uint8_t* fileEnd, uint8_t fill, ByteMap& map,
+                BitsMap& mask);

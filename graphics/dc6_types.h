@@ -5,7 +5,7 @@
 
 // The plain records of a DC6 sprite file; all integers are little-endian in the file.
 
-using TCardinalArray = std::vector<uint32_t>;
+using CardinalArray = std::vector<uint32_t>;
 
 constexpr uint32_t DC6_Version = 6;
 constexpr uint32_t DC6_TerminationCD = 0xCDCDCDCD;
@@ -15,17 +15,17 @@ constexpr uint32_t DC6_HeaderSize = 24;  // six fields before the pointer table
 constexpr uint32_t DC6_CommentSize = 64; // block between the pointer table and frame 0
 constexpr uint32_t DC6_FrameHeaderSize = 32;
 
-struct TDC6_Header_Main {
+struct Dc6MainHeader {
     uint32_t Version = DC6_Version;
     uint32_t Flags = 1;
     uint32_t Encoding = 0;
     uint32_t Termination = DC6_TerminationCD;
     uint32_t Directions = 0;
     uint32_t FramesPerDirection = 0;
-    TCardinalArray Pointers; // direction-major: entry d * FramesPerDirection + f
+    CardinalArray Pointers; // direction-major: entry d * FramesPerDirection + f
 };
 
-struct TDC6_FrameHeader {
+struct Dc6FrameHeader {
     uint32_t Flip = 0;
     uint32_t Width = 0;
     uint32_t Height = 0;
@@ -38,7 +38,7 @@ struct TDC6_FrameHeader {
 
 // Header conditions. DC6H_TooLarge marks a file whose frames together would decode to
 // more pixels than a decoder accepts; the frames past that budget load as 0 x 0.
-enum TDC6_HeaderCondition : uint8_t {
+enum Dc6HeaderCondition : uint8_t {
     DC6H_BadVersion,
     DC6H_BadTermination,
     DC6H_NoDirections,
@@ -49,7 +49,7 @@ enum TDC6_HeaderCondition : uint8_t {
 };
 constexpr int DC6H_Count = 7;
 
-enum TDC6_FrameCondition : uint8_t {
+enum Dc6FrameCondition : uint8_t {
     DC6F_WidthToSmall,
     DC6F_WidthToBig,
     DC6F_HeightToSmall,
@@ -61,20 +61,20 @@ enum TDC6_FrameCondition : uint8_t {
 constexpr int DC6F_Count = 7;
 
 // A small set over one of the condition enumerations, one bit per member.
-template <typename Condition> class TConditionSet {
+template <typename Condition> class ConditionSet {
 public:
     bool Has(Condition c) const { return (bits_ >> unsigned(c)) & 1u; }
     void Add(Condition c) { bits_ = uint8_t(bits_ | (1u << unsigned(c))); }
     bool Empty() const { return bits_ == 0; }
     uint8_t Bits() const { return bits_; }
-    friend bool operator==(const TConditionSet&, const TConditionSet&) = default;
+    friend bool operator==(const ConditionSet&, const ConditionSet&) = default;
 
 private:
     uint8_t bits_ = 0;
 };
 
-using TDC6_HeaderStatus = TConditionSet<TDC6_HeaderCondition>;
-using TDC6_HeaderStatus_Frame = TConditionSet<TDC6_FrameCondition>;
+using Dc6HeaderStatus = ConditionSet<Dc6HeaderCondition>;
+using Dc6FrameStatus = ConditionSet<Dc6FrameCondition>;
 
-const char* DC6HeaderConditionName(TDC6_HeaderCondition c);
-const char* DC6FrameConditionName(TDC6_FrameCondition c);
+const char* DC6HeaderConditionName(Dc6HeaderCondition c);
+const char* DC6FrameConditionName(Dc6FrameCondition c);

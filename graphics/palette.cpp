@@ -10,7 +10,7 @@ namespace {
 // given offsets. A component past the end of a short file repeats the same component of
 // the previous entry (entry 0 then stays 0), so every entry is always filled.
 void ReadEntries(std::span<const uint8_t> bytes, std::size_t entrySize, int redAt, int greenAt,
-                 int blueAt, TPalette& palette) {
+                 int blueAt, Palette& palette) {
     uint8_t rgb[3] = {0, 0, 0};
     const int at[3] = {redAt, greenAt, blueAt};
     for (std::size_t i = 0; i < palette.size(); ++i) {
@@ -24,15 +24,15 @@ void ReadEntries(std::span<const uint8_t> bytes, std::size_t entrySize, int redA
 
 } // namespace
 
-void ReadPalette3(std::span<const uint8_t> bytes, TPalette& palette) {
+void ReadPalette3(std::span<const uint8_t> bytes, Palette& palette) {
     ReadEntries(bytes, 3, 2, 1, 0, palette);
 }
 
-void ReadPalettePL2(std::span<const uint8_t> bytes, TPalette& palette) {
+void ReadPalettePL2(std::span<const uint8_t> bytes, Palette& palette) {
     ReadEntries(bytes, 4, 0, 1, 2, palette);
 }
 
-void ReadPaletteFor(std::string_view fileName, std::span<const uint8_t> bytes, TPalette& palette) {
+void ReadPaletteFor(std::string_view fileName, std::span<const uint8_t> bytes, Palette& palette) {
     std::string_view ext = fileName.size() >= 4 ? fileName.substr(fileName.size() - 4) : "";
     bool pl2 = ext.size() == 4 && ext[0] == '.' && std::toupper((unsigned char)ext[1]) == 'P' &&
                std::toupper((unsigned char)ext[2]) == 'L' && ext[3] == '2';
@@ -42,19 +42,19 @@ void ReadPaletteFor(std::string_view fileName, std::span<const uint8_t> bytes, T
         ReadPalette3(bytes, palette);
 }
 
-int PaletteModeLimit(TPaletteMode mode) {
+int PaletteModeLimit(PaletteMode mode) {
     switch (mode) {
-    case TPaletteMode::NonSafe:
+    case PaletteMode::NonSafe:
         return 255;
-    case TPaletteMode::PaletteSafe:
+    case PaletteMode::PaletteSafe:
         return 32;
-    case TPaletteMode::ActSafe:
+    case PaletteMode::ActSafe:
         break;
     }
     return 224;
 }
 
-uint8_t MatchColor(const TPalette& palette, uint32_t color, int limit) {
+uint8_t MatchColor(const Palette& palette, uint32_t color, int limit) {
     int r = int((color >> 16) & 0xFF), g = int((color >> 8) & 0xFF), b = int(color & 0xFF);
     limit = std::clamp(limit, 0, 255);
     int best = 0, bestDistance = 1 << 30;

@@ -7,16 +7,16 @@
 #include <span>
 #include <vector>
 
-using TMapBytes = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
+using MapBytes = std::vector<uint8_t, UninitializedAllocator<uint8_t>>;
 
 // One byte per pixel (palette indices), row-major, top line first.
-class TByteMap {
+class ByteMap {
 public:
     // Bytes after the last pixel that a writer of whole blocks may overwrite.
     static constexpr std::size_t Slack = 32;
 
-    TByteMap() = default;
-    TByteMap(int width, int height, uint8_t fill = 0) { SetSize(width, height, fill); }
+    ByteMap() = default;
+    ByteMap(int width, int height, uint8_t fill = 0) { SetSize(width, height, fill); }
 
     void SetSize(int width, int height, uint8_t fill = 0);
     // Pixels unspecified: for a caller that writes every one of them.
@@ -37,19 +37,19 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    TMapBytes bits_;
+    MapBytes bits_;
 };
 
 // One bit per pixel, eight to a byte, row-major; bit i of the map is bit (i mod 8) of
 // byte i / 8.
-class TBooleanMap {
+class BooleanMap {
 public:
     // Bytes after the last byte of bits that a writer of whole words may overwrite.
     static constexpr std::size_t Slack = 32;
 
-    TBooleanMap() = default;
-    TBooleanMap(int width, int height) { SetSize(width, height); }
-    virtual ~TBooleanMap() = default;
+    BooleanMap() = default;
+    BooleanMap(int width, int height) { SetSize(width, height); }
+    virtual ~BooleanMap() = default;
 
     void SetSize(int width, int height); // every bit clear
     // Bits unspecified: for a caller that writes every one of them.
@@ -72,15 +72,15 @@ protected:
 
     int width_ = 0;
     int height_ = 0;
-    TMapBytes bits_;
+    MapBytes bits_;
 };
 
 // A frame's opacity mask: a set bit marks an opaque pixel.
-class TBitsMap : public TBooleanMap {
+class BitsMap : public BooleanMap {
 public:
-    using TBooleanMap::TBooleanMap;
+    using BooleanMap::BooleanMap;
     // Takes width and height and copies ceil(width * height / 8) bytes of bits.
-    void Assign(const TBooleanMap& source);
+    void Assign(const BooleanMap& source);
     // A bit set exactly where the byte map holds a value other than 0.
-    void AssignFrom(const TByteMap& map);
+    void AssignFrom(const ByteMap& map);
 };

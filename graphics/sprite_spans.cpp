@@ -4,7 +4,7 @@
 #include <cstring>
 
 void SpriteSpans::AddRun(const uint8_t* indices, int64_t column, int64_t length, int32_t width,
-                         const TPalette& colors) {
+                         const Palette& colors) {
     const int64_t end = std::min<int64_t>(column + length, width);
     if (column >= end) return;
     // Runs are at most 127 pixels; runs that touch are joined so a line copies in one go.
@@ -22,7 +22,7 @@ void SpriteSpans::AddRun(const uint8_t* indices, int64_t column, int64_t length,
 }
 
 void SpriteSpans::Build(std::span<const uint8_t> codes, int32_t width, int32_t height,
-                        const TPalette& colors) {
+                        const Palette& colors) {
     pixels_.clear();
     spans_.clear();
     lineStarts_.assign(1, 0);

@@ -16,7 +16,7 @@ public:
     // Decodes the codes as a byte map paints them: lines from the bottom one up, at most
     // height of them, only the columns 0 .. width - 1, the last byte never a code.
     void Build(std::span<const uint8_t> codes, int32_t width, int32_t height,
-               const TPalette& colors);
+               const Palette& colors);
     // Copies the first lines (counted from the bottom) onto surface with column 0 at x0 and
     // the bottom line at row bottom, clipped to the surface; marks every copied pixel on
     // painted when given.
@@ -31,7 +31,7 @@ private:
         uint32_t First;
     };
     void AddRun(const uint8_t* indices, int64_t column, int64_t length, int32_t width,
-                const TPalette& colors);
+                const Palette& colors);
 
     std::vector<uint32_t, UninitializedAllocator<uint32_t>> pixels_;
     std::vector<Span> spans_;

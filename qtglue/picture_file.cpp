@@ -1,6 +1,6 @@
 #include "qtglue/picture_file.h"
 
-#include "graphics/file_bytes.h"
+#include "base/file_bytes.h"
 #include "qtglue/bitmap_image.h"
 
 #include <QBuffer>

@@ -38,7 +38,7 @@ void BM_LaunchToFirstDrawnWindow(benchmark::State& state) {
     const QString home = QuietHome(dir);
     QuietDialogs dialogs;
     for (auto _ : state) {
-        TForm1 window(dialogs, home);
+        MainWindow window(dialogs, home);
         window.Startup();
         window.show();
         window.repaint();
@@ -55,12 +55,12 @@ BENCHMARK(BM_LaunchToFirstDrawnWindow)->Unit(benchmark::kMillisecond);
 void BM_DragFrame(benchmark::State& state) {
     QTemporaryDir dir;
     QuietDialogs dialogs;
-    TForm1 window(dialogs, QuietHome(dir));
+    MainWindow window(dialogs, QuietHome(dir));
     window.Startup();
     window.show();
     QApplication::processEvents();
     PreviewWidget* preview = window.Preview();
-    const TablePart& grid = window.Engine().Table.Rows[16].Parts[int(PartKind::grid)];
+    const TablePart& grid = window.Engine().Table().Rows[16].Parts[int(PartKind::grid)];
     const QPoint press(grid.Right, (grid.Top + grid.Bottom) / 2);
     SendMouse(preview, QEvent::MouseButtonPress, press, Qt::LeftButton);
     int step = 0;

@@ -6,4 +6,4 @@
 #include <string>
 
 // The sprite in file, or nothing (after printing why) when the file cannot be read.
-std::optional<TDC6_Decoder> LoadSpriteFile(const std::string& file);
+std::optional<Dc6Decoder> LoadSpriteFile(const std::string& file);

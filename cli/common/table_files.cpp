@@ -1,9 +1,9 @@
 #include "cli/common/table_files.h"
 
+#include "base/file_bytes.h"
 #include "cli/common/command.h"
 #include "engine/document/table_reader.h"
 #include "engine/document/table_writer.h"
-#include "graphics/file_bytes.h"
 
 int LoadTableFile(const std::string& in, InventoryTable& table) {
     auto read = ReadFileOrReason(in, MaxTableFileSize);

@@ -1,10 +1,10 @@
 #include "cli/pictures/cli_palette.h"
 
+#include "base/file_bytes.h"
 #include "cli/common/command.h"
 #include "engine/preview/palette_loader.h"
-#include "graphics/file_bytes.h"
 
-int LoadCliPalette(const std::string& path, TPalette& palette) {
+int LoadCliPalette(const std::string& path, Palette& palette) {
     if (path.empty()) {
         std::string builtIn;
         LoadPaletteFile(builtIn, palette);

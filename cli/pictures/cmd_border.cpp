@@ -3,10 +3,10 @@
 #include "cli/pictures/cli_palette.h"
 #include "cli/pictures/gui_application.h"
 #include "cli/pictures/picture_commands.h"
-#include "engine/preview/page_main.h"
-#include "engine/tools/border_import.h"
-#include "engine/tools/border_sprite.h"
-#include "engine/tools/border_view.h"
+#include "engine/border/border_import.h"
+#include "engine/border/border_sprite.h"
+#include "engine/border/border_view.h"
+#include "engine/core/editor_core.h"
 #include "qtglue/bitmap_image.h"
 #include "qtglue/home_folder.h"
 #include "qtglue/picture_file.h"
@@ -25,10 +25,10 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-std::optional<TPaletteMode> PaletteModeOf(const QString& name) {
-    if (name == "non-safe") return TPaletteMode::NonSafe;
-    if (name == "act-safe") return TPaletteMode::ActSafe;
-    if (name == "palette-safe") return TPaletteMode::PaletteSafe;
+std::optional<PaletteMode> PaletteModeOf(const QString& name) {
+    if (name == "non-safe") return PaletteMode::NonSafe;
+    if (name == "act-safe") return PaletteMode::ActSafe;
+    if (name == "palette-safe") return PaletteMode::PaletteSafe;
     return std::nullopt;
 }
 
@@ -45,7 +45,7 @@ int Build(const QCommandLineParser& parser) {
         parser.isSet("palette-mode") ? parser.value("palette-mode") : "act-safe";
     const auto mode = PaletteModeOf(modeName);
     if (!mode) return UsageError(BorderBuildCommand(), "unknown palette mode '" + modeName + "'");
-    TPalette palette;
+    Palette palette;
     if (int code = LoadCliPalette(OptionText(parser, "palette"), palette)) return code;
     const PictureRead read = ReadPictureFile(in);
     if (read.Problem != PictureRead::None) return CliFail(in, read.Reason);
@@ -53,7 +53,7 @@ int Build(const QCommandLineParser& parser) {
     BitmapOfImage(read.Picture, loaded);
     const std::string refusal = BorderSizeRefusal(loaded.Width(), loaded.Height());
     if (!refusal.empty()) return CliFail(in, OneLine(refusal), ExitRefused);
-    TColorMatcher matcher(palette, *mode);
+    ColorMatcher matcher(palette, *mode);
     const Bitmap32 border =
         ImportBorderPicture(loaded, parser.isSet("convert") ? &matcher : nullptr);
     try {
@@ -67,7 +67,7 @@ int Build(const QCommandLineParser& parser) {
 // Open DC6, and the border picture with transparent pixels of alpha 0.
 int Show(const QCommandLineParser& parser) {
     const std::string in = ArgumentText(parser, 0);
-    TPalette palette;
+    Palette palette;
     if (int code = LoadCliPalette(OptionText(parser, "palette"), palette)) return code;
     const auto sprite = LoadSpriteFile(in);
     if (!sprite) return ExitError;
@@ -101,7 +101,7 @@ int Export(const QCommandLineParser& parser) {
     if (!QDir(home).exists())
         return CliFail(home.toStdString(), "no such folder (from --home or ORNIVALE_HOME)");
     NotePrompt prompt;
-    TPage_Main engine(prompt);
+    EditorCore engine(prompt);
     engine.SetProgramDir(home.toStdString());
     engine.OpenSettings(true);
     engine.LoadPalette(true);

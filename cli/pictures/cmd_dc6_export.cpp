@@ -14,7 +14,7 @@ namespace {
 // and are skipped with a note; a sprite that gives no picture at all is a failure.
 int Export(const QCommandLineParser& parser) {
     const std::string file = ArgumentText(parser, 0);
-    TPalette palette;
+    Palette palette;
     if (int code = LoadCliPalette(OptionText(parser, "palette"), palette)) return code;
     auto sprite = LoadSpriteFile(file);
     if (!sprite) return ExitError;

@@ -10,17 +10,17 @@
 
 namespace {
 
-std::optional<TPaletteMode> ParseMode(const std::string& text) {
-    if (text == "non-safe") return TPaletteMode::NonSafe;
-    if (text == "act-safe") return TPaletteMode::ActSafe;
-    if (text == "palette-safe") return TPaletteMode::PaletteSafe;
+std::optional<PaletteMode> ParseMode(const std::string& text) {
+    if (text == "non-safe") return PaletteMode::NonSafe;
+    if (text == "act-safe") return PaletteMode::ActSafe;
+    if (text == "palette-safe") return PaletteMode::PaletteSafe;
     return std::nullopt;
 }
 
-std::optional<TPoint> ParseOffset(const std::string& text) {
+std::optional<Point> ParseOffset(const std::string& text) {
     auto comma = text.find(',');
     if (comma == std::string::npos) return std::nullopt;
-    TPoint p;
+    Point p;
     auto x = std::from_chars(text.data(), text.data() + comma, p.X);
     auto y = std::from_chars(text.data() + comma + 1, text.data() + text.size(), p.Y);
     if (x.ec != std::errc() || x.ptr != text.data() + comma || y.ec != std::errc() ||
@@ -31,7 +31,7 @@ std::optional<TPoint> ParseOffset(const std::string& text) {
 
 // One frame from a picture: alpha below 128 is index 0 (transparent), every other pixel
 // the nearest palette colour within the mode's range. Returns 0 or the exit code.
-int ReadFrame(const std::string& file, const TPalette& palette, int limit, TByteMap& map) {
+int ReadFrame(const std::string& file, const Palette& palette, int limit, ByteMap& map) {
     PictureRead read = ReadPictureFile(file, int(DC6_MaxCount));
     if (read.Problem != PictureRead::None)
         return CliFail(file,
@@ -39,7 +39,7 @@ int ReadFrame(const std::string& file, const TPalette& palette, int limit, TByte
                            (read.Problem == PictureRead::TooLarge ? ", the largest DC6 frame" : ""),
                        read.Problem == PictureRead::TooLarge ? ExitRefused : ExitError);
     const QImage image = read.Picture.convertToFormat(QImage::Format_ARGB32);
-    map = TByteMap(image.width(), image.height());
+    map = ByteMap(image.width(), image.height());
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
@@ -52,16 +52,16 @@ int Import(const QCommandLineParser& parser) {
     const CliCommand& self = Dc6ImportCommand();
     auto mode = ParseMode(parser.isSet("mode") ? OptionText(parser, "mode") : "act-safe");
     if (!mode) return UsageError(self, "unknown --mode '" + parser.value("mode") + "'");
-    std::optional<TPoint> offset = TPoint{};
+    std::optional<Point> offset = Point{};
     if (parser.isSet("offset")) offset = ParseOffset(OptionText(parser, "offset"));
     if (!offset) return UsageError(self, "--offset takes X,Y, e.g. --offset -10,40");
-    TPalette palette;
+    Palette palette;
     if (int code = LoadCliPalette(OptionText(parser, "palette"), palette)) return code;
 
-    TDC6_Decoder sprite;
+    Dc6Decoder sprite;
     sprite.InsertDirections(0, 1);
     for (const QString& file : parser.positionalArguments()) {
-        TByteMap map;
+        ByteMap map;
         if (int code = ReadFrame(file.toStdString(), palette, PaletteModeLimit(*mode), map))
             return code;
         int32_t at = int32_t(sprite.FramesPerDirection());

@@ -9,9 +9,9 @@
 #include "cli/common/command_line.h"
 #include "cli/common/table_files.h"
 #include "cli/pictures/picture_commands.h"
+#include "engine/core/editor_core.h"
 #include "engine/document/row_names.h"
 #include "engine/editing/selection.h"
-#include "engine/preview/page_main.h"
 #include "qtglue/bitmap_image.h"
 #include "qtglue/home_folder.h"
 #include "qtglue/picture_file.h"
@@ -67,7 +67,7 @@ std::optional<std::pair<int, int>> ParseClick(const std::string& text) {
 }
 
 // The layer switches by name; further layers (the grid) join this list.
-bool ApplyLayers(TPage_Main& main, const std::vector<std::string>& layers) {
+bool ApplyLayers(EditorCore& main, const std::vector<std::string>& layers) {
     for (const std::string& layer : layers) {
         if (layer == "border")
             main.SetBorderLayer(true);
@@ -85,7 +85,7 @@ bool ApplyLayers(TPage_Main& main, const std::vector<std::string>& layers) {
 
 // Applies the hiding options; returns false for an unknown one. bothBorder tells whether
 // "both-border" was given.
-bool ApplyOptions(TPage_Main& main, const std::vector<std::string>& options, bool& bothBorder) {
+bool ApplyOptions(EditorCore& main, const std::vector<std::string>& options, bool& bothBorder) {
     bothBorder = false;
     for (const std::string& option : options) {
         if (option == "both-border")
@@ -103,7 +103,7 @@ bool ApplyOptions(TPage_Main& main, const std::vector<std::string>& options, boo
 }
 
 // "poisoned", "unused" and one level number, in any order.
-bool ApplyOrb(TPage_Main& main, const std::vector<std::string>& items) {
+bool ApplyOrb(EditorCore& main, const std::vector<std::string>& items) {
     bool poisoned = false;
     bool unused = false;
     std::optional<int> level;
@@ -177,13 +177,19 @@ QImage SurfaceImage(const Bitmap32& surface) {
     return image;
 }
 
-int LoadDocument(TPage_Main& main, const QCommandLineParser& parser) {
-    if (parser.isSet("table")) return LoadTableFile(OptionText(parser, "table"), main.Table);
+int LoadDocument(EditorCore& main, const QCommandLineParser& parser) {
+    if (parser.isSet("table")) {
+        InventoryTable table;
+        if (int code = LoadTableFile(OptionText(parser, "table"), table); code != ExitSuccess)
+            return code;
+        main.ReplaceTable(std::move(table));
+        return ExitSuccess;
+    }
     return main.LoadTable("") ? ExitSuccess : ExitError;
 }
 
-void Click(TPage_Main& main, int x, int y) {
-    if (main.View.ShowGrid) {
+void Click(EditorCore& main, int x, int y) {
+    if (main.View().ShowGrid) {
         // With the part rectangles shown a click selects the part under it.
         main.MouseDown(x, y, PointerOptions{});
         main.MouseUp(x, y);
@@ -202,8 +208,8 @@ int Render(const QCommandLineParser& parser) {
     const std::string home = HomeOf(parser);
     if (home.empty()) return ExitError;
     StderrPrompt prompt;
-    TPage_Main main(prompt);
-    main.Preview.DecodePicture = DecodePictureFile;
+    EditorCore main(prompt);
+    main.Layers().DecodePicture = DecodePictureFile;
     main.SetProgramDir(home);
     main.OpenSettings(true);
     main.ReloadPreview(true);
@@ -211,14 +217,14 @@ int Render(const QCommandLineParser& parser) {
     if (!ApplyLayers(main, request.Layers)) return UsageError(self, "unknown layer");
     bool bothBorder = false;
     if (!ApplyOptions(main, request.Options, bothBorder)) return UsageError(self, "unknown option");
-    const auto row = ResolveRow(main.Table, request.RowText);
+    const auto row = ResolveRow(main.Table(), request.RowText);
     if (!row)
         return UsageError(self, "--row: the table has no row '" +
                                     QString::fromStdString(request.RowText) +
                                     "' (a row name as the table spells it or as the game "
                                     "names it, or an index 0..31)");
     main.SelectRow(*row);
-    main.SelectedPart = request.Part;
+    main.SelectPart(PartAt(request.Part));
     const LayoutMode mode =
         request.Mode.value_or(IsLowResRow(*row) ? LayoutMode::m640e : LayoutMode::m800e);
     int m = static_cast<int>(mode);
@@ -231,9 +237,9 @@ int Render(const QCommandLineParser& parser) {
     main.DrawPreview();
     for (auto [x, y] : request.Clicks)
         Click(main, x, y);
-    main.DrawOverlay(main.SelectedPart);
+    main.DrawOverlay(main.SelectedPart());
     QImage image = parser.isSet("surface")
-                       ? SurfaceImage(main.Preview.PanelSurface)
+                       ? SurfaceImage(main.Layers().PanelSurface)
                        : ImageViewOfBitmap(main.ComposePreview(), QImage::Format_ARGB32);
     std::string problem = WritePictureFile(OptionText(parser, "o"), image, "PNG");
     return problem.empty() ? ExitSuccess : CliFail("", problem);

@@ -27,13 +27,13 @@ struct SheetItem {
 constexpr int kSheetWidth = 1600, kGap = 10, kCaptionHeight = 14;
 const QColor kSheetBack(36, 28, 40), kCaptionColor(220, 200, 150);
 
-void AddResource(const std::string& fileName, const TPalette& palette,
+void AddResource(const std::string& fileName, const Palette& palette,
                  std::vector<SheetItem>& items) {
     auto bytes = FindResource(fileName);
     if (!bytes) return;
     QString name = QString::fromStdString(fileName);
     if (name.endsWith(".DC6", Qt::CaseInsensitive)) {
-        TDC6_Decoder dc6;
+        Dc6Decoder dc6;
         dc6.LoadFromStream(bytes);
         for (int f = 0; f < int(dc6.FramesPerDirection()); ++f)
             items.push_back({QString("%1 f%2").arg(name.chopped(4)).arg(f),
@@ -84,7 +84,7 @@ QImage DrawSheet(const std::vector<SheetItem>& items) {
 int Sheet(const QCommandLineParser& parser) {
     auto paletteBytes = FindResource("Pal_0.pal");
     if (!paletteBytes) return CliFail("Pal_0.pal", "the built-in palette is missing");
-    TPalette palette{};
+    Palette palette{};
     ReadPalette3(*paletteBytes, palette);
     std::vector<SheetItem> items;
     for (const std::string& name : ResourceFileNames())

@@ -1,8 +1,8 @@
 #include "cli/pictures/dc6_picture.h"
 
-QImage Dc6FramePicture(const TDC6_Decoder& sprite, int d, int f, const TPalette& palette) {
-    const TByteMap& map = sprite.FrameMap(d, f);
-    const TBitsMap& mask = sprite.FrameMask(d, f);
+QImage Dc6FramePicture(const Dc6Decoder& sprite, int d, int f, const Palette& palette) {
+    const ByteMap& map = sprite.FrameMap(d, f);
+    const BitsMap& mask = sprite.FrameMask(d, f);
     QImage image(map.Width(), map.Height(), QImage::Format_ARGB32);
     for (int y = 0; y < map.Height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));

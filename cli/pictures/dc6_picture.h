@@ -7,4 +7,4 @@
 
 // Frame f of direction d as an ARGB picture: opaque pixels in their palette colour with
 // alpha 255, transparent pixels alpha 0.
-QImage Dc6FramePicture(const TDC6_Decoder& sprite, int d, int f, const TPalette& palette);
+QImage Dc6FramePicture(const Dc6Decoder& sprite, int d, int f, const Palette& palette);

@@ -34,6 +34,22 @@ enum class PartKind : int {
     gloves
 };
 
+// The ten equipment slots follow the panel and the grid.
+constexpr bool IsSlot(PartKind part) {
+    return part >= PartKind::rArm;
+}
+constexpr PartKind PartAt(int index) {
+    return PartKind(index);
+}
+constexpr int PartIndex(PartKind part) {
+    return static_cast<int>(part);
+}
+
+// A part's four edges, in the order a row stores them.
+enum class Edge : int { Left = 0, Right, Top, Bottom };
+// A slot's two sizes, in the order a row stores them.
+enum class SizeAxis : int { Width = 0, Height };
+
 enum class GameVersion { Classic, Expansion };
 
 enum class LayoutMode : int { m640c = 0, m640e = 1, m800c = 2, m800e = 3 };

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/file_bytes.h"
 #include "engine/document/row_set.h"
-#include "graphics/file_bytes.h"
 
 namespace {
 

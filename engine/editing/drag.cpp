@@ -6,7 +6,7 @@
 
 namespace {
 
-TDragMode Zone(const TablePart& part, int64_t x, int64_t y, int64_t t) {
+DragMode Zone(const TablePart& part, int64_t x, int64_t y, int64_t t) {
     int64_t l = part.Left, r = int64_t(part.Right) - 1, top = part.Top,
             b = int64_t(part.Bottom) - 1;
     bool leftBand = l - t < x && x <= l;
@@ -15,40 +15,40 @@ TDragMode Zone(const TablePart& part, int64_t x, int64_t y, int64_t t) {
     bool bottomBand = b <= y && y < b + t;
     bool inX = l < x && x < r;
     bool inY = top < y && y < b;
-    if (leftBand && topBand) return TDragMode::TopLeft;
-    if (rightBand && topBand) return TDragMode::TopRight;
-    if (leftBand && bottomBand) return TDragMode::BottomLeft;
-    if (rightBand && bottomBand) return TDragMode::BottomRight;
-    if (leftBand && inY) return TDragMode::LeftEdge;
-    if (rightBand && inY) return TDragMode::RightEdge;
-    if (inX && topBand) return TDragMode::TopEdge;
-    if (inX && bottomBand) return TDragMode::BottomEdge;
-    if (inX && inY) return TDragMode::Move;
-    return TDragMode::None;
+    if (leftBand && topBand) return DragMode::TopLeft;
+    if (rightBand && topBand) return DragMode::TopRight;
+    if (leftBand && bottomBand) return DragMode::BottomLeft;
+    if (rightBand && bottomBand) return DragMode::BottomRight;
+    if (leftBand && inY) return DragMode::LeftEdge;
+    if (rightBand && inY) return DragMode::RightEdge;
+    if (inX && topBand) return DragMode::TopEdge;
+    if (inX && bottomBand) return DragMode::BottomEdge;
+    if (inX && inY) return DragMode::Move;
+    return DragMode::None;
 }
 
-CursorKind CursorOf(TDragMode zone) {
+CursorKind CursorOf(DragMode zone) {
     switch (zone) {
-    case TDragMode::Move:
+    case DragMode::Move:
         return CursorKind::SizeAll;
-    case TDragMode::LeftEdge:
-    case TDragMode::RightEdge:
+    case DragMode::LeftEdge:
+    case DragMode::RightEdge:
         return CursorKind::SizeWE;
-    case TDragMode::TopEdge:
-    case TDragMode::BottomEdge:
+    case DragMode::TopEdge:
+    case DragMode::BottomEdge:
         return CursorKind::SizeNS;
-    case TDragMode::TopLeft:
-    case TDragMode::BottomRight:
+    case DragMode::TopLeft:
+    case DragMode::BottomRight:
         return CursorKind::SizeNWSE;
-    case TDragMode::TopRight:
-    case TDragMode::BottomLeft:
+    case DragMode::TopRight:
+    case DragMode::BottomLeft:
         return CursorKind::SizeNESW;
     default:
         return CursorKind::Arrow;
     }
 }
 
-bool Has(TDragMode mode, TDragMode a, TDragMode b, TDragMode c) {
+bool Has(DragMode mode, DragMode a, DragMode b, DragMode c) {
     return mode == a || mode == b || mode == c;
 }
 
@@ -58,11 +58,11 @@ HitResult ClassifyPoint(const TablePart& part, int x, int y, int tolerance, bool
                         bool preventResizing) {
     HitResult hit;
     hit.Zone = Zone(part, x, y, tolerance);
-    bool move = hit.Zone == TDragMode::Move;
+    bool move = hit.Zone == DragMode::Move;
     if (move && !preventMoving)
-        hit.Mode = TDragMode::Move;
+        hit.Mode = DragMode::Move;
     else if (move || preventResizing)
-        hit.Mode = TDragMode::Blocked;
+        hit.Mode = DragMode::Blocked;
     else
         hit.Mode = hit.Zone;
     bool shown = move ? !preventMoving : !preventResizing;
@@ -70,9 +70,9 @@ HitResult ClassifyPoint(const TablePart& part, int x, int y, int tolerance, bool
     return hit;
 }
 
-void ApplyDrag(TablePart& part, TDragMode mode, const PressEdges& press, int dx, int dy,
+void ApplyDrag(TablePart& part, DragMode mode, const PressEdges& press, int dx, int dy,
                bool isSlot) {
-    using M = TDragMode;
+    using M = DragMode;
     if (mode == M::Move) {
         part.Left = SaturateToInt32(int64_t(press.Left) + dx);
         part.Right = SaturateToInt32(int64_t(press.Right) + dx);

@@ -5,7 +5,7 @@
 #include "engine/document/inventory_table.h"
 
 // What a drag of the selected part changes.
-enum class TDragMode : uint8_t {
+enum class DragMode : uint8_t {
     None = 0,
     Move,
     LeftEdge,
@@ -31,8 +31,8 @@ struct PressEdges {
 };
 
 struct HitResult {
-    TDragMode Zone = TDragMode::None; // the grab band under the point
-    TDragMode Mode = TDragMode::None; // what a press there drags, after the prevent options
+    DragMode Zone = DragMode::None; // the grab band under the point
+    DragMode Mode = DragMode::None; // what a press there drags, after the prevent options
     CursorKind Cursor = CursorKind::Arrow;
 };
 
@@ -42,7 +42,7 @@ HitResult ClassifyPoint(const TablePart& part, int x, int y, int tolerance, bool
 
 // Writes the part's edges for a drag in mode by (dx, dy) from the press. A slot cannot grow
 // beyond 255 pixels, so its derived Width and Height always fit their byte.
-void ApplyDrag(TablePart& part, TDragMode mode, const PressEdges& press, int dx, int dy,
+void ApplyDrag(TablePart& part, DragMode mode, const PressEdges& press, int dx, int dy,
                bool isSlot);
 
 // A derived slot size as its byte holds it: below 0 is 0, above 255 is 255.

@@ -34,7 +34,7 @@ OriginList ParseOrigins(std::string_view text) {
     return origins;
 }
 
-THitArea ParseHitAreas(std::string_view text) {
+HitArea ParseHitAreas(std::string_view text) {
     NumberList list = ScanNumberList(text, 8, true);
     return {RectFrom(list, 0), RectFrom(list, 4)};
 }
@@ -44,9 +44,9 @@ std::array<int32_t, 4> ParseOffsets(std::string_view text) {
     return {list.ValueOr(0, 0), list.ValueOr(1, 0), list.ValueOr(2, 0), list.ValueOr(3, 0)};
 }
 
-LayoutTuple<TPoint> ParsePositions(std::string_view text) {
+LayoutTuple<Point> ParsePositions(std::string_view text) {
     NumberList list = ScanNumberList(text, 8, true);
-    LayoutTuple<TPoint> points;
+    LayoutTuple<Point> points;
     for (int m = 0; m < 4; ++m)
         points.Values[m] = {list.ValueOr(2 * m, 0), list.ValueOr(2 * m + 1, 0)};
     return points;

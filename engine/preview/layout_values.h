@@ -31,10 +31,10 @@ struct HitRect {
 };
 
 // Entry 0 is used in both 640x480 modes, entry 1 in both 800x600 modes.
-using THitArea = std::array<HitRect, 2>;
-using THitAreaArray = std::array<THitArea, 4>;
+using HitArea = std::array<HitRect, 2>;
+using HitAreaArray = std::array<HitArea, 4>;
 
-inline bool HitAreaContains(const THitArea& area, bool lowRes, int x, int y) {
+inline bool HitAreaContains(const HitArea& area, bool lowRes, int x, int y) {
     return area[lowRes ? 0 : 1].Contains(x, y);
 }
 
@@ -46,10 +46,10 @@ OriginList ParseOrigins(std::string_view text);
 
 // X, Y, W, H for 640x480 then for 800x600. A bad W or H empties the rectangle in that
 // direction; a missing one leaves Right or Bottom at 0.
-THitArea ParseHitAreas(std::string_view text);
+HitArea ParseHitAreas(std::string_view text);
 
 // Four numbers in list order: the two points (x, y) of an offset tuple.
 std::array<int32_t, 4> ParseOffsets(std::string_view text);
 
 // A position tuple: one point per LayoutMode.
-LayoutTuple<TPoint> ParsePositions(std::string_view text);
+LayoutTuple<Point> ParsePositions(std::string_view text);

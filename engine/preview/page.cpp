@@ -1,7 +1,7 @@
 #include "engine/preview/page.h"
 
 #include "engine/document/constants.h"
-#include "engine/preview/page_main.h"
+#include "engine/preview/page_host.h"
 
 PageId PageOfRow(int row) {
     switch (row < RowCount ? row % 16 : 0) {
@@ -26,45 +26,46 @@ PageId PageOfRow(int row) {
     }
 }
 
-bool TPage::Click(int, int) {
+bool PreviewPage::Click(int, int) {
     return false;
 }
 
-void TPage::PlaceSlots(const TableRow&) {}
+void PreviewPage::PlaceSlots(const TableRow&) {}
 
-void TPage::SetLowRes(bool value) {
+void PreviewPage::SetLowRes(bool value) {
     LowRes = value;
-    for (TMyByteMap* sprite : sprites_)
+    for (PlacedFrame* sprite : sprites_)
         sprite->SetLowRes(value);
 }
 
-void TPage::SetClassic(bool value) {
+void PreviewPage::SetClassic(bool value) {
     Classic = value;
-    for (TMyByteMap* sprite : sprites_)
+    for (PlacedFrame* sprite : sprites_)
         sprite->SetClassic(value);
 }
 
-void TPage::SetHold(bool value) {
+void PreviewPage::SetHold(bool value) {
     Hold = value;
-    for (TMyByteMap* sprite : sprites_)
+    for (PlacedFrame* sprite : sprites_)
         sprite->Hold = value;
 }
 
-TMyByteMap TPage::MakeSprite() const {
-    return TMyByteMap(&Main.Preview.PanelSurface, Main.Palette, &Main.Preview.PanelPainted);
+PlacedFrame PreviewPage::MakeSprite() const {
+    return PlacedFrame(&Host.Layers().PanelSurface, Host.GamePalette(),
+                       &Host.Layers().PanelPainted);
 }
 
-void TPage::Register(std::span<TMyByteMap> sprites) {
-    for (TMyByteMap& sprite : sprites)
+void PreviewPage::Register(std::span<PlacedFrame> sprites) {
+    for (PlacedFrame& sprite : sprites)
         Register(sprite);
 }
 
-void TPage::Hide(std::span<TMyByteMap> sprites) {
-    for (TMyByteMap& sprite : sprites)
+void PreviewPage::Hide(std::span<PlacedFrame> sprites) {
+    for (PlacedFrame& sprite : sprites)
         sprite.SetVisible(false);
 }
 
-void TPage::Show(std::span<TMyByteMap> sprites) {
-    for (TMyByteMap& sprite : sprites)
+void PreviewPage::Show(std::span<PlacedFrame> sprites) {
+    for (PlacedFrame& sprite : sprites)
         sprite.SetVisible(true);
 }

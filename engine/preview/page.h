@@ -8,7 +8,7 @@
 
 #include "graphics/byte_map.h"
 
-class TPage_Main;
+class PageHost;
 struct TableRow;
 
 // The ten pages in the order the engine creates them, loads their layout and passes the
@@ -30,15 +30,15 @@ constexpr int PageCount = 10;
 // The panel page that draws a table row (border and bar are drawn for every row).
 PageId PageOfRow(int row);
 
-// The shape every preview page shares. A page owns its sprites (TMyByteMap), which paint on
+// The shape every preview page shares. A page owns its sprites (PlacedFrame), which paint on
 // the engine's panel surface through the engine's palette as soon as they are made visible,
 // so Draw hides the sprites and then shows them in painting order.
-class TPage {
+class PreviewPage {
 public:
-    explicit TPage(TPage_Main& main) : Main(main) {}
-    virtual ~TPage() = default;
-    TPage(const TPage&) = delete;
-    TPage& operator=(const TPage&) = delete;
+    explicit PreviewPage(PageHost& host) : Host(host) {}
+    virtual ~PreviewPage() = default;
+    PreviewPage(const PreviewPage&) = delete;
+    PreviewPage& operator=(const PreviewPage&) = delete;
 
     // Reads the page's section of the settings and loads every sprite.
     virtual void LoadLayout() = 0;
@@ -55,7 +55,7 @@ public:
     virtual void SetHold(bool value);
 
     // Every sprite of the page, in registration order.
-    const std::vector<TMyByteMap*>& Sprites() const { return sprites_; }
+    const std::vector<PlacedFrame*>& Sprites() const { return sprites_; }
 
     bool LowRes = true;
     bool Classic = true;
@@ -67,28 +67,28 @@ public:
 
 protected:
     // A sprite painting on the engine's panel surface with the engine's palette.
-    TMyByteMap MakeSprite() const;
-    template <std::size_t N> std::array<TMyByteMap, N> MakeSprites() const {
+    PlacedFrame MakeSprite() const;
+    template <std::size_t N> std::array<PlacedFrame, N> MakeSprites() const {
         return MakeSpritesFor(std::make_index_sequence<N>{});
     }
 
     // Every sprite must be registered once (in the constructor) so the view flags and the
     // hold reach it.
-    void Register(TMyByteMap& sprite) { sprites_.push_back(&sprite); }
-    void Register(std::span<TMyByteMap> sprites);
+    void Register(PlacedFrame& sprite) { sprites_.push_back(&sprite); }
+    void Register(std::span<PlacedFrame> sprites);
 
     // Shows or hides sprites; hiding never erases what a sprite painted.
-    static void Show(TMyByteMap& sprite) { sprite.SetVisible(true); }
-    static void Hide(std::span<TMyByteMap> sprites);
-    static void Show(std::span<TMyByteMap> sprites);
+    static void Show(PlacedFrame& sprite) { sprite.SetVisible(true); }
+    static void Hide(std::span<PlacedFrame> sprites);
+    static void Show(std::span<PlacedFrame> sprites);
 
-    TPage_Main& Main;
+    PageHost& Host;
 
 private:
     template <std::size_t... I>
-    std::array<TMyByteMap, sizeof...(I)> MakeSpritesFor(std::index_sequence<I...>) const {
+    std::array<PlacedFrame, sizeof...(I)> MakeSpritesFor(std::index_sequence<I...>) const {
         return {((void)I, MakeSprite())...};
     }
 
-    std::vector<TMyByteMap*> sprites_;
+    std::vector<PlacedFrame*> sprites_;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/preview/page_main.h"
+#include "engine/preview/page_host.h"
 #include "engine/preview/sprite_loader.h"
 
 namespace {
@@ -15,20 +15,20 @@ void Advance(int32_t& state, int32_t last) {
     state = state >= last ? 0 : state + 1;
 }
 
-bool AdvanceOnHit(const THitArea& area, bool lowRes, int x, int y, int32_t& state, int32_t last) {
+bool AdvanceOnHit(const HitArea& area, bool lowRes, int x, int y, int32_t& state, int32_t last) {
     if (!HitAreaContains(area, lowRes, x, y)) return false;
     Advance(state, last);
     return true;
 }
 
-void ShowPicture(std::array<TMyByteMap, 3>& button, int32_t state) {
+void ShowPicture(std::array<PlacedFrame, 3>& button, int32_t state) {
     button[std::clamp(state, 0, 2)].SetVisible(true);
 }
 
 } // namespace
 
-TPage_Bar::TPage_Bar(TPage_Main& main)
-    : TPage(main), Bar640(MakeSprites<5>()), Bar800(MakeSprites<6>()), Orbs(MakeSprites<4>()),
+BarPage::BarPage(PageHost& host)
+    : PreviewPage(host), Bar640(MakeSprites<5>()), Bar800(MakeSprites<6>()), Orbs(MakeSprites<4>()),
       Overlays(MakeSprites<2>()), RunButton(MakeSprites<4>()), LeftLevelButton(MakeSprites<3>()),
       RightLevelButton(MakeSprites<3>()), HelpButton(MakeSprites<3>()), LeftSocket(MakeSprite()),
       RightSocket(MakeSprite()), HelpSocket(MakeSprite()), LeftSkill(MakeSprite()),
@@ -41,71 +41,71 @@ TPage_Bar::TPage_Bar(TPage_Main& main)
     Register(LeftLevelButton);
     Register(RightLevelButton);
     Register(HelpButton);
-    for (TMyByteMap* single : {&LeftSocket, &RightSocket, &HelpSocket, &LeftSkill, &RightSkill})
+    for (PlacedFrame* single : {&LeftSocket, &RightSocket, &HelpSocket, &LeftSkill, &RightSkill})
         Register(*single);
     Register(BeltRows);
 }
 
-void TPage_Bar::LoadLayout() {
+void BarPage::LoadLayout() {
     // The suffix C names the 640x480 bar and E the 800x600 bar, whatever the game.
-    LoadSpriteFrames(Main, Bar640, Section, false, 0, 4, "ctrlpnl7.dc6", "BarC.dc6", "PositionC_",
+    LoadSpriteFrames(Host, Bar640, Section, false, 0, 4, "ctrlpnl7.dc6", "BarC.dc6", "PositionC_",
                      "PanelC", "OriginC");
-    LoadSpriteFrames(Main, Bar800, Section, false, 0, 5, "800ctrlpnl7.dc6", "BarE.dc6",
+    LoadSpriteFrames(Host, Bar800, Section, false, 0, 5, "800ctrlpnl7.dc6", "BarE.dc6",
                      "PositionE_", "PanelE", "OriginE");
-    OrbGap = Main.ReadSettingInt(Section, "OrbGap", 80);
-    LoadSpriteFrames(Main, Orbs, Section, false, 0, 3, "hlthmana.dc6", "Orb.dc6", "PositionO_",
+    OrbGap = Host.ReadSettingInt(Section, "OrbGap", 80);
+    LoadSpriteFrames(Host, Orbs, Section, false, 0, 3, "hlthmana.dc6", "Orb.dc6", "PositionO_",
                      "Orbs", "OriginO");
-    LoadSpriteFrames(Main, Overlays, Section, false, 0, 1, "overlap.dc6", "Overlay.dc6",
+    LoadSpriteFrames(Host, Overlays, Section, false, 0, 1, "overlap.dc6", "Overlay.dc6",
                      "PositionV_", "Overlays", "OriginV");
     // Each run picture takes the origin code at its own frame number.
     for (int f = 0; f < 4; ++f)
-        LoadSprite(Main, RunButton[f], Section, false, false, f, "runbutton.dc6", "Run.dc6",
+        LoadSprite(Host, RunButton[f], Section, false, false, f, "runbutton.dc6", "Run.dc6",
                    "PositionR", "RunBtn", "OriginR");
-    RunHit = ParseHitAreas(Main.ReadSettingString(Section, "Btn_Run_Hit", ""));
-    LoadSprite(Main, LeftSkill, Section, true, false, Main.ReadSettingInt(Section, "SkillsL", 0),
+    RunHit = ParseHitAreas(Host.ReadSettingString(Section, "Btn_Run_Hit", ""));
+    LoadSprite(Host, LeftSkill, Section, true, false, Host.ReadSettingInt(Section, "SkillsL", 0),
                "Skillicon.dc6", "Skills.dc6", "PositionSL", "Skills", "OriginS_0");
-    LoadSprite(Main, RightSkill, Section, true, false, Main.ReadSettingInt(Section, "SkillsR", 0),
+    LoadSprite(Host, RightSkill, Section, true, false, Host.ReadSettingInt(Section, "SkillsR", 0),
                "Skillicon.dc6", "Skills.dc6", "PositionSR", "Skills", "OriginS_1");
     LoadLevelButtons();
     for (int row = 0; row < 3; ++row)
-        LoadSprite(Main, BeltRows[row], Section, true, false, 0, "ctrlpnl_popbelt.dc6", "Belt.dc6",
+        LoadSprite(Host, BeltRows[row], Section, true, false, 0, "ctrlpnl_popbelt.dc6", "Belt.dc6",
                    "PositionB" + std::to_string(row), "Belt", "OriginB");
-    BeltPages = uint8_t(std::max(1, std::clamp(Main.ReadSettingInt(Section, "BltPages", 0), 0, 3)));
-    BeltHit = ParseHitAreas(Main.ReadSettingString(Section, "Btn_Belt_Hit", ""));
+    BeltPages = uint8_t(std::max(1, std::clamp(Host.ReadSettingInt(Section, "BltPages", 0), 0, 3)));
+    BeltHit = ParseHitAreas(Host.ReadSettingString(Section, "Btn_Belt_Hit", ""));
 }
 
-void TPage_Bar::LoadLevelButtons() {
-    TLevelButton* const buttons[] = {&LeftLevelButton, &RightLevelButton, &HelpButton};
-    TMyByteMap* const sockets[] = {&LeftSocket, &RightSocket, &HelpSocket};
+void BarPage::LoadLevelButtons() {
+    LevelButton* const buttons[] = {&LeftLevelButton, &RightLevelButton, &HelpButton};
+    PlacedFrame* const sockets[] = {&LeftSocket, &RightSocket, &HelpSocket};
     const char* const socketKeys[] = {"PositionLL", "PositionLR", "PositionLH"};
-    THitArea* const hits[] = {&LeftLevelHit, &RightLevelHit, &HelpHit};
+    HitArea* const hits[] = {&LeftLevelHit, &RightLevelHit, &HelpHit};
     for (int b = 0; b < 3; ++b) {
         std::string index = std::to_string(b);
         for (int f = 0; f < 3; ++f)
-            LoadSprite(Main, (*buttons[b])[f], Section, true, false, f, "level.dc6", "Lvl.dc6",
+            LoadSprite(Host, (*buttons[b])[f], Section, true, false, f, "level.dc6", "Lvl.dc6",
                        "PositionL_" + index, "Lvl", "OriginL_" + index);
-        LoadSprite(Main, *sockets[b], Section, true, false, 0, "levelsocket.dc6", "LSock.dc6",
+        LoadSprite(Host, *sockets[b], Section, true, false, 0, "levelsocket.dc6", "LSock.dc6",
                    socketKeys[b], "LvlBck", "OriginL_" + index);
-        *hits[b] = ParseHitAreas(Main.ReadSettingString(Section, "Btn_Lvl_Hit_" + index, ""));
+        *hits[b] = ParseHitAreas(Host.ReadSettingString(Section, "Btn_Lvl_Hit_" + index, ""));
     }
 }
 
-bool TPage_Bar::LeftPanelOpen() const {
-    return Main.IsOtherPanel;
+bool BarPage::LeftPanelOpen() const {
+    return Host.IsOtherPanel();
 }
 
-bool TPage_Bar::CharacterPanelOpen() const {
-    return Main.IsCharacterPanel;
+bool BarPage::CharacterPanelOpen() const {
+    return Host.IsCharacterPanel();
 }
 
-void TPage_Bar::SetOrbLevel(int32_t level) {
+void BarPage::SetOrbLevel(int32_t level) {
     OrbGap = level;
     uint16_t lines = uint16_t(std::clamp<int32_t>(level, 0, 65535));
-    for (TMyByteMap& orb : Orbs)
+    for (PlacedFrame& orb : Orbs)
         orb.SetMaxLines(lines);
 }
 
-void TPage_Bar::Draw() {
+void BarPage::Draw() {
     Hide(Bar640);
     Hide(Bar800);
     if (LowRes)
@@ -122,16 +122,16 @@ void TPage_Bar::Draw() {
     Show(LeftSkill);
     Show(RightSkill);
     Hide(BeltRows);
-    if (BeltOpen) Show(std::span<TMyByteMap>(BeltRows).first(std::clamp<int>(BeltPages, 1, 3)));
+    if (BeltOpen) Show(std::span<PlacedFrame>(BeltRows).first(std::clamp<int>(BeltPages, 1, 3)));
 }
 
 // At 800x600 the level buttons sit in the bar itself; at 640x480 they float on sockets
 // beside the open panel, so each shows only with its panel.
-void TPage_Bar::DrawLevelButtons() {
+void BarPage::DrawLevelButtons() {
     Hide(LeftLevelButton);
     Hide(RightLevelButton);
     Hide(HelpButton);
-    for (TMyByteMap* socket : {&LeftSocket, &RightSocket, &HelpSocket})
+    for (PlacedFrame* socket : {&LeftSocket, &RightSocket, &HelpSocket})
         socket->SetVisible(false);
     if (!LowRes || CharacterPanelOpen()) {
         if (LowRes) Show(LeftSocket);
@@ -142,13 +142,13 @@ void TPage_Bar::DrawLevelButtons() {
         ShowPicture(RightLevelButton, RightLevelState);
     }
     // With both border halves shown the help button has no room beside the panel.
-    if (LeftPanelOpen() && Main.View.Border != BorderMode::Both) {
+    if (LeftPanelOpen() && Host.View().Border != BorderMode::Both) {
         Show(HelpSocket);
         ShowPicture(HelpButton, HelpState);
     }
 }
 
-bool TPage_Bar::Click(int x, int y) {
+bool BarPage::Click(int x, int y) {
     bool changed = AdvanceOnHit(RunHit, LowRes, x, y, RunState, 3);
     changed |= AdvanceOnHit(LeftLevelHit, LowRes, x, y, LeftLevelState, 2);
     changed |= AdvanceOnHit(RightLevelHit, LowRes, x, y, RightLevelState, 2);

@@ -10,9 +10,9 @@
 // life and mana orbs with their glow, the run button, the level-up and help buttons with
 // their sockets, the two skill icons and the pop-up belt. Clicks cycle the buttons and open
 // and close the belt. Layout from [Bar].
-class TPage_Bar : public TPage {
+class BarPage : public PreviewPage {
 public:
-    explicit TPage_Bar(TPage_Main& main);
+    explicit BarPage(PageHost& host);
 
     void LoadLayout() override;
     void Draw() override;
@@ -20,28 +20,28 @@ public:
     // The orbs paint at most level lines, counted from their bottom line.
     void SetOrbLevel(int32_t level);
 
-    using TLevelButton = std::array<TMyByteMap, 3>;
+    using LevelButton = std::array<PlacedFrame, 3>;
 
-    std::array<TMyByteMap, 5> Bar640;
-    std::array<TMyByteMap, 6> Bar800;
+    std::array<PlacedFrame, 5> Bar640;
+    std::array<PlacedFrame, 6> Bar800;
     // Life, mana, poisoned life, alternate mana.
-    std::array<TMyByteMap, 4> Orbs;
-    std::array<TMyByteMap, 2> Overlays;
-    std::array<TMyByteMap, 4> RunButton;
-    TLevelButton LeftLevelButton;
-    TLevelButton RightLevelButton;
-    TLevelButton HelpButton;
-    TMyByteMap LeftSocket;
-    TMyByteMap RightSocket;
-    TMyByteMap HelpSocket;
-    TMyByteMap LeftSkill;
-    TMyByteMap RightSkill;
-    std::array<TMyByteMap, 3> BeltRows; // bottom row first
-    THitArea RunHit = {};
-    THitArea LeftLevelHit = {};
-    THitArea RightLevelHit = {};
-    THitArea HelpHit = {};
-    THitArea BeltHit = {};
+    std::array<PlacedFrame, 4> Orbs;
+    std::array<PlacedFrame, 2> Overlays;
+    std::array<PlacedFrame, 4> RunButton;
+    LevelButton LeftLevelButton;
+    LevelButton RightLevelButton;
+    LevelButton HelpButton;
+    PlacedFrame LeftSocket;
+    PlacedFrame RightSocket;
+    PlacedFrame HelpSocket;
+    PlacedFrame LeftSkill;
+    PlacedFrame RightSkill;
+    std::array<PlacedFrame, 3> BeltRows; // bottom row first
+    HitArea RunHit = {};
+    HitArea LeftLevelHit = {};
+    HitArea RightLevelHit = {};
+    HitArea HelpHit = {};
+    HitArea BeltHit = {};
     int32_t RunState = 0;
     int32_t LeftLevelState = 2;
     int32_t RightLevelState = 2;

@@ -2,27 +2,27 @@
 
 #include <span>
 
-#include "engine/preview/page_main.h"
+#include "engine/preview/page_host.h"
 #include "engine/preview/sprite_loader.h"
 
-TPage_Border::TPage_Border(TPage_Main& main) : TPage(main), Frames(MakeSprites<10>()) {
+BorderPage::BorderPage(PageHost& host) : PreviewPage(host), Frames(MakeSprites<10>()) {
     Register(Frames);
 }
 
-void TPage_Border::LoadLayout() {
-    LoadSpriteFrames(Main, Frames, "Border", false, 0, 9, "800BorderFrame.dc6", "Border.dc6",
+void BorderPage::LoadLayout() {
+    LoadSpriteFrames(Host, Frames, "Border", false, 0, 9, "800BorderFrame.dc6", "Border.dc6",
                      "Position_", "Panel", "Origin");
 }
 
-BorderMode TPage_Border::Mode() const {
-    return Main.View.Border;
+BorderMode BorderPage::Mode() const {
+    return Host.View().Border;
 }
 
-void TPage_Border::Draw() {
+void BorderPage::Draw() {
     Hide(Frames);
     // The game has a border only at 800x600.
     if (LowRes) return;
-    std::span<TMyByteMap> all(Frames);
+    std::span<PlacedFrame> all(Frames);
     switch (Mode()) {
     case BorderMode::Both:
         Show(all);
@@ -38,9 +38,9 @@ void TPage_Border::Draw() {
     }
 }
 
-void TPage_Border::DrawInto(Bitmap32& surface) const {
+void BorderPage::DrawInto(Bitmap32& surface) const {
     // As on screen: at 640x480 there is no border, whatever offsets the frames carry.
     if (LowRes) return;
-    for (const TMyByteMap& frame : Frames)
+    for (const PlacedFrame& frame : Frames)
         frame.DrawTo(surface);
 }

@@ -8,9 +8,9 @@
 
 // The 800x600 screen border: frames 0..4 form its left half, 5..9 its right half. Which
 // halves show is the engine's border mode. Layout from [Border].
-class TPage_Border : public TPage {
+class BorderPage : public PreviewPage {
 public:
-    explicit TPage_Border(TPage_Main& main);
+    explicit BorderPage(PageHost& host);
 
     void LoadLayout() override;
     void Draw() override;
@@ -20,5 +20,5 @@ public:
     // 0 both halves, 1 no border, 2 left half, 3 right half.
     BorderMode Mode() const;
 
-    std::array<TMyByteMap, 10> Frames;
+    std::array<PlacedFrame, 10> Frames;
 };

@@ -2,48 +2,48 @@
 
 #include <string>
 
-#include "engine/preview/page_main.h"
+#include "engine/preview/page_host.h"
 #include "engine/preview/sprite_loader.h"
 
-void ShowPanelForVersion(TPanelPieces& classic, TPanelPieces& expansion, bool isClassic) {
-    TPanelPieces& hidden = isClassic ? expansion : classic;
-    TPanelPieces& shown = isClassic ? classic : expansion;
+void ShowPanelForVersion(PanelPieces& classic, PanelPieces& expansion, bool isClassic) {
+    PanelPieces& hidden = isClassic ? expansion : classic;
+    PanelPieces& shown = isClassic ? classic : expansion;
     for (int i = 0; i < 4; ++i) {
         hidden[i].SetVisible(false);
         shown[i].SetVisible(true);
     }
 }
 
-void LoadLeftPanel(TPage_Main& main, TPanelPieces& pieces, std::string_view section,
+void LoadLeftPanel(PageHost& host, PanelPieces& pieces, std::string_view section,
                    std::string_view gameFile, std::string_view builtIn) {
-    LoadSpriteFrames(main, pieces, section, false, 0, 3, gameFile, builtIn, "Position_", "Panel",
+    LoadSpriteFrames(host, pieces, section, false, 0, 3, gameFile, builtIn, "Position_", "Panel",
                      "Origin");
 }
 
-void LoadButton(TPage_Main& main, TButtonPictures& button, std::string_view section,
+void LoadButton(PageHost& host, ButtonPictures& button, std::string_view section,
                 std::string_view name, int upFrame, std::string_view gameFile,
                 std::string_view builtIn) {
     const std::string prefix(name);
     for (int i = 0; i < 2; ++i)
-        LoadSprite(main, button[i], section, true, true, upFrame + i, gameFile, builtIn,
+        LoadSprite(host, button[i], section, true, true, upFrame + i, gameFile, builtIn,
                    prefix + "_Offset", prefix + "_File", prefix + "_Origin");
 }
 
-THitArea ReadHitArea(TPage_Main& main, std::string_view section, std::string_view key) {
-    return ParseHitAreas(main.ReadSettingString(section, key, ""));
+HitArea ReadHitArea(PageHost& host, std::string_view section, std::string_view key) {
+    return ParseHitAreas(host.ReadSettingString(section, key, ""));
 }
 
-void HideButtonPictures(std::span<TButtonPictures* const> buttons) {
-    for (TButtonPictures* button : buttons)
-        for (TMyByteMap& picture : *button)
+void HideButtonPictures(std::span<ButtonPictures* const> buttons) {
+    for (ButtonPictures* button : buttons)
+        for (PlacedFrame& picture : *button)
             picture.SetVisible(false);
 }
 
-void ShowButton(TButtonPictures& button, bool pressed) {
+void ShowButton(ButtonPictures& button, bool pressed) {
     button[pressed ? 1 : 0].SetVisible(true);
 }
 
-bool ToggleOnHit(const THitArea& area, bool lowRes, int x, int y, bool& pressed) {
+bool ToggleOnHit(const HitArea& area, bool lowRes, int x, int y, bool& pressed) {
     if (!HitAreaContains(area, lowRes, x, y)) return false;
     pressed = !pressed;
     return true;

@@ -7,36 +7,36 @@
 #include "engine/preview/layout_values.h"
 #include "graphics/byte_map.h"
 
-class TPage_Main;
+class PageHost;
 
 // The pieces the left-hand panel pages share: four panel pieces and buttons made of an up
 // and a pressed picture with a click area per resolution.
 
-using TPanelPieces = std::array<TMyByteMap, 4>;
-using TButtonPictures = std::array<TMyByteMap, 2>; // up, pressed
+using PanelPieces = std::array<PlacedFrame, 4>;
+using ButtonPictures = std::array<PlacedFrame, 2>; // up, pressed
 
 // Shows the classic pieces in a classic game and the expansion pieces otherwise, hiding
 // the other set.
-void ShowPanelForVersion(TPanelPieces& classic, TPanelPieces& expansion, bool isClassic);
+void ShowPanelForVersion(PanelPieces& classic, PanelPieces& expansion, bool isClassic);
 
 // Frames 0..3 of the section's Panel graphic, placed by Position_0..3 with Origin.
-void LoadLeftPanel(TPage_Main& main, TPanelPieces& pieces, std::string_view section,
+void LoadLeftPanel(PageHost& host, PanelPieces& pieces, std::string_view section,
                    std::string_view gameFile, std::string_view builtIn);
 
 // Frames upFrame and upFrame + 1 of name_File, both placed by the offsets of name_Offset
 // with the first code of name_Origin.
-void LoadButton(TPage_Main& main, TButtonPictures& button, std::string_view section,
+void LoadButton(PageHost& host, ButtonPictures& button, std::string_view section,
                 std::string_view name, int upFrame, std::string_view gameFile,
                 std::string_view builtIn);
 
-THitArea ReadHitArea(TPage_Main& main, std::string_view section, std::string_view key);
+HitArea ReadHitArea(PageHost& host, std::string_view section, std::string_view key);
 
 // Hides every picture of the buttons, so a picture no longer chosen is not repainted by a
 // later change of mode.
-void HideButtonPictures(std::span<TButtonPictures* const> buttons);
+void HideButtonPictures(std::span<ButtonPictures* const> buttons);
 
 // Shows the pressed picture when pressed, the up picture otherwise.
-void ShowButton(TButtonPictures& button, bool pressed);
+void ShowButton(ButtonPictures& button, bool pressed);
 
 // Toggles pressed when (x, y) lies in the area of the current resolution.
-bool ToggleOnHit(const THitArea& area, bool lowRes, int x, int y, bool& pressed);
+bool ToggleOnHit(const HitArea& area, bool lowRes, int x, int y, bool& pressed);

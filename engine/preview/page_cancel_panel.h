@@ -6,26 +6,26 @@
 #include "engine/preview/page_buttons.h"
 
 // Where a left-hand panel with a single cancel button finds its art.
-struct TPanelArt {
+struct PanelArt {
     std::string_view Section;
     std::string_view GameFile;
     std::string_view BuiltIn;
 };
 
 // A left-hand panel whose only button is cancel (the guild vault and the trophy case).
-class TPage_CancelPanel : public TPage {
+class CancelPanelPage : public PreviewPage {
 public:
-    TPage_CancelPanel(TPage_Main& main, const TPanelArt& art);
+    CancelPanelPage(PageHost& host, const PanelArt& art);
 
     void LoadLayout() override;
     void Draw() override;
     bool Click(int x, int y) override;
 
-    TPanelPieces Panel;
-    TButtonPictures CancelButton;
-    THitArea CancelHit = {};
+    PanelPieces Panel;
+    ButtonPictures CancelButton;
+    HitArea CancelHit = {};
     bool CancelPressed = false;
 
 private:
-    TPanelArt art_;
+    PanelArt art_;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/document/inventory_table.h"
 #include "engine/document/saturate.h"
-#include "engine/preview/page_main.h"
+#include "engine/preview/page_host.h"
 #include "engine/preview/slot_pictures.h"
 #include "engine/preview/sprite_loader.h"
 
@@ -31,8 +31,8 @@ HitRect BandAbove(const TablePart& slot, int32_t height) {
 
 } // namespace
 
-TPage_Inventory::TPage_Inventory(TPage_Main& main)
-    : TPage(main), ClassicPanel(MakeSprites<4>()), ExpansionPanel(MakeSprites<4>()),
+InventoryPage::InventoryPage(PageHost& host)
+    : PreviewPage(host), ClassicPanel(MakeSprites<4>()), ExpansionPanel(MakeSprites<4>()),
       WeaponTabs(MakeSprites<2>()), SlotBackgrounds(MakeSprites<10>()),
       CloseButton(MakeSprites<2>()), GoldButton(MakeSprites<2>()) {
     Register(ClassicPanel);
@@ -43,24 +43,24 @@ TPage_Inventory::TPage_Inventory(TPage_Main& main)
     Register(GoldButton);
 }
 
-void TPage_Inventory::LoadLayout() {
-    LoadSpriteFrames(Main, ClassicPanel, Section, false, 4, 3, "invchar.dc6", "InvC.dc6",
+void InventoryPage::LoadLayout() {
+    LoadSpriteFrames(Host, ClassicPanel, Section, false, 4, 3, "invchar.dc6", "InvC.dc6",
                      "PositionC_", "PanelC", "OriginC");
-    LoadSpriteFrames(Main, ExpansionPanel, Section, false, 4, 3, "invchar6.dc6", "InvE.dc6",
+    LoadSpriteFrames(Host, ExpansionPanel, Section, false, 4, 3, "invchar6.dc6", "InvE.dc6",
                      "PositionE_", "PanelE", "OriginE");
-    LoadSpriteFrames(Main, WeaponTabs, Section, true, 0, 1, "invchar6Tab.dc6", "InvSwap.dc6",
+    LoadSpriteFrames(Host, WeaponTabs, Section, true, 0, 1, "invchar6Tab.dc6", "InvSwap.dc6",
                      "WeapTab_Position_", "WeapTab_File", "WeapTab_Origin");
-    SecondWeaponSet = Main.ReadSettingBool(Section, "WeapTab_Id", false);
-    TabBandHeight = std::clamp(Main.ReadSettingInt(Section, "WeapTab_Hight", 20), 5, 50);
-    PressOffset = ParseOffsets(Main.ReadSettingString(Section, "PressOffset", ""));
-    LoadSlotPictures(Main, SlotBackgrounds, Section, SlotPictures);
-    LoadButton(Main, CloseButton, Section, "Btn_Close", 10, "buysellbtn.dc6", "Btn.dc6");
-    LoadButton(Main, GoldButton, Section, "Btn_Money", 0, "goldcoinbtn.dc6", "BtnGold.dc6");
-    CloseHit = ReadHitArea(Main, Section, "Btn_Close_Hit");
-    GoldHit = ReadHitArea(Main, Section, "Btn_Money_Hit");
+    SecondWeaponSet = Host.ReadSettingBool(Section, "WeapTab_Id", false);
+    TabBandHeight = std::clamp(Host.ReadSettingInt(Section, "WeapTab_Hight", 20), 5, 50);
+    PressOffset = ParseOffsets(Host.ReadSettingString(Section, "PressOffset", ""));
+    LoadSlotPictures(Host, SlotBackgrounds, Section, SlotPictures);
+    LoadButton(Host, CloseButton, Section, "Btn_Close", 10, "buysellbtn.dc6", "Btn.dc6");
+    LoadButton(Host, GoldButton, Section, "Btn_Money", 0, "goldcoinbtn.dc6", "BtnGold.dc6");
+    CloseHit = ReadHitArea(Host, Section, "Btn_Close_Hit");
+    GoldHit = ReadHitArea(Host, Section, "Btn_Money_Hit");
 }
 
-void TPage_Inventory::PlaceSlots(const TableRow& row) {
+void InventoryPage::PlaceSlots(const TableRow& row) {
     SetHold(true);
     const TablePart& lArm = row.Part(PartKind::lArm);
     const TablePart& rArm = row.Part(PartKind::rArm);
@@ -80,7 +80,7 @@ void TPage_Inventory::PlaceSlots(const TableRow& row) {
     SetHold(false);
 }
 
-void TPage_Inventory::Draw() {
+void InventoryPage::Draw() {
     Hide(WeaponTabs);
     ShowPanelForVersion(ClassicPanel, ExpansionPanel, Classic);
     if (!Classic && !HideTabs && SecondWeaponSet) Show(WeaponTabs);
@@ -88,7 +88,7 @@ void TPage_Inventory::Draw() {
         Hide(SlotBackgrounds);
     else
         Show(SlotBackgrounds);
-    TButtonPictures* const buttons[] = {&CloseButton, &GoldButton};
+    ButtonPictures* const buttons[] = {&CloseButton, &GoldButton};
     HideButtonPictures(buttons);
     if (!HideButtons) {
         ShowButton(CloseButton, ClosePressed);
@@ -96,7 +96,7 @@ void TPage_Inventory::Draw() {
     }
 }
 
-bool TPage_Inventory::Click(int x, int y) {
+bool InventoryPage::Click(int x, int y) {
     if (HideButtons) return false;
     bool changed = ToggleOnHit(CloseHit, LowRes, x, y, ClosePressed);
     changed |= ToggleOnHit(GoldHit, LowRes, x, y, GoldPressed);

@@ -10,9 +10,9 @@
 // The character panel of the seven classes: classic or expansion art, the weapon-swap
 // tabs, a background picture in each of the ten equipment slots (placed at the selected
 // row's slot rectangles), and the close and gold buttons. Layout from [Inventory].
-class TPage_Inventory : public TPage {
+class InventoryPage : public PreviewPage {
 public:
-    explicit TPage_Inventory(TPage_Main& main);
+    explicit InventoryPage(PageHost& host);
 
     void LoadLayout() override;
     void Draw() override;
@@ -21,14 +21,14 @@ public:
     // click bands above the two weapon slots.
     void PlaceSlots(const TableRow& row) override;
 
-    TPanelPieces ClassicPanel;
-    TPanelPieces ExpansionPanel;
-    std::array<TMyByteMap, 2> WeaponTabs;
-    std::array<TMyByteMap, 10> SlotBackgrounds;
-    TButtonPictures CloseButton;
-    TButtonPictures GoldButton;
-    THitArea CloseHit = {};
-    THitArea GoldHit = {};
+    PanelPieces ClassicPanel;
+    PanelPieces ExpansionPanel;
+    std::array<PlacedFrame, 2> WeaponTabs;
+    std::array<PlacedFrame, 10> SlotBackgrounds;
+    ButtonPictures CloseButton;
+    ButtonPictures GoldButton;
+    HitArea CloseHit = {};
+    HitArea GoldHit = {};
     HitRect LArmTabBand;
     HitRect RArmTabBand;
     bool ClosePressed = false;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/preview/page_main.h"
+#include "engine/preview/page_host.h"
 #include "engine/preview/sprite_loader.h"
 
 namespace {
@@ -14,8 +14,8 @@ constexpr const char* ButtonBuiltIn = "BSBtn.dc6";
 
 } // namespace
 
-TPage_Monster::TPage_Monster(TPage_Main& main)
-    : TPage(main), Panel(MakeSprites<4>()), BuyButton(MakeSprites<2>()),
+MonsterPage::MonsterPage(PageHost& host)
+    : PreviewPage(host), Panel(MakeSprites<4>()), BuyButton(MakeSprites<2>()),
       SellButton(MakeSprites<2>()), RepairButton(MakeSprites<2>()),
       RepairAllButton(MakeSprites<2>()), Tabs(MakeSprites<8>()) {
     Register(Panel);
@@ -26,31 +26,31 @@ TPage_Monster::TPage_Monster(TPage_Main& main)
     Register(Tabs);
 }
 
-void TPage_Monster::LoadLayout() {
-    LoadLeftPanel(Main, Panel, Section, "buysell.dc6", "BuySell.dc6");
-    LoadSpriteFrames(Main, Tabs, Section, true, 0, 7, "buyselltabs.dc6", "BSTabs.dc6", "TabPos_",
+void MonsterPage::LoadLayout() {
+    LoadLeftPanel(Host, Panel, Section, "buysell.dc6", "BuySell.dc6");
+    LoadSpriteFrames(Host, Tabs, Section, true, 0, 7, "buyselltabs.dc6", "BSTabs.dc6", "TabPos_",
                      "Tabs", "TabsOrigin");
     // One key places a tab in both of its looks: selected (k) and not selected (k + 4).
     for (int k = 0; k < 4; ++k) {
-        std::string place = Main.ReadSettingString(Section, "TabPos_" + std::to_string(k), "");
+        std::string place = Host.ReadSettingString(Section, "TabPos_" + std::to_string(k), "");
         Tabs[k].SetPlacement(place, true);
         Tabs[k + 4].SetPlacement(place, true);
-        TabHits[k] = ReadHitArea(Main, Section, "TabHit_" + std::to_string(k));
+        TabHits[k] = ReadHitArea(Host, Section, "TabHit_" + std::to_string(k));
     }
-    SelectedTab = uint8_t(std::clamp(Main.ReadSettingInt(Section, "TabSelected", 0), 0, 3));
-    LoadButton(Main, BuyButton, Section, "Btn_Buy", 2, ButtonFile, ButtonBuiltIn);
-    LoadButton(Main, SellButton, Section, "Btn_Sell", 4, ButtonFile, ButtonBuiltIn);
-    LoadButton(Main, RepairButton, Section, "Btn_Rep", 6, ButtonFile, ButtonBuiltIn);
-    LoadButton(Main, RepairAllButton, Section, "Btn_RepAll", 18, ButtonFile, ButtonBuiltIn);
-    BuyHit = ReadHitArea(Main, Section, "Btn_Buy_Hit");
-    SellHit = ReadHitArea(Main, Section, "Btn_Sell_Hit");
-    RepairHit = ReadHitArea(Main, Section, "Btn_Rep_Hit");
-    RepairAllHit = ReadHitArea(Main, Section, "Btn_RepAll_Hit");
+    SelectedTab = uint8_t(std::clamp(Host.ReadSettingInt(Section, "TabSelected", 0), 0, 3));
+    LoadButton(Host, BuyButton, Section, "Btn_Buy", 2, ButtonFile, ButtonBuiltIn);
+    LoadButton(Host, SellButton, Section, "Btn_Sell", 4, ButtonFile, ButtonBuiltIn);
+    LoadButton(Host, RepairButton, Section, "Btn_Rep", 6, ButtonFile, ButtonBuiltIn);
+    LoadButton(Host, RepairAllButton, Section, "Btn_RepAll", 18, ButtonFile, ButtonBuiltIn);
+    BuyHit = ReadHitArea(Host, Section, "Btn_Buy_Hit");
+    SellHit = ReadHitArea(Host, Section, "Btn_Sell_Hit");
+    RepairHit = ReadHitArea(Host, Section, "Btn_Rep_Hit");
+    RepairAllHit = ReadHitArea(Host, Section, "Btn_RepAll_Hit");
 }
 
-void TPage_Monster::Draw() {
+void MonsterPage::Draw() {
     Show(Panel);
-    TButtonPictures* const buttons[] = {&BuyButton, &SellButton, &RepairButton, &RepairAllButton};
+    ButtonPictures* const buttons[] = {&BuyButton, &SellButton, &RepairButton, &RepairAllButton};
     HideButtonPictures(buttons);
     if (!HideButtons) {
         ShowButton(BuyButton, BuyPressed);
@@ -64,7 +64,7 @@ void TPage_Monster::Draw() {
         Show(Tabs[k == SelectedTab ? k : k + 4]);
 }
 
-bool TPage_Monster::Click(int x, int y) {
+bool MonsterPage::Click(int x, int y) {
     if (HideButtons) return false;
     bool changed = ToggleOnHit(BuyHit, LowRes, x, y, BuyPressed);
     changed |= ToggleOnHit(SellHit, LowRes, x, y, SellPressed);

@@ -8,27 +8,27 @@
 
 // The merchant panel: its art, the buy, sell, repair and repair-all buttons and the four
 // trade tabs, one of them selected. Layout from [Buysell].
-class TPage_Monster : public TPage {
+class MonsterPage : public PreviewPage {
 public:
-    explicit TPage_Monster(TPage_Main& main);
+    explicit MonsterPage(PageHost& host);
 
     void LoadLayout() override;
     void Draw() override;
     bool Click(int x, int y) override;
 
-    TPanelPieces Panel;
-    TButtonPictures BuyButton;
-    TButtonPictures SellButton;
-    TButtonPictures RepairButton;
-    TButtonPictures RepairAllButton;
+    PanelPieces Panel;
+    ButtonPictures BuyButton;
+    ButtonPictures SellButton;
+    ButtonPictures RepairButton;
+    ButtonPictures RepairAllButton;
     // Sprite k is frame k of the tab graphic: 0..3 draw a selected tab, 4..7 the others.
-    std::array<TMyByteMap, 8> Tabs;
-    THitArea BuyHit = {};
-    THitArea SellHit = {};
-    THitArea RepairHit = {};
-    THitArea RepairAllHit = {};
+    std::array<PlacedFrame, 8> Tabs;
+    HitArea BuyHit = {};
+    HitArea SellHit = {};
+    HitArea RepairHit = {};
+    HitArea RepairAllHit = {};
     // Click areas of tabs 0..3.
-    THitAreaArray TabHits = {};
+    HitAreaArray TabHits = {};
     bool BuyPressed = false;
     bool SellPressed = false;
     bool RepairPressed = false;

@@ -8,8 +8,8 @@ constexpr const char* Section = "Stash";
 
 } // namespace
 
-TPage_Stash::TPage_Stash(TPage_Main& main)
-    : TPage(main), ClassicPanel(MakeSprites<4>()), ExpansionPanel(MakeSprites<4>()),
+StashPage::StashPage(PageHost& host)
+    : PreviewPage(host), ClassicPanel(MakeSprites<4>()), ExpansionPanel(MakeSprites<4>()),
       GoldButton(MakeSprites<2>()), CancelButton(MakeSprites<2>()) {
     Register(ClassicPanel);
     Register(ExpansionPanel);
@@ -17,29 +17,29 @@ TPage_Stash::TPage_Stash(TPage_Main& main)
     Register(CancelButton);
 }
 
-void TPage_Stash::LoadLayout() {
-    LoadSpriteFrames(Main, ClassicPanel, Section, false, 0, 3, "bank.dc6", "Bank.dc6", "PositionC_",
+void StashPage::LoadLayout() {
+    LoadSpriteFrames(Host, ClassicPanel, Section, false, 0, 3, "bank.dc6", "Bank.dc6", "PositionC_",
                      "PanelC", "OriginC");
-    LoadSpriteFrames(Main, ExpansionPanel, Section, false, 0, 3, "TradeStash.dc6", "Trade2.dc6",
+    LoadSpriteFrames(Host, ExpansionPanel, Section, false, 0, 3, "TradeStash.dc6", "Trade2.dc6",
                      "PositionE_", "PanelE", "OriginE");
-    LoadButton(Main, GoldButton, Section, "Btn_Money", 0, "goldcoinbtn.dc6", "BtnGold.dc6");
-    LoadButton(Main, CancelButton, Section, "Btn_Cancel", 10, "buysellbtn.dc6", "Btn.dc6");
-    GoldHitC = ReadHitArea(Main, Section, "Btn_Money_HitC");
-    GoldHitE = ReadHitArea(Main, Section, "Btn_Money_HitE");
-    CancelHitC = ReadHitArea(Main, Section, "Btn_Cancel_HitC");
-    CancelHitE = ReadHitArea(Main, Section, "Btn_Cancel_HitE");
+    LoadButton(Host, GoldButton, Section, "Btn_Money", 0, "goldcoinbtn.dc6", "BtnGold.dc6");
+    LoadButton(Host, CancelButton, Section, "Btn_Cancel", 10, "buysellbtn.dc6", "Btn.dc6");
+    GoldHitC = ReadHitArea(Host, Section, "Btn_Money_HitC");
+    GoldHitE = ReadHitArea(Host, Section, "Btn_Money_HitE");
+    CancelHitC = ReadHitArea(Host, Section, "Btn_Cancel_HitC");
+    CancelHitE = ReadHitArea(Host, Section, "Btn_Cancel_HitE");
 }
 
-void TPage_Stash::Draw() {
+void StashPage::Draw() {
     ShowPanelForVersion(ClassicPanel, ExpansionPanel, Classic);
-    TButtonPictures* const buttons[] = {&GoldButton, &CancelButton};
+    ButtonPictures* const buttons[] = {&GoldButton, &CancelButton};
     HideButtonPictures(buttons);
     if (HideButtons) return;
     ShowButton(GoldButton, GoldPressed);
     ShowButton(CancelButton, CancelPressed);
 }
 
-bool TPage_Stash::Click(int x, int y) {
+bool StashPage::Click(int x, int y) {
     if (HideButtons) return false;
     bool changed = ToggleOnHit(Classic ? GoldHitC : GoldHitE, LowRes, x, y, GoldPressed);
     changed |= ToggleOnHit(Classic ? CancelHitC : CancelHitE, LowRes, x, y, CancelPressed);

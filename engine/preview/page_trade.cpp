@@ -8,8 +8,8 @@ constexpr const char* ButtonBuiltIn = "Btn.dc6";
 
 } // namespace
 
-TPage_Trade::TPage_Trade(TPage_Main& main)
-    : TPage(main), Panel(MakeSprites<4>()), UpButton(MakeSprites<2>()),
+TradePage::TradePage(PageHost& host)
+    : PreviewPage(host), Panel(MakeSprites<4>()), UpButton(MakeSprites<2>()),
       DownButton(MakeSprites<2>()), CancelButton(MakeSprites<2>()) {
     Register(Panel);
     Register(UpButton);
@@ -17,20 +17,20 @@ TPage_Trade::TPage_Trade(TPage_Main& main)
     Register(CancelButton);
 }
 
-void TPage_Trade::LoadLayout() {
-    LoadLeftPanel(Main, Panel, Section, "trade.dc6", "Trade.dc6");
+void TradePage::LoadLayout() {
+    LoadLeftPanel(Host, Panel, Section, "trade.dc6", "Trade.dc6");
     // Up and down share the arrow pictures, at different places.
-    LoadButton(Main, UpButton, Section, "Btn_Up", 16, ButtonFile, ButtonBuiltIn);
-    LoadButton(Main, DownButton, Section, "Btn_Dwn", 16, ButtonFile, ButtonBuiltIn);
-    LoadButton(Main, CancelButton, Section, "Btn_Cancel", 10, ButtonFile, ButtonBuiltIn);
-    UpHit = ReadHitArea(Main, Section, "Btn_Up_Hit");
-    DownHit = ReadHitArea(Main, Section, "Btn_Dwn_Hit");
-    CancelHit = ReadHitArea(Main, Section, "Btn_Cancel_Hit");
+    LoadButton(Host, UpButton, Section, "Btn_Up", 16, ButtonFile, ButtonBuiltIn);
+    LoadButton(Host, DownButton, Section, "Btn_Dwn", 16, ButtonFile, ButtonBuiltIn);
+    LoadButton(Host, CancelButton, Section, "Btn_Cancel", 10, ButtonFile, ButtonBuiltIn);
+    UpHit = ReadHitArea(Host, Section, "Btn_Up_Hit");
+    DownHit = ReadHitArea(Host, Section, "Btn_Dwn_Hit");
+    CancelHit = ReadHitArea(Host, Section, "Btn_Cancel_Hit");
 }
 
-void TPage_Trade::Draw() {
+void TradePage::Draw() {
     Show(Panel);
-    TButtonPictures* const buttons[] = {&UpButton, &DownButton, &CancelButton};
+    ButtonPictures* const buttons[] = {&UpButton, &DownButton, &CancelButton};
     HideButtonPictures(buttons);
     if (HideButtons) return;
     ShowButton(UpButton, UpPressed);
@@ -38,7 +38,7 @@ void TPage_Trade::Draw() {
     ShowButton(CancelButton, CancelPressed);
 }
 
-bool TPage_Trade::Click(int x, int y) {
+bool TradePage::Click(int x, int y) {
     if (HideButtons) return false;
     bool changed = ToggleOnHit(UpHit, LowRes, x, y, UpPressed);
     changed |= ToggleOnHit(DownHit, LowRes, x, y, DownPressed);

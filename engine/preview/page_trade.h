@@ -5,21 +5,21 @@
 
 // The trade panel with its up, down and cancel buttons; both trade rows share it and its
 // button states. Layout from [Trade].
-class TPage_Trade : public TPage {
+class TradePage : public PreviewPage {
 public:
-    explicit TPage_Trade(TPage_Main& main);
+    explicit TradePage(PageHost& host);
 
     void LoadLayout() override;
     void Draw() override;
     bool Click(int x, int y) override;
 
-    TPanelPieces Panel;
-    TButtonPictures UpButton;
-    TButtonPictures DownButton;
-    TButtonPictures CancelButton;
-    THitArea UpHit = {};
-    THitArea DownHit = {};
-    THitArea CancelHit = {};
+    PanelPieces Panel;
+    ButtonPictures UpButton;
+    ButtonPictures DownButton;
+    ButtonPictures CancelButton;
+    HitArea UpHit = {};
+    HitArea DownHit = {};
+    HitArea CancelHit = {};
     bool UpPressed = false;
     bool DownPressed = false;
     bool CancelPressed = false;

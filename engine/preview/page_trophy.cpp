@@ -1,4 +1,4 @@
 #include "engine/preview/page_trophy.h"
 
-TPage_Trophy::TPage_Trophy(TPage_Main& main)
-    : TPage_CancelPanel(main, {"Trophy", "trophycase.dc6", "Trophy.dc6"}) {}
+TrophyPage::TrophyPage(PageHost& host)
+    : CancelPanelPage(host, {"Trophy", "trophycase.dc6", "Trophy.dc6"}) {}

@@ -3,7 +3,7 @@
 #include "engine/preview/page_cancel_panel.h"
 
 // The trophy case with its cancel button. Layout from [Trophy].
-class TPage_Trophy : public TPage_CancelPanel {
+class TrophyPage : public CancelPanelPage {
 public:
-    explicit TPage_Trophy(TPage_Main& main);
+    explicit TrophyPage(PageHost& host);
 };

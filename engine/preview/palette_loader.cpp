@@ -1,23 +1,23 @@
 #include "engine/preview/palette_loader.h"
 
+#include "base/file_bytes.h"
 #include "engine/settings/resources.h"
-#include "graphics/file_bytes.h"
 
 #include <vector>
 
 namespace {
 
-TPalette OwnPalette() {
+Palette OwnPalette() {
     std::vector<uint8_t> bytes;
     LoadResourceStream("Pal_0.pal", bytes);
-    TPalette palette{};
+    Palette palette{};
     ReadPalette3(bytes, palette);
     return palette;
 }
 
 } // namespace
 
-std::string LoadPaletteFile(std::string& fileName, TPalette& palette) {
+std::string LoadPaletteFile(std::string& fileName, Palette& palette) {
     std::string problem;
     if (!fileName.empty()) {
         FileReadResult read = ReadFileOrReason(fileName);
@@ -32,17 +32,17 @@ std::string LoadPaletteFile(std::string& fileName, TPalette& palette) {
     return problem;
 }
 
-std::array<uint8_t, 256> BuiltInIndexMap(const TPalette& inUse) {
-    static const TPalette own = OwnPalette();
+std::array<uint8_t, 256> BuiltInIndexMap(const Palette& inUse) {
+    static const Palette own = OwnPalette();
     std::array<uint8_t, 256> map{};
     for (std::size_t i = 0; i < map.size(); ++i)
         map[i] = MatchColor(inUse, own[i], 255);
     return map;
 }
 
-TPalette BuiltInColorsUnder(const TPalette& inUse) {
+Palette BuiltInColorsUnder(const Palette& inUse) {
     const std::array<uint8_t, 256> map = BuiltInIndexMap(inUse);
-    TPalette colors{};
+    Palette colors{};
     for (std::size_t i = 0; i < colors.size(); ++i)
         colors[i] = inUse[map[i]];
     return colors;

@@ -81,10 +81,10 @@ struct PreviewView {
 // The engine's ten pages, created in PageId order and freed in the reverse order. A page
 // whose class is not built in yet stays empty and is skipped.
 struct PageSet {
-    explicit PageSet(TPage_Main& main);
+    explicit PageSet(PageHost& host);
     ~PageSet();
     PageSet(const PageSet&) = delete;
     PageSet& operator=(const PageSet&) = delete;
 
-    std::array<std::unique_ptr<TPage>, PageCount> Items;
+    std::array<std::unique_ptr<PreviewPage>, PageCount> Items;
 };

@@ -5,17 +5,17 @@
 #include "engine/document/saturate.h"
 #include "engine/preview/sprite_loader.h"
 
-void LoadSlotPictures(TPage_Main& main, std::span<TMyByteMap> sprites, std::string_view section,
+void LoadSlotPictures(PageHost& host, std::span<PlacedFrame> sprites, std::string_view section,
                       std::span<const SlotPicture> pictures) {
     for (std::size_t k = 0; k < pictures.size() && k < sprites.size(); ++k) {
         const SlotPicture& picture = pictures[k];
         std::string index = std::to_string(k);
-        LoadSprite(main, sprites[k], section, true, true, picture.Frame, picture.GameFile,
+        LoadSprite(host, sprites[k], section, true, true, picture.Frame, picture.GameFile,
                    picture.BuiltIn, "Imgs_Pos_" + index, picture.FileKey, "Imgs_Org_" + index);
     }
 }
 
-void PlaceSlotPictures(std::span<TMyByteMap> sprites, std::span<const SlotPicture> pictures,
+void PlaceSlotPictures(std::span<PlacedFrame> sprites, std::span<const SlotPicture> pictures,
                        const TableRow& row, int32_t weaponDx, int32_t weaponDy) {
     for (std::size_t k = 0; k < pictures.size() && k < sprites.size(); ++k) {
         const TablePart& slot = row.Part(pictures[k].Part);

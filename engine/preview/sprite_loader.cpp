@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/file_bytes.h"
 #include "engine/preview/layout_values.h"
-#include "engine/preview/page_main.h"
+#include "engine/preview/page_host.h"
 #include "engine/settings/paths.h"
 #include "engine/settings/resources.h"
-#include "graphics/file_bytes.h"
 
 namespace {
 
@@ -14,76 +14,75 @@ namespace {
 constexpr std::size_t MaxSpriteFileBytes = 64 * 1024 * 1024;
 
 // The file's bytes; one that cannot be read is noted with the reason and paints nothing.
-std::vector<uint8_t> ReadSpriteFile(TPage_Main& main, const std::string& path) {
+std::vector<uint8_t> ReadSpriteFile(PageHost& host, const std::string& path) {
     FileReadResult read = ReadFileOrReason(path, MaxSpriteFileBytes);
     if (read.Bytes) return std::move(*read.Bytes);
-    main.Origins.Unreadable[path] = read.Reason;
+    host.LoadOrigins().Unreadable[path] = read.Reason;
     return {};
 }
 
-std::optional<std::string> ConfiguredFile(TPage_Main& main, std::string_view section,
+std::optional<std::string> ConfiguredFile(PageHost& host, std::string_view section,
                                           std::string_view fileKey) {
-    std::string text = main.ReadSettingString(section, fileKey, "");
+    std::string text = host.ReadSettingString(section, fileKey, "");
     if (text.empty()) return std::nullopt;
-    return main.FindProgramFile(text);
+    return host.FindProgramFile(text);
 }
 
-std::optional<std::string> WorkingDirFile(TPage_Main& main, std::string_view gameFile) {
-    return main.FindFile(WithTrailingSeparator(main.Settings.WorkingDir) + std::string(gameFile));
+std::optional<std::string> WorkingDirFile(PageHost& host, std::string_view gameFile) {
+    return host.FindFile(WithTrailingSeparator(host.WorkingDir()) + std::string(gameFile));
 }
 
 // Files keep their indices; our compiled-in art is matched into the palette in use.
-const TPalette* ColorsFor(const TPage_Main& main, const SpriteSource& source) {
-    return source.Path.empty() ? &main.BuiltInColors : &main.Palette;
+const Palette* ColorsFor(const PageHost& host, const SpriteSource& source) {
+    return source.Path.empty() ? &host.BuiltInColors() : &host.GamePalette();
 }
 
 } // namespace
 
-SpriteSource ChooseSpriteSource(TPage_Main& main, std::string_view section,
-                                std::string_view fileKey, std::string_view gameFile,
-                                std::string_view builtIn) {
+SpriteSource ChooseSpriteSource(PageHost& host, std::string_view section, std::string_view fileKey,
+                                std::string_view gameFile, std::string_view builtIn) {
     SpriteSource source;
-    auto file = ConfiguredFile(main, section, fileKey);
-    if (!file) file = WorkingDirFile(main, gameFile);
+    auto file = ConfiguredFile(host, section, fileKey);
+    if (!file) file = WorkingDirFile(host, gameFile);
     if (file) {
         source.Path = *file;
-        source.FileBytes = ReadSpriteFile(main, *file);
-        main.Origins.FromFiles.insert(*file);
+        source.FileBytes = ReadSpriteFile(host, *file);
+        host.LoadOrigins().FromFiles.insert(*file);
     } else {
         source.BuiltInBytes = ResourceBytes(builtIn);
-        main.Origins.BuiltIn.insert(std::string(builtIn));
+        host.LoadOrigins().BuiltIn.insert(std::string(builtIn));
     }
     return source;
 }
 
-void LoadSpriteFrames(TPage_Main& main, std::span<TMyByteMap> sprites, std::string_view section,
+void LoadSpriteFrames(PageHost& host, std::span<PlacedFrame> sprites, std::string_view section,
                       bool toOffsets, int firstFrame, int lastIndex, std::string_view gameFile,
                       std::string_view builtIn, std::string_view positionPrefix,
                       std::string_view fileKey, std::string_view originKey) {
     const std::string sectionName(section);
     OriginList origins =
-        ParseOrigins(main.ReadSettingString(sectionName, std::string(originKey), ""));
-    SpriteSource source = ChooseSpriteSource(main, section, fileKey, gameFile, builtIn);
+        ParseOrigins(host.ReadSettingString(sectionName, std::string(originKey), ""));
+    SpriteSource source = ChooseSpriteSource(host, section, fileKey, gameFile, builtIn);
     int last = std::min({lastIndex, MaxOrigins - 1, int(sprites.size()) - 1});
     for (int k = 0; k <= last; ++k) {
         sprites[k].LoadFrame(source.Bytes(), firstFrame + k, origins[k]);
-        sprites[k].Palette = ColorsFor(main, source);
+        sprites[k].Colors = ColorsFor(host, source);
         std::string key = std::string(positionPrefix) + std::to_string(k);
-        sprites[k].SetPlacement(main.ReadSettingString(sectionName, key, ""), toOffsets);
+        sprites[k].SetPlacement(host.ReadSettingString(sectionName, key, ""), toOffsets);
     }
 }
 
-void LoadSprite(TPage_Main& main, TMyByteMap& sprite, std::string_view section,
-                bool firstOriginOnly, bool toOffsets, int frame, std::string_view gameFile,
-                std::string_view builtIn, std::string_view positionKey, std::string_view fileKey,
+void LoadSprite(PageHost& host, PlacedFrame& sprite, std::string_view section, bool firstOriginOnly,
+                bool toOffsets, int frame, std::string_view gameFile, std::string_view builtIn,
+                std::string_view positionKey, std::string_view fileKey,
                 std::string_view originKey) {
     const std::string sectionName(section);
     OriginList origins =
-        ParseOrigins(main.ReadSettingString(sectionName, std::string(originKey), ""));
-    SpriteSource source = ChooseSpriteSource(main, section, fileKey, gameFile, builtIn);
+        ParseOrigins(host.ReadSettingString(sectionName, std::string(originKey), ""));
+    SpriteSource source = ChooseSpriteSource(host, section, fileKey, gameFile, builtIn);
     int originIndex = firstOriginOnly ? 0 : std::clamp(frame, 0, MaxOrigins - 1);
     sprite.LoadFrame(source.Bytes(), frame, origins[originIndex]);
-    sprite.Palette = ColorsFor(main, source);
-    sprite.SetPlacement(main.ReadSettingString(sectionName, std::string(positionKey), ""),
+    sprite.Colors = ColorsFor(host, source);
+    sprite.SetPlacement(host.ReadSettingString(sectionName, std::string(positionKey), ""),
                         toOffsets);
 }

@@ -8,7 +8,7 @@
 
 #include "graphics/byte_map.h"
 
-class TPage_Main;
+class PageHost;
 
 // Where one graphic of a layout section comes from, chosen once per loader call: the file
 // the file key names (relative to the program's directory), else gameFile in the working
@@ -23,20 +23,18 @@ struct SpriteSource {
     }
 };
 
-SpriteSource ChooseSpriteSource(TPage_Main& main, std::string_view section,
-                                std::string_view fileKey, std::string_view gameFile,
-                                std::string_view builtIn);
+SpriteSource ChooseSpriteSource(PageHost& host, std::string_view section, std::string_view fileKey,
+                                std::string_view gameFile, std::string_view builtIn);
 
 // Fills sprites 0..lastIndex (at most ten) from consecutive frames firstFrame.. of one
 // graphic: sprite k takes origin code k and the position key positionPrefix + k.
-void LoadSpriteFrames(TPage_Main& main, std::span<TMyByteMap> sprites, std::string_view section,
+void LoadSpriteFrames(PageHost& host, std::span<PlacedFrame> sprites, std::string_view section,
                       bool toOffsets, int firstFrame, int lastIndex, std::string_view gameFile,
                       std::string_view builtIn, std::string_view positionPrefix,
                       std::string_view fileKey, std::string_view originKey);
 
 // Fills one sprite from one frame: origin code 0 when firstOriginOnly, code number frame
 // otherwise; the text under positionKey becomes its Positions or Offsets.
-void LoadSprite(TPage_Main& main, TMyByteMap& sprite, std::string_view section,
-                bool firstOriginOnly, bool toOffsets, int frame, std::string_view gameFile,
-                std::string_view builtIn, std::string_view positionKey, std::string_view fileKey,
-                std::string_view originKey);
+void LoadSprite(PageHost& host, PlacedFrame& sprite, std::string_view section, bool firstOriginOnly,
+                bool toOffsets, int frame, std::string_view gameFile, std::string_view builtIn,
+                std::string_view positionKey, std::string_view fileKey, std::string_view originKey);

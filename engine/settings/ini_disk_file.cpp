@@ -1,6 +1,6 @@
 #include "engine/settings/ini_disk_file.h"
 
-#include "graphics/file_bytes.h"
+#include "base/file_bytes.h"
 
 #include <stdexcept>
 #include <system_error>

@@ -1,7 +1,7 @@
 #include "engine/settings/options_export.h"
 
+#include "base/file_bytes.h"
 #include "engine/settings/resources.h"
-#include "graphics/file_bytes.h"
 
 #include <stdexcept>
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-bool Same(const TRecentFiles& entry, const std::string& txt, const std::string& dir,
+bool Same(const RecentEntry& entry, const std::string& txt, const std::string& dir,
           const std::string& plt) {
     return !entry.Empty && entry.Txt == txt && entry.Dir == dir && entry.Plt == plt;
 }
@@ -34,16 +34,16 @@ std::string LocalDateTime() {
     return text;
 }
 
-TPage_RecentFile::TPage_RecentFile() : clock_(LocalDateTime) {}
+RecentFiles::RecentFiles() : clock_(LocalDateTime) {}
 
-int TPage_RecentFile::Count() const {
+int RecentFiles::Count() const {
     return int(std::count_if(list_.begin(), list_.end(), [](const auto& e) { return !e.Empty; }));
 }
 
-void TPage_RecentFile::AddRecent(const std::string& txt, const std::string& dir,
-                                 const std::string& plt) {
+void RecentFiles::AddRecent(const std::string& txt, const std::string& dir,
+                            const std::string& plt) {
     auto found = std::find_if(list_.begin(), list_.end(),
-                              [&](const TRecentFiles& e) { return Same(e, txt, dir, plt); });
+                              [&](const RecentEntry& e) { return Same(e, txt, dir, plt); });
     // The entries above the equal one (or all but the last) move one place down.
     auto last = found != list_.end() ? found : list_.end() - 1;
     std::move_backward(list_.begin(), last, last + 1);
@@ -51,23 +51,23 @@ void TPage_RecentFile::AddRecent(const std::string& txt, const std::string& dir,
     if (found == list_.end()) CompactRecent();
 }
 
-void TPage_RecentFile::RemoveRecent(const std::string& txt, const std::string& dir,
-                                    const std::string& plt) {
+void RecentFiles::RemoveRecent(const std::string& txt, const std::string& dir,
+                               const std::string& plt) {
     for (auto& entry : list_)
-        if (Same(entry, txt, dir, plt)) entry = TRecentFiles();
+        if (Same(entry, txt, dir, plt)) entry = RecentEntry();
     CompactRecent();
 }
 
-void TPage_RecentFile::CompactRecent() {
+void RecentFiles::CompactRecent() {
     auto end = std::stable_partition(list_.begin(), list_.end(),
-                                     [](const TRecentFiles& e) { return !e.Empty; });
-    std::fill(end, list_.end(), TRecentFiles());
+                                     [](const RecentEntry& e) { return !e.Empty; });
+    std::fill(end, list_.end(), RecentEntry());
 }
 
-void TPage_RecentFile::LoadRecent(const KeyReader& read) {
+void RecentFiles::LoadRecent(const KeyReader& read) {
     for (int n = 0; n < RecentCount; ++n) {
-        TRecentFiles& entry = list_[std::size_t(n)];
-        entry = TRecentFiles();
+        RecentEntry& entry = list_[std::size_t(n)];
+        entry = RecentEntry();
         std::string txt = read(Key("RecentTxt", n));
         if (txt.empty() || !FindFileNoCase(SettingsPath(txt))) continue;
         std::string dir = read(Key("RecentDir", n));
@@ -78,10 +78,10 @@ void TPage_RecentFile::LoadRecent(const KeyReader& read) {
     CompactRecent();
 }
 
-std::vector<IniAssignment> TPage_RecentFile::RecentAssignments() const {
+std::vector<IniAssignment> RecentFiles::RecentAssignments() const {
     std::vector<IniAssignment> keys;
     for (int n = 0; n < RecentCount; ++n) {
-        const TRecentFiles& entry = list_[std::size_t(n)];
+        const RecentEntry& entry = list_[std::size_t(n)];
         keys.push_back({"Recent", Key("RecentTxt", n), entry.Txt});
         keys.push_back({"Recent", Key("RecentDir", n), entry.Dir});
         keys.push_back({"Recent", Key("RecentPlt", n), entry.Plt});
@@ -90,7 +90,7 @@ std::vector<IniAssignment> TPage_RecentFile::RecentAssignments() const {
     return keys;
 }
 
-WriteOutcome TPage_RecentFile::SaveRecent(const std::string& path) const {
+WriteOutcome RecentFiles::SaveRecent(const std::string& path) const {
     return WriteIniFile(path, RecentAssignments());
 }
 

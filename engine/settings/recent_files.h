@@ -10,7 +10,7 @@
 
 // One earlier configuration: the table, the working directory and the palette that were in
 // force together, and when it was left.
-struct TRecentFiles {
+struct RecentEntry {
     bool Empty = true;
     std::string Txt;
     std::string Dir;
@@ -19,20 +19,20 @@ struct TRecentFiles {
 };
 
 constexpr int RecentCount = 10;
-using TRecentFilesList = std::array<TRecentFiles, RecentCount>;
+using RecentList = std::array<RecentEntry, RecentCount>;
 
 // The list of up to ten earlier configurations, the most recent first. Filled entries always
 // come first; every slot after them is empty with empty texts.
-class TPage_RecentFile {
+class RecentFiles {
 public:
     // Gives the current local date and time as an entry's Tim ("short date  long time").
     using Clock = std::function<std::string()>;
     // Reads one key of the [Recent] section ("" when absent).
     using KeyReader = std::function<std::string(std::string_view key)>;
 
-    TPage_RecentFile();
+    RecentFiles();
 
-    const TRecentFilesList& Entries() const { return list_; }
+    const RecentList& Entries() const { return list_; }
     int Count() const;
     void SetClock(Clock clock) { clock_ = std::move(clock); }
 
@@ -51,7 +51,7 @@ public:
     WriteOutcome SaveRecent(const std::string& path) const;
 
 private:
-    TRecentFilesList list_;
+    RecentList list_;
     Clock clock_;
 };
 

@@ -9,10 +9,10 @@ std::string OptionsFileIn(const std::string& programDir) {
     return FindFileNoCase(path).value_or(path);
 }
 
-TSettings MakeSettings(const std::string& programDir) {
+Settings MakeSettings(const std::string& programDir) {
     std::error_code error;
     std::filesystem::path dir = std::filesystem::absolute(programDir, error);
-    TSettings settings;
+    Settings settings;
     settings.ProgramDir =
         WithTrailingSeparator((error ? programDir : dir.lexically_normal().string()));
     settings.IniExists = FindFileNoCase(settings.ProgramDir + "Options.ini").has_value();

@@ -4,7 +4,7 @@
 
 // The engine's current paths. Directories end in a separator; an empty TxtFile means the
 // compiled-in expansion table, an empty PaletteFile the compiled-in palette.
-struct TSettings {
+struct Settings {
     std::string ProgramDir;
     std::string WorkingDir;
     std::string TxtFile;
@@ -19,7 +19,7 @@ struct TSettings {
 
 // A fresh record for the program directory: ProgramDir made absolute with a trailing "/",
 // IniExists from ProgramDir + "Options.ini" (letter case resolved); the paths empty.
-TSettings MakeSettings(const std::string& programDir);
+Settings MakeSettings(const std::string& programDir);
 
 // Options.ini in programDir with its letter case as found on disk, or "Options.ini" there.
 std::string OptionsFileIn(const std::string& programDir);

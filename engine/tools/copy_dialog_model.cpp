@@ -8,12 +8,12 @@ const std::array<std::string_view, 3> TargetPhrases = {
     "same panel in another resolution", "all character inventories in this resolution",
     "all character inventories in all resolutions"};
 
-std::string CopyConfirmationText(std::string_view sourceName, int target, std::string_view xText,
-                                 std::string_view yText) {
-    target = std::clamp(target, 0, 2);
+std::string CopyConfirmationText(std::string_view sourceName, CopyTarget target,
+                                 std::string_view xText, std::string_view yText) {
     std::string text = "Copy all data from " + std::string(sourceName) + " to " +
-                       std::string(TargetPhrases[target]);
-    if (target != 1) text += " and make offset by " + std::string(xText) + "," + std::string(yText);
+                       std::string(TargetPhrases[static_cast<std::size_t>(target)]);
+    if (target != CopyTarget::AllThisResolution)
+        text += " and make offset by " + std::string(xText) + "," + std::string(yText);
     return text + "\r\n\r\nAre you sure?";
 }
 
@@ -39,31 +39,32 @@ CopySources BuildCopySources(const InventoryTable& table, int resolution, int se
     return list;
 }
 
-CopyTargets TargetsForSource(const InventoryTable& table, int sourceRow, int chosenTarget) {
+CopyTargets TargetsForSource(const InventoryTable& table, int sourceRow, CopyTarget chosenTarget) {
     CopyTargets targets;
-    targets.Chosen = std::clamp(chosenTarget, 0, 2);
+    targets.Chosen = chosenTarget;
     const bool counterpart = HasRow(table, OtherResolutionRow(sourceRow));
     // Merchant, trade, storage and hireling panels have no counterpart among the classes.
     if (!IsCharacterRow(sourceRow)) {
         targets.Enabled = {counterpart, false, false};
-        targets.Chosen = 0;
+        targets.Chosen = CopyTarget::OtherResolution;
     } else if (IsClassic(table)) {
         targets.Enabled = {false, true, false};
-        targets.Chosen = 1;
+        targets.Chosen = CopyTarget::AllThisResolution;
     } else if (!counterpart) {
         targets.Enabled = {false, true, true};
-        if (targets.Chosen == 0) targets.Chosen = 1;
+        if (targets.Chosen == CopyTarget::OtherResolution)
+            targets.Chosen = CopyTarget::AllThisResolution;
     }
-    targets.OffsetsEnabled = targets.Chosen != 1;
+    targets.OffsetsEnabled = targets.Chosen != CopyTarget::AllThisResolution;
     return targets;
 }
 
-bool CopyAllowed(const InventoryTable& table, int sourceRow, int target) {
-    if (target < 0 || target > 2 || !HasRow(table, sourceRow)) return false;
+bool CopyAllowed(const InventoryTable& table, int sourceRow, CopyTarget target) {
+    if (!HasRow(table, sourceRow)) return false;
     const CopySources sources = BuildCopySources(table, IsLowResRow(sourceRow) ? 0 : 1, sourceRow);
     for (std::size_t i = 0; i < sources.Rows.size(); ++i)
         if (sources.Rows[i] == sourceRow)
-            return sources.Enabled[i] &&
-                   TargetsForSource(table, sourceRow, target).Enabled[std::size_t(target)];
+            return sources.Enabled[i] && TargetsForSource(table, sourceRow, target)
+                                             .Enabled[static_cast<std::size_t>(target)];
     return false;
 }

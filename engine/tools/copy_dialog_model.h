@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tools/tools_copy.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -13,8 +15,8 @@
 extern const std::array<std::string_view, 3> TargetPhrases;
 
 // The question asked before copying; the offsets are named as their fields show them.
-std::string CopyConfirmationText(std::string_view sourceName, int target, std::string_view xText,
-                                 std::string_view yText);
+std::string CopyConfirmationText(std::string_view sourceName, CopyTarget target,
+                                 std::string_view xText, std::string_view yText);
 
 // The source list for a resolution (0 640x480, 1 800x600): the rows the table has there in
 // the game's order, with the name and whether it can be chosen, per item. A classic table
@@ -31,11 +33,11 @@ CopySources BuildCopySources(const InventoryTable& table, int resolution, int se
 // there), the target then chosen, and whether the offsets apply.
 struct CopyTargets {
     std::array<bool, 3> Enabled = {true, true, true};
-    int Chosen = 0;
+    CopyTarget Chosen = CopyTarget::OtherResolution;
     bool OffsetsEnabled = true;
 };
-CopyTargets TargetsForSource(const InventoryTable& table, int sourceRow, int chosenTarget);
+CopyTargets TargetsForSource(const InventoryTable& table, int sourceRow, CopyTarget chosenTarget);
 
 // Whether the dialog lets a copy from this row to this target be chosen: the row is an
 // enabled item of one of its source lists and the target is enabled for it.
-bool CopyAllowed(const InventoryTable& table, int sourceRow, int target);
+bool CopyAllowed(const InventoryTable& table, int sourceRow, CopyTarget target);

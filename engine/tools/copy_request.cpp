@@ -37,7 +37,7 @@ std::optional<std::pair<int, int>> ParseCopyOffset(std::string_view text) {
 
 std::string CopyRefusal(const InventoryTable& table, int row, CopyTarget target) {
     const bool classic = IsClassic(table);
-    if (CopyAllowed(table, row, int(target))) return {};
+    if (CopyAllowed(table, row, target)) return {};
     const std::string name = "'" + FileRowName(table, row) + "'";
     if (classic) return "a classic table copies only a class onto its other classes (classes)";
     if (target == CopyTarget::OtherResolution)

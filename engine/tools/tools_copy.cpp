@@ -39,17 +39,17 @@ void CopyRow(InventoryTable& table, int source, int target, int16_t dx, int16_t 
     }
 }
 
-bool CopyInventories(InventoryTable& table, int source, int target, int x, int y) {
+bool CopyInventories(InventoryTable& table, int source, CopyTarget target, int x, int y) {
     x = std::clamp(x, 0, 255);
     y = std::clamp(y, 0, 255);
     if (!HasRow(table, source)) return false;
     if (table.Classic) {
-        if (target != int(CopyTarget::AllThisResolution) || !IsCharacterRow(source)) return false;
+        if (target != CopyTarget::AllThisResolution || !IsCharacterRow(source)) return false;
         CopyToClasses(table, source, true, 0, 0);
         return true;
     }
     const bool low = IsLowResRow(source);
-    switch (CopyTarget(target)) {
+    switch (target) {
     case CopyTarget::OtherResolution: {
         const int other = OtherResolutionRow(source);
         if (!HasRow(table, other)) return false;

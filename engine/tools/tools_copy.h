@@ -16,4 +16,4 @@ enum class CopyTarget : int { OtherResolution = 0, AllThisResolution = 1, AllRes
 // the table, the Warlock's included) with the offsets x, y (0..255). A classic table only
 // accepts a class row copied to all classes of its resolution; the other resolution needs
 // the table to have the row there. Returns whether it copied.
-bool CopyInventories(InventoryTable& table, int source, int target, int x, int y);
+bool CopyInventories(InventoryTable& table, int source, CopyTarget target, int x, int y);

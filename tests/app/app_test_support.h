@@ -124,13 +124,13 @@ inline QByteArray Amazon2Options() {
 // A started main window on a temporary program folder.
 struct StartedWindow {
     ScriptedDialogs Dialogs;
-    std::unique_ptr<TForm1> Window;
+    std::unique_ptr<MainWindow> Window;
     bool Started = false;
 
     explicit StartedWindow(const TestHome& home) {
-        Window = std::make_unique<TForm1>(Dialogs, home.Path());
+        Window = std::make_unique<MainWindow>(Dialogs, home.Path());
         Started = Window->Startup();
         if (Started) Window->show();
     }
-    TPage_Main& Engine() { return Window->Engine(); }
+    EditorCore& Engine() { return Window->Engine(); }
 };

@@ -6,8 +6,8 @@
 
 #include "app/border_editor.h"
 #include "app/check_list.h"
-#include "engine/tools/border_picture.h"
-#include "engine/tools/border_sprite.h"
+#include "engine/border/border_picture.h"
+#include "engine/border/border_sprite.h"
 #include "graphics/dc6_decoder.h"
 
 #include <QAbstractButton>
@@ -49,7 +49,7 @@ void WriteImage(const QString& path, int width, int height, QRgb fill) {
 }
 
 // After a conversion the boxes and the button work again and the progress panel is gone.
-bool ControlsRestored(const TForm7& editor) {
+bool ControlsRestored(const BorderEditor& editor) {
     return editor.OptionsBox()->isEnabled() && editor.ZoomGroup()->isEnabled() &&
            editor.BackButton()->isEnabled() && !editor.ProgressPanel()->isVisible();
 }
@@ -58,7 +58,7 @@ bool ControlsRestored(const TForm7& editor) {
 struct ShownEditor {
     TestHome Home;
     StartedWindow Started{(Home.WriteOptions(ScreenOptions()), Home)};
-    TForm7& Editor = *Started.Window->BorderEditor();
+    BorderEditor& Editor = *Started.Window->BorderEditorWindow();
 
     ShownEditor() { Editor.show(); }
     ~ShownEditor() { Editor.close(); }
@@ -85,11 +85,11 @@ void BorderEditorTest::openFromProjectFollowsTheResolution() {
     home.WriteOptions(ScreenOptions());
     StartedWindow started(home);
     QVERIFY(started.Started);
-    TForm7& editor = *started.Window->BorderEditor();
+    BorderEditor& editor = *started.Window->BorderEditorWindow();
     bool seenLow = false, seenHigh = false;
     for (int button = 0; button < 2; ++button) {
         started.Window->ResolutionChooser()->button(button)->click();
-        const bool lowRes = started.Engine().View.ViewLowRes;
+        const bool lowRes = started.Engine().View().ViewLowRes;
         editor.show();
         const Bitmap32 expected = BorderFromProject(started.Engine());
         QCOMPARE(editor.BorderPicture().Width(), 820);
@@ -154,13 +154,13 @@ void BorderEditorTest::saveWritesTenFramesAndRestoresTheControls() {
     shown.Started.Dialogs.Files.push_back(path);
     shown.Editor.SaveAs1Click();
     QVERIFY(shown.Started.Dialogs.Asked.empty());
-    TDC6_Decoder saved;
+    Dc6Decoder saved;
     QVERIFY(saved.LoadFromFile(path.toStdString()));
     QVERIFY(saved.HeaderStatus().Empty());
     QCOMPARE(saved.Directions(), 1u);
     QCOMPARE(saved.FramesPerDirection(), 10u);
     Bitmap32 reopened;
-    QVERIFY(BorderFromSprite(saved, shown.Started.Engine().Palette, reopened));
+    QVERIFY(BorderFromSprite(saved, shown.Started.Engine().GamePalette(), reopened));
     QVERIFY(SamePixels(reopened, shown.Editor.BorderPicture()));
     QVERIFY(ControlsRestored(shown.Editor));
 }
@@ -183,10 +183,10 @@ void BorderEditorTest::fewFramesSpriteIsRefused() {
     ShownEditor shown;
     QVERIFY(shown.Started.Started);
     const Bitmap32 before = shown.Editor.BorderPicture();
-    TDC6_Decoder sprite;
+    Dc6Decoder sprite;
     sprite.InsertDirections(0, 1);
     for (int f = 0; f < 9; ++f)
-        sprite.InsertFrames(TByteMap(2, 2, 5), f, 1);
+        sprite.InsertFrames(ByteMap(2, 2, 5), f, 1);
     const QString path = shown.Home.File(QStringLiteral("nine.dc6"));
     sprite.SaveToFile(path.toStdString(), false);
     shown.Started.Dialogs.Files.push_back(path);
@@ -203,8 +203,8 @@ void BorderEditorTest::mainWindowHidesWhileTheEditorShows() {
     home.WriteOptions(ScreenOptions());
     StartedWindow started(home);
     QVERIFY(started.Started);
-    TForm1& window = *started.Window;
-    TForm7& editor = *window.BorderEditor();
+    MainWindow& window = *started.Window;
+    BorderEditor& editor = *window.BorderEditorWindow();
     QVERIFY(window.isVisible());
     editor.show();
     QTRY_VERIFY(!window.isVisible());
@@ -226,7 +226,7 @@ void BorderEditorTest::toolsBorderOpensTheEditorModally() {
     home.WriteOptions(ScreenOptions());
     StartedWindow started(home);
     QVERIFY(started.Started);
-    TForm1& window = *started.Window;
+    MainWindow& window = *started.Window;
     QCOMPARE(window.Actions().Border->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     bool modal = false, mainHidden = false;
     // The main window hides on a short timer after the editor shows: watch for it rather
@@ -236,7 +236,7 @@ void BorderEditorTest::toolsBorderOpensTheEditorModally() {
     QTimer watch;
     watch.setInterval(20);
     connect(&watch, &QTimer::timeout, [&] {
-        auto* editor = qobject_cast<TForm7*>(QApplication::activeModalWidget());
+        auto* editor = qobject_cast<BorderEditor*>(QApplication::activeModalWidget());
         modal = editor != nullptr;
         mainHidden = !window.isVisible();
         if ((modal && mainHidden) || clock.elapsed() > 10000) {

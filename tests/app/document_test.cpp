@@ -29,8 +29,8 @@ QByteArray EditedExpansionTable() {
 constexpr int Main = int(PartKind::main);
 
 // Amazon's panel Left becomes 1: the first value of its line.
-void MakeOneChange(TPage_Main& engine) {
-    engine.SetPartValue(0, Main, 0, 1);
+void MakeOneChange(EditorCore& engine) {
+    engine.SetPartValue(0, PartKind::main, Edge::Left, 1);
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void DocumentTest::newWritesTheClassicTemplateAndOpensIt() {
     QCOMPARE(started.Dialogs.Asked.size(), std::size_t(1));
     QCOMPARE(started.Dialogs.Asked[0].Title, std::string("New..."));
     QCOMPARE(target.ReadFile(QStringLiteral("Inventory.txt")), TemplateBytes("inventoryc"));
-    QVERIFY(IsClassic(started.Engine().Table));
+    QVERIFY(IsClassic(started.Engine().Table()));
     QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Inventory.txt")));
     QVERIFY(!started.Window->GameChooser()->button(1)->isEnabled());
     QCOMPARE(started.Window->PanelChooser()->count(), 12);
@@ -90,8 +90,8 @@ void DocumentTest::openLoadsAValidTableAndResetsTheChoices() {
     home.WriteOptions(QuietOptions("Resolution=0\r\n"));
     home.WriteFile(QStringLiteral("Edited.txt"), EditedExpansionTable());
     StartedWindow started(home);
-    TPage_Main& engine = started.Engine();
-    const int left = engine.Table.Rows[0].Parts[Grid].Left;
+    EditorCore& engine = started.Engine();
+    const int left = engine.TableForSetup().Rows[0].Parts[Grid].Left;
     started.Window->ResolutionChooser()->button(1)->click();
     QCOMPARE(started.Window->ResolutionChooser()->checkedId(), 1);
     MakeOneChange(engine);
@@ -99,8 +99,9 @@ void DocumentTest::openLoadsAValidTableAndResetsTheChoices() {
     started.Dialogs.Answers = {PromptButton::Yes};
     started.Window->Actions().Open->trigger();
     QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Confirmation..."));
-    QCOMPARE(engine.Table.Rows[0].Parts[Grid].Left, left - 1);
-    QCOMPARE(engine.Settings.TxtFile, home.File(QStringLiteral("Edited.txt")).toStdString());
+    QCOMPARE(engine.Table().Rows[0].Parts[Grid].Left, left - 1);
+    QCOMPARE(engine.CurrentSettings().TxtFile,
+             home.File(QStringLiteral("Edited.txt")).toStdString());
     // Back to the [Startup] choices (640x480), and nothing to undo in the new document.
     QCOMPARE(started.Window->ResolutionChooser()->checkedId(), 0);
     started.Window->Actions().Undo->trigger();
@@ -116,7 +117,7 @@ void DocumentTest::openOfAnInvalidFileKeepsTheProgramAndTheTable() {
     tooManyLines += tooManyLines.mid(amazon, tooManyLines.indexOf("\r\n", amazon) + 2 - amazon);
     home.WriteFile(QStringLiteral("Invalid.txt"), tooManyLines);
     StartedWindow started(home);
-    const InventoryTable before = started.Engine().Table;
+    const InventoryTable before = started.Engine().Table();
     const QString hint = started.Window->DocumentHintText();
     started.Dialogs.Files = {home.File(QStringLiteral("Invalid.txt"))};
     started.Dialogs.Answers = {PromptButton::Yes, PromptButton::Ok};
@@ -124,7 +125,7 @@ void DocumentTest::openOfAnInvalidFileKeepsTheProgramAndTheTable() {
     QCOMPARE(started.Dialogs.Asked.size(), std::size_t(2));
     QCOMPARE(started.Dialogs.Asked[1].Text, std::string("Invalid Inventory.txt file format."));
     QVERIFY(started.Window->isVisible());
-    QCOMPARE(started.Engine().Table.Rows, before.Rows);
+    QCOMPARE(started.Engine().Table().Rows, before.Rows);
     QCOMPARE(started.Window->DocumentHintText(), hint);
 }
 
@@ -142,8 +143,8 @@ void DocumentTest::openOfAMissingFileCancelledKeepsTheDocument() {
     QCOMPARE(started.Dialogs.Asked[2].Buttons, PromptButtons::RetryCancel);
     QVERIFY(started.Window->isVisible());
     QCOMPARE(started.Window->DocumentHintText(), hint);
-    QVERIFY(started.Engine().Settings.TxtFile.empty());
-    QCOMPARE(started.Engine().Table.Rows[0].Parts[Main].Left, 1);
+    QVERIFY(started.Engine().CurrentSettings().TxtFile.empty());
+    QCOMPARE(started.Engine().Table().Rows[0].Parts[Main].Left, 1);
 }
 
 void DocumentTest::saveOfTheInternalTableAsksWhereAndSparesTheWorkingTable() {
@@ -190,44 +191,44 @@ void DocumentTest::failedSaveAsKeepsTheDocumentName() {
     home.WriteOptions(QuietOptions());
     StartedWindow started(home);
     const QString hint = started.Window->DocumentHintText();
-    const std::string document = started.Engine().Settings.TxtFile;
+    const std::string document = started.Engine().CurrentSettings().TxtFile;
     started.Dialogs.Files = {home.File(QStringLiteral("no such folder/Copy.txt"))};
     started.Dialogs.Answers = {PromptButton::Cancel};
     started.Window->Actions().SaveAs->trigger();
     QCOMPARE(started.Dialogs.Asked.size(), std::size_t(1));
     QCOMPARE(started.Dialogs.Asked[0].Buttons, PromptButtons::RetryCancel);
     QCOMPARE(started.Window->DocumentHintText(), hint);
-    QCOMPARE(started.Engine().Settings.TxtFile, document);
+    QCOMPARE(started.Engine().CurrentSettings().TxtFile, document);
 }
 
 void DocumentTest::failedOpenKeepsHistoryChoicesAndSelection() {
     TestHome home;
     home.WriteOptions(QuietOptions());
     StartedWindow started(home);
-    TForm1& window = *started.Window;
+    MainWindow& window = *started.Window;
     window.ResolutionChooser()->button(0)->click();
     window.PanelChooser()->setCurrentIndex(3);
     window.PartChooser()->setCurrentIndex(4);
-    const int left = started.Engine().Table.Rows[0].Parts[Main].Left;
+    const int left = started.Engine().TableForSetup().Rows[0].Parts[Main].Left;
     MakeOneChange(started.Engine());
-    const InventoryTable table = started.Engine().Table;
-    const int row = started.Engine().SelectedRow;
+    const InventoryTable table = started.Engine().Table();
+    const int row = started.Engine().SelectedRow();
     started.Dialogs.Files = {home.File(QStringLiteral("Missing.txt"))};
     started.Dialogs.Answers = {PromptButton::Yes, PromptButton::Cancel};
     window.Actions().Open->trigger();
     QCOMPARE(started.Dialogs.Asked.size(), std::size_t(2));
     QVERIFY(QString::fromStdString(started.Dialogs.Asked[1].Text)
                 .endsWith(QStringLiteral("'Cancel' to keep the current table.")));
-    QCOMPARE(started.Engine().Table.Rows, table.Rows);
-    QCOMPARE(started.Engine().History.Count(), uint16_t(1));
+    QCOMPARE(started.Engine().Table().Rows, table.Rows);
+    QCOMPARE(started.Engine().UndoHistory().Count(), uint16_t(1));
     QCOMPARE(window.GameChooser()->checkedId(), 1);
     QCOMPARE(window.ResolutionChooser()->checkedId(), 0);
     QCOMPARE(window.PanelChooser()->currentIndex(), 3);
     QCOMPARE(window.PartChooser()->currentIndex(), 4);
-    QCOMPARE(started.Engine().SelectedRow, row);
+    QCOMPARE(started.Engine().SelectedRow(), row);
     // What the history holds still comes back.
     window.Actions().Undo->trigger();
-    QCOMPARE(started.Engine().Table.Rows[0].Parts[Main].Left, left);
+    QCOMPARE(started.Engine().Table().Rows[0].Parts[Main].Left, left);
 }
 
 void DocumentTest::choosersStartInTheDocumentsFolderElseTheWorkingDirectory() {
@@ -276,12 +277,12 @@ void DocumentTest::reloadWithoutTheTableKeepsItAndEmptiesTheHistory() {
     home.WriteOptions(QuietOptions());
     StartedWindow started(home);
     MakeOneChange(started.Engine());
-    QCOMPARE(started.Engine().History.Count(), uint16_t(1));
+    QCOMPARE(started.Engine().UndoHistory().Count(), uint16_t(1));
     started.Dialogs.Answers = {PromptButton::No};
     started.Window->Actions().Reload->trigger();
     QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Reload..."));
-    QCOMPARE(started.Engine().Table.Rows[0].Parts[Main].Left, 1);
-    QCOMPARE(started.Engine().History.Count(), uint16_t(0));
+    QCOMPARE(started.Engine().Table().Rows[0].Parts[Main].Left, 1);
+    QCOMPARE(started.Engine().UndoHistory().Count(), uint16_t(0));
     QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Internal.")));
 }
 
@@ -289,18 +290,18 @@ void DocumentTest::reloadWithTheTableReadsTheConfiguredOne() {
     TestHome home;
     home.WriteOptions(QuietOptions());
     StartedWindow started(home);
-    const int left = started.Engine().Table.Rows[0].Parts[Grid].Left;
+    const int left = started.Engine().TableForSetup().Rows[0].Parts[Grid].Left;
     // Configured after start: Reload with Yes opens it.
     home.WriteOptions(OptionsWithTable(home, QStringLiteral("Edited.txt"), EditedExpansionTable()));
     started.Dialogs.Answers = {PromptButton::Yes};
     started.Window->Actions().Reload->trigger();
-    QCOMPARE(started.Engine().Table.Rows[0].Parts[Grid].Left, left - 1);
+    QCOMPARE(started.Engine().Table().Rows[0].Parts[Grid].Left, left - 1);
     QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Edited.txt")));
     // Cancel does nothing at all.
     MakeOneChange(started.Engine());
     started.Dialogs.Answers = {PromptButton::Cancel};
     started.Window->Actions().Reload->trigger();
-    QCOMPARE(started.Engine().History.Count(), uint16_t(1));
+    QCOMPARE(started.Engine().UndoHistory().Count(), uint16_t(1));
 }
 
 QTEST_MAIN(DocumentTest)

@@ -61,34 +61,34 @@ void EditingTest::dragOfTheGridsRightEdgeUndoesAndRedoes() {
     home.WriteOptions(Amazon2Options());
     StartedWindow started(home);
     QVERIFY(started.Started);
-    TPage_Main& engine = started.Engine();
-    QCOMPARE(engine.SelectedRow, 16);
-    QCOMPARE(engine.SelectedPart, Grid);
-    const TablePart before = engine.Table.Rows[16].Parts[Grid];
+    EditorCore& engine = started.Engine();
+    QCOMPARE(engine.SelectedRow(), 16);
+    QCOMPARE(engine.SelectedPart(), PartKind::grid);
+    const TablePart before = engine.Table().Rows[16].Parts[Grid];
     PreviewWidget* preview = started.Window->Preview();
     const QPoint press(before.Right, (before.Top + before.Bottom) / 2);
     QTest::mousePress(preview, Qt::LeftButton, {}, press);
-    QCOMPARE(engine.DragMode, TDragMode::RightEdge);
+    QCOMPARE(engine.CurrentDragMode(), DragMode::RightEdge);
     QTest::mouseMove(preview, press + QPoint(10, 0));
     // "Draw info" is on: the info box beside the pointer carries white text.
-    QVERIFY(engine.Preview.InfoVisible);
-    const Bitmap32& info = engine.Preview.Info;
+    QVERIFY(engine.Layers().InfoVisible);
+    const Bitmap32& info = engine.Layers().Info;
     QVERIFY(std::count(info.Bits(), info.Bits() + info.Width() * info.Height(), 0xFFFFFFFFu) > 0);
     QTest::mouseMove(preview, press + QPoint(25, 3));
     QTest::mouseRelease(preview, Qt::LeftButton, {}, press + QPoint(25, 3));
-    const TablePart after = engine.Table.Rows[16].Parts[Grid];
+    const TablePart after = engine.TableForSetup().Rows[16].Parts[Grid];
     QCOMPARE(after.Right, before.Right + 25);
     QCOMPARE(after.Left, before.Left);
     QCOMPARE(after.Top, before.Top);
     QCOMPARE(started.Window->Edit(EditField::Right)->text(), QString::number(before.Right + 25));
 
     started.Window->Actions().Undo->trigger();
-    QCOMPARE(engine.Table.Rows[16].Parts[Grid].Right, before.Right);
+    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Right, before.Right);
     QCOMPARE(started.Window->Edit(EditField::Right)->text(), QString::number(before.Right));
     started.Window->Actions().Undo->trigger();
     QCOMPARE(started.Dialogs.Beeps, 1);
     started.Window->Actions().Redo->trigger();
-    QCOMPARE(engine.Table.Rows[16].Parts[Grid].Right, before.Right + 25);
+    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Right, before.Right + 25);
     QCOMPARE(started.Window->Edit(EditField::Right)->text(), QString::number(before.Right + 25));
     QCOMPARE(started.Dialogs.Beeps, 1);
 }
@@ -97,31 +97,31 @@ void EditingTest::clickWithoutMovingLeavesNoUndoStep() {
     TestHome home;
     home.WriteOptions(Amazon2Options());
     StartedWindow started(home);
-    TPage_Main& engine = started.Engine();
-    const TablePart grid = engine.Table.Rows[16].Parts[Grid];
+    EditorCore& engine = started.Engine();
+    const TablePart grid = engine.TableForSetup().Rows[16].Parts[Grid];
     const QPoint inside((grid.Left + grid.Right) / 2, (grid.Top + grid.Bottom) / 2);
     QTest::mouseClick(started.Window->Preview(), Qt::LeftButton, {}, inside);
-    QCOMPARE(engine.History.Count(), uint16_t(0));
-    QCOMPARE(engine.Table.Rows[16].Parts[Grid], grid);
+    QCOMPARE(engine.UndoHistory().Count(), uint16_t(0));
+    QCOMPARE(engine.Table().Rows[16].Parts[Grid], grid);
 }
 
 void EditingTest::arrowKeysMoveAndWarningsFollowOneSecondLater() {
     TestHome home;
     home.WriteOptions(Amazon2Options());
     StartedWindow started(home);
-    TPage_Main& engine = started.Engine();
+    EditorCore& engine = started.Engine();
     QTreeWidget* tree = started.Window->WarningsTree();
     // The game's own grid is 287 wide where ten cells of 29 need 289.
     QVERIFY(FindChild(tree, QStringLiteral("Amazon2"), QStringLiteral("Grid not covered.")));
-    const TablePart before = engine.Table.Rows[16].Parts[Grid];
+    const TablePart before = engine.Table().Rows[16].Parts[Grid];
     PreviewWidget* preview = started.Window->Preview();
     preview->setFocus();
     QTest::keyClick(preview, Qt::Key_Left);
-    QCOMPARE(engine.Table.Rows[16].Parts[Grid].Left, before.Left - 1);
-    QCOMPARE(engine.Table.Rows[16].Parts[Grid].Right, before.Right - 1);
+    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Left, before.Left - 1);
+    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Right, before.Right - 1);
     QCOMPARE(started.Window->Edit(EditField::Left)->text(), QString::number(before.Left - 1));
     // Ctrl resizes: grow the grid until it covers its cells (one pixel short of them).
-    const TablePart& main = engine.Table.Rows[16].Parts[int(PartKind::main)];
+    const TablePart& main = engine.Table().Rows[16].Parts[int(PartKind::main)];
     const int wider = main.Width * before.Width - 1 - (before.Right - before.Left);
     const int taller = main.Height * before.Height - 1 - (before.Bottom - before.Top);
     QVERIFY(wider > 0 && wider < 10 && taller >= 0 && taller < 10);
@@ -129,29 +129,29 @@ void EditingTest::arrowKeysMoveAndWarningsFollowOneSecondLater() {
         QTest::keyClick(preview, Qt::Key_Right, Qt::ControlModifier);
     for (int i = 0; i < taller; ++i)
         QTest::keyClick(preview, Qt::Key_Down, Qt::ControlModifier);
-    QCOMPARE(engine.Table.Rows[16].Parts[Grid].Right - engine.Table.Rows[16].Parts[Grid].Left,
+    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Right - engine.Table().Rows[16].Parts[Grid].Left,
              before.Right - before.Left + wider);
     QVERIFY(started.Window->WarningsTimer().isActive());
     QVERIFY(FindChild(tree, QStringLiteral("Amazon2"), QStringLiteral("Grid not covered.")));
     QTRY_VERIFY_WITH_TIMEOUT(!started.Window->WarningsTimer().isActive(), 3000);
     QVERIFY(!RowListed(tree, QStringLiteral("Amazon2")));
     // The move stored two edges, every resize one: each is its own undo step.
-    QCOMPARE(int(engine.History.Count()), 2 + wider + taller);
+    QCOMPARE(int(engine.UndoHistory().Count()), 2 + wider + taller);
 }
 
 void EditingTest::fieldCommitOnEnterClampsAndDerivesTheSlotWidth() {
     TestHome home;
     home.WriteOptions(Amazon2Options());
     StartedWindow started(home);
-    TPage_Main& engine = started.Engine();
+    EditorCore& engine = started.Engine();
     started.Window->PartChooser()->setCurrentIndex(Head);
-    QCOMPARE(engine.SelectedPart, Head);
-    const TablePart head = engine.Table.Rows[16].Parts[Head];
+    QCOMPARE(engine.SelectedPart(), PartAt(Head));
+    const TablePart head = engine.Table().Rows[16].Parts[Head];
     QLineEdit* left = started.Window->Edit(EditField::Left);
     left->setFocus();
     left->setText(QString::number(head.Right + 10));
     QTest::keyClick(left, Qt::Key_Return);
-    const TablePart after = engine.Table.Rows[16].Parts[Head];
+    const TablePart after = engine.TableForSetup().Rows[16].Parts[Head];
     QCOMPARE(after.Left, head.Right + 10);
     QCOMPARE(after.Right, head.Right + 10);
     QCOMPARE(after.Width, uint8_t(0));
@@ -160,7 +160,7 @@ void EditingTest::fieldCommitOnEnterClampsAndDerivesTheSlotWidth() {
     // Out of range clamps; the field shows what was stored.
     left->setText(QStringLiteral("5000"));
     QTest::keyClick(left, Qt::Key_Return);
-    QCOMPARE(engine.Table.Rows[16].Parts[Head].Left, 800);
+    QCOMPARE(engine.Table().Rows[16].Parts[Head].Left, 800);
     QCOMPARE(left->text(), QStringLiteral("800"));
 }
 
@@ -168,7 +168,7 @@ void EditingTest::warningDoubleClickSwitchesGameAndResolution() {
     TestHome home;
     home.WriteOptions(QuietOptions("Game=0\r\nResolution=0\r\n"));
     StartedWindow started(home);
-    TForm1& window = *started.Window;
+    MainWindow& window = *started.Window;
     QCOMPARE(window.GameChooser()->checkedId(), 0);
     QCOMPARE(window.ResolutionChooser()->checkedId(), 0);
     QTreeWidget* tree = window.WarningsTree();
@@ -187,7 +187,7 @@ void EditingTest::warningDoubleClickSwitchesGameAndResolution() {
     QCOMPARE(window.GameChooser()->checkedId(), 1);
     QCOMPARE(window.ResolutionChooser()->checkedId(), 1);
     QCOMPARE(window.PanelChooser()->currentText(), QStringLiteral("Druid2"));
-    QCOMPARE(started.Engine().SelectedRow, 30);
+    QCOMPARE(started.Engine().SelectedRow(), 30);
     // A line that names no part keeps the selected one.
     QCOMPARE(window.PartChooser()->currentIndex(), Grid);
     QCOMPARE(window.Preview()->geometry(), QRect(5, 10, 800, 600));
@@ -198,7 +198,7 @@ void EditingTest::warningListOpenedLateShowsTheWarningsFoundAtStart() {
     TestHome home;
     home.WriteOptions("[Startup]\r\nSplashScreen=0\r\nGame=0\r\nResolution=0\r\n");
     StartedWindow started(home);
-    TForm1& window = *started.Window;
+    MainWindow& window = *started.Window;
     Toolbox* box = window.Box(BoxWarnings);
     QVERIFY(box->Folded());
     QVERIFY(box->title().startsWith(QStringLiteral("Warnings (")));
@@ -225,7 +225,7 @@ void EditingTest::foldingAToolboxRestacksTheColumn() {
     TestHome home;
     home.WriteOptions(QuietOptions());
     StartedWindow started(home);
-    TForm1& window = *started.Window;
+    MainWindow& window = *started.Window;
     const int zoomTop = window.Box(BoxZoom)->y();
     // A click in the caption strip acts as the "View" item.
     QTest::mouseClick(window.Box(BoxEdits), Qt::LeftButton, {}, QPoint(20, 6));
@@ -250,16 +250,16 @@ void EditingTest::partDraggedOffThePreviewStaysGrabbable() {
         TestHome home;
         home.WriteOptions(Amazon2Options());
         StartedWindow started(home);
-        TPage_Main& engine = started.Engine();
+        EditorCore& engine = started.Engine();
         PreviewWidget* preview = started.Window->Preview();
-        const TablePart before = engine.Table.Rows[16].Parts[Grid];
+        const TablePart before = engine.Table().Rows[16].Parts[Grid];
         const QPoint press((before.Left + before.Right) / 2, (before.Top + before.Bottom) / 2);
         QTest::mousePress(preview, Qt::LeftButton, {}, press);
-        QCOMPARE(engine.DragMode, TDragMode::Move);
+        QCOMPARE(engine.CurrentDragMode(), DragMode::Move);
         QTest::mouseMove(preview, far);
         QTest::mouseRelease(preview, Qt::LeftButton, {}, far);
         // The grabbed point went no further than the preview's edge: it is still on it.
-        const TablePart after = engine.Table.Rows[16].Parts[Grid];
+        const TablePart after = engine.TableForSetup().Rows[16].Parts[Grid];
         const QPoint grabbed = press + QPoint(after.Left - before.Left, after.Top - before.Top);
         QVERIFY(after.Left != before.Left);
         QVERIFY2(preview->rect().contains(grabbed),

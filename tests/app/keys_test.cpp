@@ -90,20 +90,20 @@ void KeysTest::undoAndRedoWorkFromAFocusedField() {
     StartedWindow started(home);
     started.Window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(started.Window.get()));
-    TPage_Main& engine = started.Engine();
-    const int left = engine.Table.Rows[16].Parts[Grid].Left;
+    EditorCore& engine = started.Engine();
+    const int left = engine.TableForSetup().Rows[16].Parts[Grid].Left;
     QLineEdit* field = started.Window->Edit(EditField::Left);
     field->setFocus();
     field->setText(QString::number(left + 7));
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(engine.Table.Rows[16].Parts[Grid].Left, left + 7);
+    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Left, left + 7);
     QVERIFY(field->hasFocus());
 
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(engine.Table.Rows[16].Parts[Grid].Left, left);
+    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Left, left);
     QCOMPARE(field->text(), QString::number(left));
     QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(engine.Table.Rows[16].Parts[Grid].Left, left + 7);
+    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Left, left + 7);
     QCOMPARE(field->text(), QString::number(left + 7));
 }
 
@@ -111,7 +111,7 @@ void KeysTest::keypadMovesThePartAsTheArrowsDo() {
     TestHome home;
     home.WriteOptions(Amazon2Options());
     StartedWindow started(home);
-    TPage_Main& engine = started.Engine();
+    EditorCore& engine = started.Engine();
     PreviewWidget* preview = started.Window->Preview();
     preview->setFocus();
     struct Case {
@@ -127,9 +127,9 @@ void KeysTest::keypadMovesThePartAsTheArrowsDo() {
         {Qt::Key_4, Qt::NoModifier, 0, 0}, // the digit row moves nothing
     };
     for (const Case& c : cases) {
-        const TablePart before = engine.Table.Rows[16].Parts[Grid];
+        const TablePart before = engine.TableForSetup().Rows[16].Parts[Grid];
         QTest::keyClick(preview, c.Key, c.Modifiers);
-        const TablePart after = engine.Table.Rows[16].Parts[Grid];
+        const TablePart after = engine.TableForSetup().Rows[16].Parts[Grid];
         QCOMPARE(after.Left - before.Left, c.Dx);
         QCOMPARE(after.Right - before.Right, c.Dx);
         QCOMPARE(after.Top - before.Top, c.Dy);

@@ -38,19 +38,20 @@ void WriteNested(const TestHome& home, const QString& name, const QByteArray& by
     home.WriteFile(name, bytes);
 }
 
-QStringList ListedTables(TPage_Main& engine) {
+QStringList ListedTables(EditorCore& engine) {
     QStringList tables;
-    for (const TRecentFiles& entry : engine.Recent.Entries())
+    for (const RecentEntry& entry : engine.Recent().Entries())
         if (!entry.Empty) tables << QFileInfo(QString::fromStdString(entry.Txt)).fileName();
     return tables;
 }
 
 // Runs action, whose handler shows the quick configuration modally, and drives the dialog
 // with drive once it is up.
-void WithQuickConfiguration(QAction* action, const std::function<void(TForm3&)>& drive) {
+void WithQuickConfiguration(QAction* action,
+                            const std::function<void(QuickConfigurationDialog&)>& drive) {
     bool driven = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TForm3*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<QuickConfigurationDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         drive(*dialog);
         driven = true;
@@ -105,10 +106,10 @@ void RecentTest::withoutEntriesTheFileMenuEndsAtQuit() {
 }
 
 void RecentTest::anItemShowsFourLabelledLinesWithShortenedPaths() {
-    TRecentFiles entry{false,
-                       "/home/ana/games/diablo/mods/very long mod name/data/global/excel/"
-                       "Inventory.txt",
-                       "/srv/x/", "", "12/13/26  01:02:03"};
+    RecentEntry entry{false,
+                      "/home/ana/games/diablo/mods/very long mod name/data/global/excel/"
+                      "Inventory.txt",
+                      "/srv/x/", "", "12/13/26  01:02:03"};
     QAction action(nullptr);
     RecentMenuItem item(entry, &action);
     QCOMPARE(item.size(), QSize(300, 52));
@@ -127,14 +128,15 @@ void RecentTest::aRecentItemSwitchesTheConfigurationAndReorders() {
     TestHome home;
     home.WriteOptions(RecentOptions(home, {"a.txt", "b.txt", "c.txt"}));
     StartedWindow started(home);
-    started.Engine().History.SaveState();
+    started.Engine().RecordUndoStep();
     started.Window->RecentActions()[1]->trigger();
-    QCOMPARE(QString::fromStdString(started.Engine().Settings.TxtFile), home.File("b.txt"));
+    QCOMPARE(QString::fromStdString(started.Engine().CurrentSettings().TxtFile),
+             home.File("b.txt"));
     QVERIFY(started.Window->DocumentHintText().endsWith(home.File("b.txt")));
     QCOMPARE(ListedTables(started.Engine()), (QStringList{"start.txt", "a.txt", "c.txt"}));
     QCOMPARE(started.Window->RecentActions().size(), std::size_t(3));
     QCOMPARE(started.Window->RecentActions()[0]->statusTip(), home.File("start.txt"));
-    QCOMPARE(int(started.Engine().History.Count()), 0);
+    QCOMPARE(int(started.Engine().UndoHistory().Count()), 0);
 }
 
 void RecentTest::aRecentItemWhoseTableCannotBeLoadedKeepsTheProgramRunning() {
@@ -147,7 +149,8 @@ void RecentTest::aRecentItemWhoseTableCannotBeLoadedKeepsTheProgramRunning() {
     started.Window->RecentActions()[1]->trigger();
     QVERIFY(started.Window->isVisible());
     QCOMPARE(started.Dialogs.Asked.back().Title, std::string("Error"));
-    QCOMPARE(QString::fromStdString(started.Engine().Settings.TxtFile), home.File("start.txt"));
+    QCOMPARE(QString::fromStdString(started.Engine().CurrentSettings().TxtFile),
+             home.File("start.txt"));
     QVERIFY(started.Window->DocumentHintText().endsWith(home.File("start.txt")));
     QCOMPARE(ListedTables(started.Engine()), (QStringList{"a.txt", "b.txt"}));
 }
@@ -161,13 +164,14 @@ void RecentTest::quickConfigurationOkWritesTheThreeKeysAndNoChangesNothing() {
     started.Dialogs.Files = {home.File("mod/pal.dat"), home.File("mod/Inventory.txt")};
     started.Dialogs.Folders = {home.File("mod")};
     started.Dialogs.Answers = {PromptButton::No};
-    WithQuickConfiguration(started.Window->Actions().QuickConfiguration, [&](TForm3& dialog) {
-        QCOMPARE(dialog.WorkingDirField(), home.Path());
-        QCOMPARE(dialog.TxtField(), home.File("start.txt"));
-        for (int button : {1, 2, 3})
-            dialog.Button(button)->click();
-        dialog.Button(6)->click();
-    });
+    WithQuickConfiguration(started.Window->Actions().QuickConfiguration,
+                           [&](QuickConfigurationDialog& dialog) {
+                               QCOMPARE(dialog.WorkingDirField(), home.Path());
+                               QCOMPARE(dialog.TxtField(), home.File("start.txt"));
+                               for (int button : {1, 2, 3})
+                                   dialog.Button(button)->click();
+                               dialog.Button(6)->click();
+                           });
     // The folder chooser starts where the working directory was at start.
     QCOMPARE(started.Dialogs.StartFolders[1], home.Path());
     QCOMPARE(started.Dialogs.Asked.back().Title, std::string("Update"));
@@ -177,9 +181,10 @@ void RecentTest::quickConfigurationOkWritesTheThreeKeysAndNoChangesNothing() {
                               "Working_PLT=mod/pal.dat\r\n[Recent]"),
              options.constData());
     // "No": the running program still works on what it had.
-    QCOMPARE(QString::fromStdString(started.Engine().Settings.TxtFile), home.File("start.txt"));
-    QCOMPARE(QString::fromStdString(started.Engine().Settings.WorkingDir), home.Path());
-    QCOMPARE(started.Engine().Recent.Count(), 0);
+    QCOMPARE(QString::fromStdString(started.Engine().CurrentSettings().TxtFile),
+             home.File("start.txt"));
+    QCOMPARE(QString::fromStdString(started.Engine().CurrentSettings().WorkingDir), home.Path());
+    QCOMPARE(started.Engine().Recent().Count(), 0);
 }
 
 void RecentTest::quickConfigurationReloadPutsThePreviousConfigurationFirst() {
@@ -188,22 +193,23 @@ void RecentTest::quickConfigurationReloadPutsThePreviousConfigurationFirst() {
     StartedWindow started(home); // no Options.ini: the dialog opens with three empty fields
     started.Dialogs.Files = {home.File("mod/Inventory.txt")};
     started.Dialogs.Answers = {PromptButton::Yes};
-    WithQuickConfiguration(started.Window->Actions().QuickConfiguration, [&](TForm3& dialog) {
-        QCOMPARE(dialog.PaletteField(), QString());
-        QCOMPARE(dialog.WorkingDirField(), QString());
-        QCOMPARE(dialog.TxtField(), QString());
-        dialog.Button(3)->click();
-        dialog.Button(8)->click(); // "C": the program directory
-        dialog.Button(6)->click();
-    });
+    WithQuickConfiguration(started.Window->Actions().QuickConfiguration,
+                           [&](QuickConfigurationDialog& dialog) {
+                               QCOMPARE(dialog.PaletteField(), QString());
+                               QCOMPARE(dialog.WorkingDirField(), QString());
+                               QCOMPARE(dialog.TxtField(), QString());
+                               dialog.Button(3)->click();
+                               dialog.Button(8)->click(); // "C": the program directory
+                               dialog.Button(6)->click();
+                           });
     const QByteArray options = home.ReadFile(QStringLiteral("Options.ini"));
     QVERIFY2(options.startsWith("[Settings]\r\nWorking_PLT=\r\nWorking_TXT=mod/Inventory.txt\r\n"
                                 "Working_DIR=\r\n"),
              options.constData());
-    QCOMPARE(QString::fromStdString(started.Engine().Settings.TxtFile),
+    QCOMPARE(QString::fromStdString(started.Engine().CurrentSettings().TxtFile),
              home.File("mod/Inventory.txt"));
-    QVERIFY(IsClassic(started.Engine().Table));
-    const TRecentFiles& first = started.Engine().Recent.Entries()[0];
+    QVERIFY(IsClassic(started.Engine().Table()));
+    const RecentEntry& first = started.Engine().Recent().Entries()[0];
     QVERIFY(!first.Empty);
     QCOMPARE(first.Txt + first.Dir + first.Plt, std::string());
     QCOMPARE(started.Window->RecentActions().size(), std::size_t(1));
@@ -212,7 +218,7 @@ void RecentTest::quickConfigurationReloadPutsThePreviousConfigurationFirst() {
 void RecentTest::exportWritesBothTemplatesAndReportsAFailure() {
     TestHome home;
     ScriptedDialogs dialogs;
-    TForm3 dialog(dialogs, home.Path());
+    QuickConfigurationDialog dialog(dialogs, home.Path());
     dialogs.Files = {home.File("short.ini"), home.File("long.ini"),
                      home.File("missing/folder/Options.ini")};
     dialog.Button(4)->click();
@@ -241,7 +247,7 @@ void RecentTest::aWorkingDirectoryInAGameTreeOffersItsPalette() {
                 QByteArray(768, '\0'));
     QDir(home.Path()).mkpath(QStringLiteral("Mod/Data/Global/UI/Panel"));
     ScriptedDialogs dialogs;
-    TForm3 dialog(dialogs, home.Path());
+    QuickConfigurationDialog dialog(dialogs, home.Path());
     dialogs.Folders = {home.File("Mod/Data/Global/UI/Panel"),
                        home.File("Mod/Data/Global/UI/Panel")};
     dialogs.Answers = {PromptButton::No, PromptButton::Yes};

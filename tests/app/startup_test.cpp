@@ -43,7 +43,7 @@ void StartupTest::withoutOptionsShowsSplashAndUsesDefaults() {
     bool splashSeen = false;
     // The splash is modal inside the start-up; close it as a user would, with Escape.
     QTimer::singleShot(300, [&splashSeen] {
-        if (auto* splash = qobject_cast<TForm2*>(QApplication::activeModalWidget())) {
+        if (auto* splash = qobject_cast<AboutWindow*>(QApplication::activeModalWidget())) {
             splashSeen = splash->SplashRunning();
             QTest::keyClick(splash, Qt::Key_Escape);
         }
@@ -51,7 +51,7 @@ void StartupTest::withoutOptionsShowsSplashAndUsesDefaults() {
     StartedWindow started(home);
     QVERIFY(started.Started);
     QVERIFY(splashSeen);
-    TForm1& window = *started.Window;
+    MainWindow& window = *started.Window;
     QVERIFY(window.DocumentHintText().endsWith(QStringLiteral("Internal.")));
     // Absent keys: the expansion at 800x600 with the main and edit toolboxes open.
     QCOMPARE(window.GameChooser()->checkedId(), 1);
@@ -68,9 +68,9 @@ void StartupTest::withoutOptionsShowsSplashAndUsesDefaults() {
     }
     // Expansion table at 800x600: its fifteen panels, Amazon's grid selected.
     QCOMPARE(window.PanelChooser()->count(), 15);
-    QCOMPARE(started.Engine().SelectedRow, 16);
+    QCOMPARE(started.Engine().SelectedRow(), 16);
     QCOMPARE(window.Edit(EditField::Left)->text(),
-             QString::number(started.Engine().Table.Rows[16].Parts[1].Left));
+             QString::number(started.Engine().Table().Rows[16].Parts[1].Left));
 }
 
 void StartupTest::withOptionsAppliesStartupKeys() {
@@ -79,20 +79,20 @@ void StartupTest::withOptionsAppliesStartupKeys() {
                       "ToolEdite=1\r\nZoom=7\r\nFrames=0\r\nHideItem=1\r\n");
     StartedWindow started(home);
     QVERIFY(started.Started);
-    TForm1& window = *started.Window;
+    MainWindow& window = *started.Window;
     QCOMPARE(window.ResolutionChooser()->checkedId(), 1);
     QCOMPARE(window.GameChooser()->checkedId(), 1);
     QCOMPARE(window.Preview()->geometry(), QRect(5, 10, 800, 600));
     QCOMPARE(window.PanelChooser()->count(), 15);
     QCOMPARE(window.PartChooser()->currentIndex(), 3);
-    QCOMPARE(started.Engine().SelectedRow, 16);
+    QCOMPARE(started.Engine().SelectedRow(), 16);
     QVERIFY(!window.Box(BoxEdits)->Folded());
     QVERIFY(window.ViewAction(BoxEdits)->isChecked());
     QVERIFY(window.Box(BoxZoom)->Folded());
     QVERIFY(!window.ViewAction(BoxZoom)->isChecked());
     QVERIFY(!window.LayerOn(Layer::Panel));
-    QVERIFY(!started.Engine().View.ShowPanel);
-    QVERIFY(started.Engine().View.HideItemBackgrounds);
+    QVERIFY(!started.Engine().View().ShowPanel);
+    QVERIFY(started.Engine().View().HideItemBackgrounds);
     // A slot is selected: its size fields are derived and cannot be typed in.
     QVERIFY(!window.Edit(EditField::Width)->isEnabled());
 }
@@ -103,7 +103,7 @@ void StartupTest::classicTableOffersOnlyClassicChoices() {
                                        TemplateBytes("inventoryc"), "Resolution=1\r\nGame=1\r\n"));
     StartedWindow started(home);
     QVERIFY(started.Started);
-    TForm1& window = *started.Window;
+    MainWindow& window = *started.Window;
     QCOMPARE(window.GameChooser()->checkedId(), 0);
     QCOMPARE(window.ResolutionChooser()->checkedId(), 0);
     QVERIFY(!window.GameChooser()->button(1)->isEnabled());
@@ -142,7 +142,7 @@ void StartupTest::unreadableTableOpensTheBuiltInTableAndKeepsTheSetting() {
     QCOMPARE(QString::fromStdString(box.Details), table + reason);
     // The compiled-in expansion table stands in, every panel of it there to edit.
     QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Internal.")));
-    QVERIFY(!IsClassic(started.Engine().Table));
+    QVERIFY(!IsClassic(started.Engine().Table()));
     QVERIFY(started.Window->GameChooser()->button(1)->isEnabled());
     started.Dialogs.Answers = {PromptButton::Yes};
     QVERIFY(started.Window->close());
@@ -230,7 +230,7 @@ void StartupTest::aboutAndLicenseOpenModallyAndCloseOnAClick() {
     StartedWindow started(home);
     bool aboutWithoutTimer = false;
     QTimer::singleShot(100, [&aboutWithoutTimer] {
-        if (auto* about = qobject_cast<TForm2*>(QApplication::activeModalWidget())) {
+        if (auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget())) {
             aboutWithoutTimer = !about->SplashRunning();
             QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(10, 10));
         }

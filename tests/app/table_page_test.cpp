@@ -29,7 +29,7 @@ void TablePageTest::showingThePageFillsItAndTintsTheSelection() {
              QStringLiteral("gridX"));
     QCOMPARE(model.headerData(12, Qt::Vertical, Qt::DisplayRole).toString(),
              QStringLiteral("Big Bank Page 1"));
-    const TablePart& head = started.Engine().Table.Rows[16].Parts[int(PartKind::head)];
+    const TablePart& head = started.Engine().Table().Rows[16].Parts[int(PartKind::head)];
     QCOMPARE(model.data(model.index(16, 30), Qt::DisplayRole).toString(),
              QString::number(head.Left));
     // The slot columns of "Monster" are empty.

@@ -74,7 +74,7 @@ QStringList Items(const RadioGroup* group) {
     return items;
 }
 
-std::array<bool, 3> TargetsEnabled(const TForm4* dialog) {
+std::array<bool, 3> TargetsEnabled(const CopyInventoriesDialog* dialog) {
     return {dialog->TargetGroup()->ItemEnabled(0), dialog->TargetGroup()->ItemEnabled(1),
             dialog->TargetGroup()->ItemEnabled(2)};
 }
@@ -126,12 +126,12 @@ private slots:
 void ToolsTest::copyToTheOtherResolutionWithOffsetsAndUndo() {
     ToolsWindow started(QuietOptions("Resolution=0\r\nGame=1\r\n"));
     QVERIFY(started.Started);
-    TPage_Main& engine = started.Engine();
+    EditorCore& engine = started.Engine();
     // A distinct Amazon, so the copy shows; an absent slot edge must stay absent.
-    engine.Table.Rows[Amazon].Part(PartKind::grid).Left += 7;
-    engine.Table.Rows[Amazon].Part(PartKind::neck).Left = -1;
-    const InventoryTable before = engine.Table;
-    TForm4* dialog = started.Window->CopyInventoriesDialog();
+    engine.TableForSetup().Rows[Amazon].Part(PartKind::grid).Left += 7;
+    engine.TableForSetup().Rows[Amazon].Part(PartKind::neck).Left = -1;
+    const InventoryTable before = engine.Table();
+    CopyInventoriesDialog* dialog = started.Window->CopyInventoriesTool();
     dialog->show();
     QCOMPARE(dialog->ResolutionGroup()->Checked(), 0);
     QCOMPARE(dialog->SourceGroup()->Item(dialog->SourceGroup()->Checked()),
@@ -148,27 +148,27 @@ void ToolsTest::copyToTheOtherResolutionWithOffsetsAndUndo() {
     QCOMPARE(asked.Text, std::string("Copy all data from Amazon to same panel in another "
                                      "resolution and make offset by 80,60\r\n\r\nAre you sure?"));
     QCOMPARE(asked.Default, PromptButton::No);
-    QVERIFY(engine.Table.Rows[Amazon2].Parts == Shifted(before.Rows[Amazon], 80, 60));
-    QCOMPARE(engine.Table.Rows[Amazon2].Part(PartKind::neck).Left, -1);
-    QVERIFY(engine.Table.Rows[Amazon].Parts == before.Rows[Amazon].Parts);
-    QCOMPARE(engine.History.Count(), uint16_t(1));
+    QVERIFY(engine.TableForSetup().Rows[Amazon2].Parts == Shifted(before.Rows[Amazon], 80, 60));
+    QCOMPARE(engine.Table().Rows[Amazon2].Part(PartKind::neck).Left, -1);
+    QVERIFY(engine.TableForSetup().Rows[Amazon].Parts == before.Rows[Amazon].Parts);
+    QCOMPARE(engine.UndoHistory().Count(), uint16_t(1));
     // The dialog stays open for the next copy.
     QVERIFY(dialog->isVisible());
     dialog->close();
 
     QVERIFY(engine.Undo());
-    QVERIFY(engine.Table.Rows[Amazon2].Parts == before.Rows[Amazon2].Parts);
+    QVERIFY(engine.TableForSetup().Rows[Amazon2].Parts == before.Rows[Amazon2].Parts);
     QVERIFY(!engine.Undo());
 }
 
 void ToolsTest::copyFromDruidToAllResolutions() {
     ToolsWindow started(QuietOptions("Resolution=1\r\nGame=1\r\n"));
     QVERIFY(started.Started);
-    TPage_Main& engine = started.Engine();
-    engine.Table.Rows[Druid].Part(PartKind::main).Width = 12;
-    engine.Table.Rows[Druid].Part(PartKind::head).Top -= 5;
-    const InventoryTable before = engine.Table;
-    TForm4* dialog = started.Window->CopyInventoriesDialog();
+    EditorCore& engine = started.Engine();
+    engine.TableForSetup().Rows[Druid].Part(PartKind::main).Width = 12;
+    engine.TableForSetup().Rows[Druid].Part(PartKind::head).Top -= 5;
+    const InventoryTable before = engine.Table();
+    CopyInventoriesDialog* dialog = started.Window->CopyInventoriesTool();
     dialog->show();
     // The window shows 800x600: so does the dialog, with the 800x600 names.
     QCOMPARE(dialog->ResolutionGroup()->Checked(), 1);
@@ -193,19 +193,20 @@ void ToolsTest::copyFromDruidToAllResolutions() {
     const auto low = before.Rows[Druid].Parts;
     const auto high = Shifted(before.Rows[Druid], 70, 65);
     for (int row : LowClassRows) {
-        QVERIFY2(engine.Table.Rows[row].Parts == low, qPrintable(QString::number(row)));
-        QVERIFY2(engine.Table.Rows[row + 16].Parts == high, qPrintable(QString::number(row)));
+        QVERIFY2(engine.TableForSetup().Rows[row].Parts == low, qPrintable(QString::number(row)));
+        QVERIFY2(engine.TableForSetup().Rows[row + 16].Parts == high,
+                 qPrintable(QString::number(row)));
     }
     // The other panels keep their layout.
     for (int row : {5, 12, 13, 21, 29})
-        QVERIFY(engine.Table.Rows[row] == before.Rows[row]);
-    QCOMPARE(engine.History.Count(), uint16_t(1));
+        QVERIFY(engine.TableForSetup().Rows[row] == before.Rows[row]);
+    QCOMPARE(engine.UndoHistory().Count(), uint16_t(1));
 }
 
 void ToolsTest::sourceDecidesTheTargets() {
     ToolsWindow started(QuietOptions("Resolution=0\r\nGame=1\r\n"));
     QVERIFY(started.Started);
-    TForm4* dialog = started.Window->CopyInventoriesDialog();
+    CopyInventoriesDialog* dialog = started.Window->CopyInventoriesTool();
     dialog->show();
     Click(dialog->TargetGroup()->Button(2));
     QCOMPARE(dialog->TargetGroup()->Checked(), 2);
@@ -234,12 +235,12 @@ void ToolsTest::sourceDecidesTheTargets() {
 void ToolsTest::classicTableOffersOnlyItsClasses() {
     ToolsWindow started(ClassicOptions);
     QVERIFY(started.Started);
-    TPage_Main& engine = started.Engine();
-    QVERIFY(IsClassic(engine.Table));
-    engine.Table.Rows[2].Part(PartKind::grid).Top += 3;
-    const InventoryTable before = engine.Table;
+    EditorCore& engine = started.Engine();
+    QVERIFY(IsClassic(engine.Table()));
+    engine.TableForSetup().Rows[2].Part(PartKind::grid).Top += 3;
+    const InventoryTable before = engine.Table();
     engine.SelectRow(9);
-    TForm4* dialog = started.Window->CopyInventoriesDialog();
+    CopyInventoriesDialog* dialog = started.Window->CopyInventoriesTool();
     dialog->show();
     QVERIFY(!dialog->ResolutionGroup()->ItemEnabled(1));
     QCOMPARE(dialog->SourceGroup()->height(), 225);
@@ -256,8 +257,8 @@ void ToolsTest::classicTableOffersOnlyItsClasses() {
     started.Dialogs.Answers = {PromptButton::Yes};
     Click(dialog->ApplyButton());
     for (int row = 0; row < 5; ++row)
-        QVERIFY(engine.Table.Rows[row].Parts == before.Rows[2].Parts);
-    QVERIFY(engine.Table.Rows[5] == before.Rows[5]);
+        QVERIFY(engine.TableForSetup().Rows[row].Parts == before.Rows[2].Parts);
+    QVERIFY(engine.TableForSetup().Rows[5] == before.Rows[5]);
     dialog->close();
 
     // Opened while the window shows 800x600, it still lists and copies the table's rows.
@@ -271,7 +272,7 @@ void ToolsTest::classicTableOffersOnlyItsClasses() {
 void ToolsTest::offsetFieldsClampAndFallBack() {
     ToolsWindow started;
     QVERIFY(started.Started);
-    TForm4* dialog = started.Window->CopyInventoriesDialog();
+    CopyInventoriesDialog* dialog = started.Window->CopyInventoriesTool();
     dialog->show();
     const struct {
         const char* Typed;
@@ -298,17 +299,17 @@ void ToolsTest::offsetFieldsClampAndFallBack() {
 void ToolsTest::answeringNoChangesNothing() {
     ToolsWindow started;
     QVERIFY(started.Started);
-    TPage_Main& engine = started.Engine();
-    TForm4* copy = started.Window->CopyInventoriesDialog();
-    TForm5* fix = started.Window->FixGridDialog();
-    engine.Table.Rows[Amazon].Part(PartKind::grid).Left += 7;
+    EditorCore& engine = started.Engine();
+    CopyInventoriesDialog* copy = started.Window->CopyInventoriesTool();
+    FixGridDialog* fix = started.Window->FixGridTool();
+    engine.TableForSetup().Rows[Amazon].Part(PartKind::grid).Left += 7;
     copy->show();
     copy->hide();
     fix->show();
     Click(fix->CoverSelectButton());
     Click(fix->SameSize());
     fix->hide();
-    const InventoryTable before = engine.Table;
+    const InventoryTable before = engine.Table();
     const struct {
         QWidget* Dialog;
         QPushButton* Button;
@@ -319,8 +320,8 @@ void ToolsTest::answeringNoChangesNothing() {
         started.Dialogs.Answers = {PromptButton::No};
         Click(press.Button);
         press.Dialog->hide();
-        QVERIFY(engine.Table.Rows == before.Rows);
-        QCOMPARE(engine.History.Count(), uint16_t(0));
+        QVERIFY(engine.TableForSetup().Rows == before.Rows);
+        QCOMPARE(engine.UndoHistory().Count(), uint16_t(0));
     }
     QCOMPARE(started.Dialogs.Asked.size(), std::size_t(3));
     QCOMPARE(started.Dialogs.Asked[1].Text, std::string("Are you sure?"));
@@ -330,8 +331,8 @@ void ToolsTest::answeringNoChangesNothing() {
 void ToolsTest::coverListOfTheGamesTableAndFixingIt() {
     ToolsWindow started;
     QVERIFY(started.Started);
-    TPage_Main& engine = started.Engine();
-    TForm5* dialog = started.Window->FixGridDialog();
+    EditorCore& engine = started.Engine();
+    FixGridDialog* dialog = started.Window->FixGridTool();
     dialog->show();
     QStringList expected;
     for (int row = 0; row < RowCount; ++row)
@@ -344,32 +345,32 @@ void ToolsTest::coverListOfTheGamesTableAndFixingIt() {
     Click(dialog->CoverSelectButton());
     started.Dialogs.Answers = {PromptButton::Yes};
     Click(dialog->CoverFixButton());
-    const TablePart& amazonGrid = engine.Table.Rows[Amazon].Part(PartKind::grid);
+    const TablePart& amazonGrid = engine.Table().Rows[Amazon].Part(PartKind::grid);
     QCOMPARE(amazonGrid.Right, 339 + 10 * 29 - 1);
     QCOMPARE(amazonGrid.Bottom, 255 + 4 * 29 - 1);
     // The merchant's grid spans its cells exactly.
-    const TableRow& monster = engine.Table.Rows[Monster];
+    const TableRow& monster = engine.Table().Rows[Monster];
     QCOMPARE(monster.Part(PartKind::grid).Right,
              monster.Part(PartKind::grid).Left +
                  monster.Part(PartKind::main).Width * monster.Part(PartKind::grid).Width);
     QCOMPARE(dialog->CoverList()->count(), 0);
-    QCOMPARE(engine.History.Count(), uint16_t(1));
+    QCOMPARE(engine.UndoHistory().Count(), uint16_t(1));
     dialog->close();
 }
 
 void ToolsTest::coverFixWithNothingCheckedIsOneStep() {
     ToolsWindow started;
     QVERIFY(started.Started);
-    TPage_Main& engine = started.Engine();
-    TForm5* dialog = started.Window->FixGridDialog();
+    EditorCore& engine = started.Engine();
+    FixGridDialog* dialog = started.Window->FixGridTool();
     dialog->show();
     Click(dialog->CoverSelectButton());
     Click(dialog->CoverClearButton());
-    const InventoryTable before = engine.Table;
+    const InventoryTable before = engine.Table();
     started.Dialogs.Answers = {PromptButton::Yes};
     Click(dialog->CoverFixButton());
-    QVERIFY(engine.Table == before);
-    QCOMPARE(engine.History.Count(), uint16_t(1));
+    QVERIFY(engine.Table() == before);
+    QCOMPARE(engine.UndoHistory().Count(), uint16_t(1));
     QCOMPARE(dialog->CoverList()->count(), 30);
     // Only the checked panels are fixed: here the second one, "Sorceress".
     dialog->CoverList()->item(1)->setCheckState(Qt::Checked);
@@ -377,15 +378,15 @@ void ToolsTest::coverFixWithNothingCheckedIsOneStep() {
     Click(dialog->CoverFixButton());
     QCOMPARE(dialog->CoverList()->count(), 29);
     QVERIFY(!Items(dialog->CoverList()).contains(QStringLiteral("Sorceress")));
-    QVERIFY(engine.Table.Rows[Amazon] == before.Rows[Amazon]);
+    QVERIFY(engine.TableForSetup().Rows[Amazon] == before.Rows[Amazon]);
     dialog->close();
 }
 
 void ToolsTest::sameSizeForAllClasses() {
     ToolsWindow started;
     QVERIFY(started.Started);
-    TPage_Main& engine = started.Engine();
-    TForm5* dialog = started.Window->FixGridDialog();
+    EditorCore& engine = started.Engine();
+    FixGridDialog* dialog = started.Window->FixGridTool();
     dialog->show();
     QStringList classes = {"Amazon",    "Sorceress", "Necromancer", "Paladin",
                            "Barbarian", "Druid",     "Assassin"};
@@ -406,11 +407,11 @@ void ToolsTest::sameSizeForAllClasses() {
     Click(dialog->SizeFixButton());
     for (int row : LowClassRows)
         for (int at : {row, row + 16}) {
-            QCOMPARE(int(engine.Table.Rows[at].Part(PartKind::main).Width), 8);
-            QCOMPARE(int(engine.Table.Rows[at].Part(PartKind::main).Height), 5);
+            QCOMPARE(int(engine.Table().Rows[at].Part(PartKind::main).Width), 8);
+            QCOMPARE(int(engine.Table().Rows[at].Part(PartKind::main).Height), 5);
         }
-    QCOMPARE(int(engine.Table.Rows[Monster].Part(PartKind::main).Width), 10);
-    QCOMPARE(engine.History.Count(), uint16_t(1));
+    QCOMPARE(int(engine.Table().Rows[Monster].Part(PartKind::main).Width), 10);
+    QCOMPARE(engine.UndoHistory().Count(), uint16_t(1));
     QVERIFY(!dialog->Smallest()->isVisible());
 
     Click(dialog->SameSize());
@@ -424,9 +425,9 @@ void ToolsTest::sameSizeForAllClasses() {
 void ToolsTest::sizeForCheckedClassesOnly() {
     ToolsWindow started;
     QVERIFY(started.Started);
-    TPage_Main& engine = started.Engine();
-    engine.Table.Rows[Druid + 16].Part(PartKind::main).Height = 6;
-    TForm5* dialog = started.Window->FixGridDialog();
+    EditorCore& engine = started.Engine();
+    engine.TableForSetup().Rows[Druid + 16].Part(PartKind::main).Height = 6;
+    FixGridDialog* dialog = started.Window->FixGridTool();
     dialog->show();
     if (dialog->SameSize()->isChecked()) Click(dialog->SameSize());
     dialog->ClassList()->setCurrentRow(5);
@@ -439,10 +440,10 @@ void ToolsTest::sizeForCheckedClassesOnly() {
     started.Dialogs.Answers = {PromptButton::Yes};
     Click(dialog->SizeFixButton());
     for (int row : {Druid, Druid + 16}) {
-        QCOMPARE(int(engine.Table.Rows[row].Part(PartKind::main).Width), 16);
-        QCOMPARE(int(engine.Table.Rows[row].Part(PartKind::main).Height), 4);
+        QCOMPARE(int(engine.Table().Rows[row].Part(PartKind::main).Width), 16);
+        QCOMPARE(int(engine.Table().Rows[row].Part(PartKind::main).Height), 4);
     }
-    QCOMPARE(int(engine.Table.Rows[Amazon].Part(PartKind::main).Width), 10);
+    QCOMPARE(int(engine.Table().Rows[Amazon].Part(PartKind::main).Width), 10);
     QCOMPARE(dialog->Smallest()->text(), QStringLiteral("16x4"));
     // The grid rectangle is left as it was, so Druid's cover is now listed as wrong.
     QVERIFY(Items(dialog->CoverList()).contains(QStringLiteral("Druid")));
@@ -452,9 +453,9 @@ void ToolsTest::sizeForCheckedClassesOnly() {
 void ToolsTest::hintsShowInTheDialogsStatusBar() {
     ToolsWindow started;
     QVERIFY(started.Started);
-    TForm4* copy = started.Window->CopyInventoriesDialog();
-    TForm5* fix = started.Window->FixGridDialog();
-    TForm3* quick = started.Window->QuickConfiguration();
+    CopyInventoriesDialog* copy = started.Window->CopyInventoriesTool();
+    FixGridDialog* fix = started.Window->FixGridTool();
+    QuickConfigurationDialog* quick = started.Window->QuickConfiguration();
     const struct {
         ToolDialog* Dialog;
         QWidget* Control;
@@ -483,7 +484,7 @@ void ToolsTest::escapeClosesOnKeyRelease() {
     ToolsWindow started;
     QVERIFY(started.Started);
     for (ToolDialog* dialog : std::initializer_list<ToolDialog*>{
-             started.Window->CopyInventoriesDialog(), started.Window->FixGridDialog(),
+             started.Window->CopyInventoriesTool(), started.Window->FixGridTool(),
              started.Window->QuickConfiguration()}) {
         dialog->show();
         QTest::keyPress(dialog, Qt::Key_Escape);
@@ -518,16 +519,16 @@ void ToolsTest::toolsMenuHoldsTheToolsWithTheirKeys() {
 void ToolsTest::copyFromF2RefreshesTheFieldsOnClose() {
     ToolsWindow started(QuietOptions("Resolution=1\r\nGame=1\r\nSelectedPart=1\r\n"));
     QVERIFY(started.Started);
-    TPage_Main& engine = started.Engine();
-    QCOMPARE(engine.SelectedRow, Amazon2);
-    engine.Table.Rows[Amazon].Part(PartKind::grid).Left += 7;
-    const int expectedLeft = engine.Table.Rows[Amazon].Part(PartKind::grid).Left + 80;
+    EditorCore& engine = started.Engine();
+    QCOMPARE(engine.SelectedRow(), Amazon2);
+    engine.TableForSetup().Rows[Amazon].Part(PartKind::grid).Left += 7;
+    const int expectedLeft = engine.TableForSetup().Rows[Amazon].Part(PartKind::grid).Left + 80;
     started.Window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(started.Window.get()));
     // Drives the dialog once its modal loop runs.
     QString caption;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TForm4*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<CopyInventoriesDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         caption = dialog->windowTitle();
         Click(dialog->ResolutionGroup()->Button(0));
@@ -538,7 +539,7 @@ void ToolsTest::copyFromF2RefreshesTheFieldsOnClose() {
     });
     QTest::keyClick(started.Window.get(), Qt::Key_F2);
     QCOMPARE(caption, QStringLiteral("Copy inventories..."));
-    QCOMPARE(engine.Table.Rows[Amazon2].Part(PartKind::grid).Left, expectedLeft);
+    QCOMPARE(engine.Table().Rows[Amazon2].Part(PartKind::grid).Left, expectedLeft);
     QCOMPARE(started.Window->Edit(EditField::Left)->text(), QString::number(expectedLeft));
 }
 
@@ -551,7 +552,7 @@ void ToolsTest::fixFromF3RefreshesTheWarningsOnClose() {
     // Drives the dialog once its modal loop runs.
     QString caption;
     QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<TForm5*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<FixGridDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         caption = dialog->windowTitle();
         Click(dialog->CoverSelectButton());
@@ -565,7 +566,7 @@ void ToolsTest::fixFromF3RefreshesTheWarningsOnClose() {
     QCOMPARE(started.Window->WarningsTree()->topLevelItemCount(), 0);
     // Undo takes the whole fix back.
     QVERIFY(started.Engine().Undo());
-    QVERIFY(GridCoverRows(started.Engine().Table).size() == 30);
+    QVERIFY(GridCoverRows(started.Engine().Table()).size() == 30);
 }
 
 // A Resurrected table with the Warlock: the choosers, the tools and the Grid page show its
@@ -583,7 +584,7 @@ void ToolsTest::resurrectedTableShowsOnlyItsPanels() {
     QCOMPARE(panels->itemText(9), QStringLiteral("Big Bank Page 1"));
     QCOMPARE(panels->itemText(13), QStringLiteral("Warlock"));
 
-    TForm4* copy = started.Window->CopyInventoriesDialog();
+    CopyInventoriesDialog* copy = started.Window->CopyInventoriesTool();
     copy->show();
     const QStringList sources = Items(copy->SourceGroup());
     QCOMPARE(sources.size(), 15);
@@ -591,7 +592,7 @@ void ToolsTest::resurrectedTableShowsOnlyItsPanels() {
     QCOMPARE(sources.back(), QStringLiteral("Warlock"));
     copy->close();
 
-    TForm5* fix = started.Window->FixGridDialog();
+    FixGridDialog* fix = started.Window->FixGridTool();
     fix->show();
     QCOMPARE(Items(fix->ClassList()).back(), QStringLiteral("Warlock"));
     QCOMPARE(fix->ClassList()->count(), 8);
@@ -599,10 +600,10 @@ void ToolsTest::resurrectedTableShowsOnlyItsPanels() {
     TypeInto(fix->GridWidth(), QStringLiteral("12"));
     started.Dialogs.Answers = {PromptButton::Yes};
     Click(fix->SizeFixButton());
-    TPage_Main& engine = started.Engine();
-    QCOMPARE(int(engine.Table.Rows[WarlockRow].Part(PartKind::main).Width), 12);
-    QCOMPARE(int(engine.Table.Rows[Warlock2Row].Part(PartKind::main).Width), 12);
-    QCOMPARE(int(engine.Table.Rows[Amazon].Part(PartKind::main).Width), 10);
+    EditorCore& engine = started.Engine();
+    QCOMPARE(int(engine.Table().Rows[WarlockRow].Part(PartKind::main).Width), 12);
+    QCOMPARE(int(engine.Table().Rows[Warlock2Row].Part(PartKind::main).Width), 12);
+    QCOMPARE(int(engine.Table().Rows[Amazon].Part(PartKind::main).Width), 10);
     fix->close();
 }
 
@@ -615,7 +616,7 @@ void ToolsTest::longestSourceListShowsEveryItem() {
                                 "Resolution=1\r\nGame=1\r\n");
     });
     QVERIFY(started.Started);
-    TForm4* copy = started.Window->CopyInventoriesDialog();
+    CopyInventoriesDialog* copy = started.Window->CopyInventoriesTool();
     copy->show();
     Click(copy->ResolutionGroup()->Button(1));
     QCoreApplication::processEvents();

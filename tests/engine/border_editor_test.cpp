@@ -1,7 +1,7 @@
-#include "engine/tools/border_import.h"
-#include "engine/tools/border_picture.h"
-#include "engine/tools/border_sprite.h"
-#include "engine/tools/border_view.h"
+#include "engine/border/border_import.h"
+#include "engine/border/border_picture.h"
+#include "engine/border/border_sprite.h"
+#include "engine/border/border_view.h"
 
 #include "preview_fixture.h"
 
@@ -20,8 +20,8 @@ public:
 
 // Index i holds grey-ish colour (i, 255 - i, i / 2) and index 0 black, so every index is
 // distinct and black maps to 0.
-TPalette RampPalette() {
-    TPalette palette{};
+Palette RampPalette() {
+    Palette palette{};
     for (int i = 1; i < 256; ++i)
         palette[std::size_t(i)] = PackColor(uint8_t(i), uint8_t(255 - i), uint8_t(i / 2));
     return palette;
@@ -62,14 +62,14 @@ TEST(BorderCrop, FindsTheContentOfItsBoxOnly) {
 }
 
 TEST(BorderSprite, FramesAreCroppedAndMeasuredFromTheirAnchors) {
-    const TPalette palette = RampPalette();
+    const Palette palette = RampPalette();
     Bitmap32 picture = EmptyBorderPicture();
     // A 3 x 2 block in frame 1's box and a single pixel in frame 7's.
     picture.FillRect(300, 70, 303, 72, palette[5]);
     picture.SetPixel(700, 400, palette[9]);
-    TColorMatcher matcher(palette, TPaletteMode::NonSafe);
+    ColorMatcher matcher(palette, PaletteMode::NonSafe);
     std::vector<int> steps;
-    TDC6_Decoder sprite = BuildBorderSprite(picture, matcher, [&](int done, int total) {
+    Dc6Decoder sprite = BuildBorderSprite(picture, matcher, [&](int done, int total) {
         EXPECT_EQ(total, 10);
         steps.push_back(done);
     });
@@ -99,16 +99,16 @@ TEST(BorderSprite, FramesAreCroppedAndMeasuredFromTheirAnchors) {
 }
 
 TEST(BorderSprite, SavedFileOpensAsTheSamePicture) {
-    const TPalette palette = RampPalette();
+    const Palette palette = RampPalette();
     Bitmap32 picture = EmptyBorderPicture();
     for (int i = 0; i < BorderFrameCount; ++i) {
         const BorderRect& r = BorderFrameBoxes[std::size_t(i)].Crop;
         picture.FillRect(r.Left + i, r.Top + 2 * i, r.Left + 20 + i, r.Top + 9, palette[i + 1]);
         picture.SetPixel(r.Right - 1, r.Bottom - 1 - i, palette[100 + i]);
     }
-    TColorMatcher matcher(palette, TPaletteMode::NonSafe);
-    TDC6_Decoder built = BuildBorderSprite(picture, matcher);
-    TDC6_Decoder loaded;
+    ColorMatcher matcher(palette, PaletteMode::NonSafe);
+    Dc6Decoder built = BuildBorderSprite(picture, matcher);
+    Dc6Decoder loaded;
     loaded.LoadFromStream(built.SaveToStream(false));
     EXPECT_TRUE(loaded.HeaderStatus().Empty());
     Bitmap32 opened;
@@ -119,11 +119,11 @@ TEST(BorderSprite, SavedFileOpensAsTheSamePicture) {
               std::vector<uint32_t>(picture.Bits(), picture.Bits() + 820 * 620));
 }
 
-TDC6_Decoder SolidSprite(int frames) {
-    TDC6_Decoder sprite;
+Dc6Decoder SolidSprite(int frames) {
+    Dc6Decoder sprite;
     sprite.InsertDirections(0, 1);
     for (int f = 0; f < frames; ++f) {
-        sprite.InsertFrames(TByteMap(2, 3, uint8_t(f + 1)), f, 1);
+        sprite.InsertFrames(ByteMap(2, 3, uint8_t(f + 1)), f, 1);
         sprite.FrameHeader(0, f)->OffsetX = 5;
         sprite.FrameHeader(0, f)->OffsetY = -7;
     }
@@ -131,7 +131,7 @@ TDC6_Decoder SolidSprite(int frames) {
 }
 
 TEST(BorderSprite, NeedsTenFramesAndShowsOnlyTheFirstTen) {
-    const TPalette palette = RampPalette();
+    const Palette palette = RampPalette();
     const Bitmap32 before = PictureWith({{1, 1}}, 0xABCDEF);
     struct Case {
         int Frames;
@@ -162,7 +162,7 @@ TEST(BorderSprite, NeedsTenFramesAndShowsOnlyTheFirstTen) {
 
 TEST(BorderColors, MatchWithinTheModeLowerIndexOnATie) {
     // Grey everywhere but black at 0 and a few marked entries.
-    TPalette palette{};
+    Palette palette{};
     palette.fill(PackColor(128, 128, 128));
     palette[0] = 0;
     palette[10] = PackColor(60, 50, 0);
@@ -173,22 +173,22 @@ TEST(BorderColors, MatchWithinTheModeLowerIndexOnATie) {
     palette[241] = PackColor(250, 10, 250);
     struct Case {
         uint32_t Color;
-        TPaletteMode Mode;
+        PaletteMode Mode;
         uint8_t Index;
     } cases[] = {
         // 10 away from both 10 and 20: the lower index wins; alpha plays no part.
-        {PackColor(50, 50, 0), TPaletteMode::NonSafe, 10},
-        {PackColor(50, 50, 0, 0xFF), TPaletteMode::PaletteSafe, 10},
+        {PackColor(50, 50, 0), PaletteMode::NonSafe, 10},
+        {PackColor(50, 50, 0, 0xFF), PaletteMode::PaletteSafe, 10},
         // Exact at 240 (and 241); out of reach in the safer modes, where 30 and 200 tie.
-        {PackColor(250, 10, 250), TPaletteMode::NonSafe, 240},
-        {PackColor(250, 10, 250), TPaletteMode::ActSafe, 30},
-        {PackColor(250, 10, 250), TPaletteMode::PaletteSafe, 30},
-        {PackColor(190, 190, 190), TPaletteMode::ActSafe, 200},
-        {PackColor(190, 190, 190), TPaletteMode::PaletteSafe, 1},
-        {PackColor(3, 2, 1), TPaletteMode::NonSafe, 0},
+        {PackColor(250, 10, 250), PaletteMode::NonSafe, 240},
+        {PackColor(250, 10, 250), PaletteMode::ActSafe, 30},
+        {PackColor(250, 10, 250), PaletteMode::PaletteSafe, 30},
+        {PackColor(190, 190, 190), PaletteMode::ActSafe, 200},
+        {PackColor(190, 190, 190), PaletteMode::PaletteSafe, 1},
+        {PackColor(3, 2, 1), PaletteMode::NonSafe, 0},
     };
     for (const Case& c : cases) {
-        TColorMatcher matcher(palette, c.Mode);
+        ColorMatcher matcher(palette, c.Mode);
         EXPECT_EQ(matcher.Index(c.Color), c.Index) << std::hex << c.Color;
         // Asked again, the remembered answer is the same.
         EXPECT_EQ(matcher.Index(c.Color | 0x7F000000u), c.Index) << std::hex << c.Color;
@@ -197,8 +197,8 @@ TEST(BorderColors, MatchWithinTheModeLowerIndexOnATie) {
 }
 
 TEST(BorderColors, RememberedAnswersEqualFreshOnes) {
-    const TPalette palette = RampPalette();
-    TColorMatcher matcher(palette, TPaletteMode::ActSafe);
+    const Palette palette = RampPalette();
+    ColorMatcher matcher(palette, PaletteMode::ActSafe);
     uint32_t state = 12345;
     std::vector<uint32_t> colors;
     for (int i = 0; i < 2000; ++i) {
@@ -261,13 +261,13 @@ TEST(BorderImport, WithoutConversionKeepsColoursAndClearsUnusableRegions) {
 }
 
 TEST(BorderImport, ConversionUsesOnlyTheModesColours) {
-    const TPalette palette = RampPalette();
+    const Palette palette = RampPalette();
     Bitmap32 loaded(820, 620);
     for (int y = 0; y < 620; ++y)
         for (int x = 0; x < 820; ++x)
             loaded.SetPixel(x, y, 0xFF000000u | uint32_t(x * 7919 + y * 104729) % 0x1000000u);
     loaded.SetPixel(300, 300, 0xFF000000);
-    TColorMatcher matcher(palette, TPaletteMode::PaletteSafe);
+    ColorMatcher matcher(palette, PaletteMode::PaletteSafe);
     int lastStep = 0;
     Bitmap32 picture = ImportBorderPicture(loaded, &matcher, [&](int done, int total) {
         EXPECT_EQ(total, 820);
@@ -363,24 +363,24 @@ TEST_F(BorderFromProjectTest, TakesTheShownBorderAndSavesItInPlace) {
     EXPECT_EQ(picture.Pixel(726, 494), Color("800BorderFrame.dc6", 7));
     EXPECT_EQ(picture.Pixel(9, 260), 0u);
 
-    TColorMatcher matcher(Main->Palette, TPaletteMode::NonSafe);
-    TDC6_Decoder sprite = BuildBorderSprite(picture, matcher);
+    ColorMatcher matcher(Main->GamePalette(), PaletteMode::NonSafe);
+    Dc6Decoder sprite = BuildBorderSprite(picture, matcher);
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(sprite.FrameWidth(0, i), 4u) << i;
         EXPECT_EQ(sprite.FrameHeight(0, i), 4u) << i;
     }
     Bitmap32 reopened;
-    ASSERT_TRUE(BorderFromSprite(sprite, Main->Palette, reopened));
+    ASSERT_TRUE(BorderFromSprite(sprite, Main->GamePalette(), reopened));
     EXPECT_EQ(std::vector<uint32_t>(reopened.Bits(), reopened.Bits() + 820 * 620),
               std::vector<uint32_t>(picture.Bits(), picture.Bits() + 820 * 620));
 }
 
 TEST_F(BorderFromProjectTest, LowResolutionGivesAnEmptyBorder) {
     // Frames cut from a picture carry offsets that would reach into the 640x480 screen.
-    TDC6_Decoder sprite;
+    Dc6Decoder sprite;
     sprite.InsertDirections(0, 1);
     for (int f = 0; f < 10; ++f) {
-        sprite.InsertFrames(TByteMap(4, 4, uint8_t(f + 1)), f, 1);
+        sprite.InsertFrames(ByteMap(4, 4, uint8_t(f + 1)), f, 1);
         sprite.FrameHeader(0, f)->OffsetX = 20;
         sprite.FrameHeader(0, f)->OffsetY = 100;
     }

@@ -13,8 +13,8 @@ struct Size {
     uint32_t W, H;
 };
 
-TDC6_Decoder LoadBuiltIn(const std::string& name) {
-    TDC6_Decoder dc6;
+Dc6Decoder LoadBuiltIn(const std::string& name) {
+    Dc6Decoder dc6;
     auto bytes = FindResource(name + ".dc6");
     EXPECT_TRUE(bytes.has_value()) << name;
     dc6.LoadFromStream(bytes);
@@ -89,7 +89,7 @@ TEST(BuiltinArt, EveryDC6DecodesWithoutFault) {
                              "INVSWAP", "LSOCK",   "LVL",     "MINIC",   "NPC",    "ORB",
                              "OVERLAY", "RUN",     "SKILLS",  "TRADE",   "TRADE2", "TRANSMOGRIFIER",
                              "TROPHY",  "VAULT"}) {
-        TDC6_Decoder dc6 = LoadBuiltIn(name);
+        Dc6Decoder dc6 = LoadBuiltIn(name);
         EXPECT_TRUE(dc6.HeaderStatus().Empty()) << name;
         EXPECT_EQ(dc6.Directions(), 1u) << name;
         ASSERT_GT(dc6.FramesPerDirection(), 0u) << name;
@@ -102,7 +102,7 @@ TEST(BuiltinArt, EveryDC6DecodesWithoutFault) {
 
 TEST(BuiltinArt, FramesHaveTheSizesTheLayoutPlaces) {
     for (const DC6Expectation& expected : Expectations()) {
-        TDC6_Decoder dc6 = LoadBuiltIn(expected.Name);
+        Dc6Decoder dc6 = LoadBuiltIn(expected.Name);
         ASSERT_GE(dc6.FramesPerDirection(), expected.Frames.size()) << expected.Name;
         for (std::size_t f = 0; f < expected.Frames.size(); ++f) {
             EXPECT_EQ(dc6.FrameWidth(0, int(f)), expected.Frames[f].W) << expected.Name << " " << f;
@@ -115,7 +115,7 @@ TEST(BuiltinArt, FramesHaveTheSizesTheLayoutPlaces) {
 TEST(BuiltinArt, PanelsAreOpaqueEverywhere) {
     for (const char* name : {"BUYSELL", "TRADE", "BANK", "TRADE2", "TRANSMOGRIFIER", "VAULT",
                              "TROPHY", "NPC", "INVC", "INVE"}) {
-        TDC6_Decoder dc6 = LoadBuiltIn(name);
+        Dc6Decoder dc6 = LoadBuiltIn(name);
         int holes = 0;
         for (int f = 0; f < int(dc6.FramesPerDirection()); ++f)
             for (int y = 0; y < int(dc6.FrameHeight(0, f)); ++y)
@@ -132,7 +132,7 @@ TEST(BuiltinArt, BarPiecesSpanTheScreenAndFrameTheOrbs) {
     };
     for (const Bar& bar :
          {Bar{"BARC", {165, 128, 128, 102, 117}}, Bar{"BARE", {165, 128, 128, 128, 134, 117}}}) {
-        TDC6_Decoder dc6 = LoadBuiltIn(bar.Name);
+        Dc6Decoder dc6 = LoadBuiltIn(bar.Name);
         ASSERT_GE(dc6.FramesPerDirection(), bar.Widths.size()) << bar.Name;
         for (std::size_t f = 0; f < bar.Widths.size(); ++f)
             EXPECT_EQ(dc6.FrameWidth(0, int(f)), bar.Widths[f]) << bar.Name << " " << f;
@@ -159,7 +159,7 @@ const BorderPiece kBorderPieces[10] = {
     {400, 554, 400, 300, 544, 557},
 };
 
-std::vector<bool> BorderCoverage(const TDC6_Decoder& dc6, int firstFrame, int lastFrame) {
+std::vector<bool> BorderCoverage(const Dc6Decoder& dc6, int firstFrame, int lastFrame) {
     std::vector<bool> covered(800 * 600, false);
     for (int f = firstFrame; f <= lastFrame; ++f) {
         const BorderPiece& piece = kBorderPieces[f];
@@ -179,7 +179,7 @@ std::vector<bool> BorderCoverage(const TDC6_Decoder& dc6, int firstFrame, int la
 } // namespace
 
 TEST(BuiltinArt, BorderPiecesStayInTheirCropBoxes) {
-    TDC6_Decoder dc6 = LoadBuiltIn("BORDER");
+    Dc6Decoder dc6 = LoadBuiltIn("BORDER");
     ASSERT_EQ(dc6.FramesPerDirection(), 10u);
     for (int f = 0; f < 10; ++f) {
         const BorderPiece& piece = kBorderPieces[f];
@@ -193,7 +193,7 @@ TEST(BuiltinArt, BorderPiecesStayInTheirCropBoxes) {
 }
 
 TEST(BuiltinArt, BorderFramesTheScreenAroundAnOpenCentre) {
-    TDC6_Decoder dc6 = LoadBuiltIn("BORDER");
+    Dc6Decoder dc6 = LoadBuiltIn("BORDER");
     std::vector<bool> left = BorderCoverage(dc6, 0, 4), right = BorderCoverage(dc6, 5, 9);
     auto at = [](const std::vector<bool>& c, int x, int y) { return bool(c[y * 800 + x]); };
     for (int y = 0; y < 557; ++y) {

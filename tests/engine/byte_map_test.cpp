@@ -6,8 +6,8 @@
 
 namespace {
 
-TPalette TestPalette() {
-    TPalette p;
+Palette TestPalette() {
+    Palette p;
     for (std::size_t i = 0; i < p.size(); ++i)
         p[i] = PackColor(uint8_t(i), uint8_t(255 - i), 7);
     return p;
@@ -47,9 +47,9 @@ std::vector<int> PaintedRows(const Bitmap32& s) {
 }
 
 struct ByteMapTest : ::testing::Test {
-    TPalette palette = TestPalette();
+    Palette palette = TestPalette();
     Bitmap32 surface{16, 16, Background};
-    TMyByteMap map{&surface, palette};
+    PlacedFrame map{&surface, palette};
 };
 
 } // namespace
@@ -60,7 +60,7 @@ TEST_F(ByteMapTest, LoadsTheCodedFrameAsStored) {
     EXPECT_EQ(map.Data, coded);
     EXPECT_EQ(map.Width, 3);
     EXPECT_EQ(map.Height, 2);
-    EXPECT_EQ(map.FrameOffset, (TPoint{-4, 6}));
+    EXPECT_EQ(map.FrameOffset, (Point{-4, 6}));
     EXPECT_EQ(map.Origin, 2);
 }
 
@@ -69,8 +69,8 @@ TEST_F(ByteMapTest, MissingFramesLeaveTheMapEmpty) {
     auto badVersion = good;
     badVersion[0] = 5;
     auto huge = good;
-    PokeLE(huge, 28 + 28, TMyByteMap::MaxLength + 1);
-    huge.resize(huge.size() + TMyByteMap::MaxLength); // the data is there
+    PokeLE(huge, 28 + 28, PlacedFrame::MaxLength + 1);
+    huge.resize(huge.size() + PlacedFrame::MaxLength); // the data is there
     struct Case {
         const std::vector<uint8_t>* bytes;
         int32_t k;
@@ -93,7 +93,7 @@ TEST_F(ByteMapTest, MissingFramesLeaveTheMapEmpty) {
 TEST_F(ByteMapTest, PlacementListsAreScannedCharacterByCharacter) {
     struct Case {
         const char* text;
-        std::array<TPoint, 4> points;
+        std::array<Point, 4> points;
     };
     const Case cases[] = {
         {"***,***,***,***,000,254,000,254", {{{0, 0}, {0, 0}, {0, 254}, {0, 254}}}},
@@ -108,8 +108,8 @@ TEST_F(ByteMapTest, PlacementListsAreScannedCharacterByCharacter) {
         EXPECT_EQ(map.Positions, c.points) << c.text;
     }
     map.SetPlacement("1,1,1,1,1,1,1,1", true);
-    EXPECT_EQ(map.Offsets[3], (TPoint{1, 1}));
-    EXPECT_EQ(map.Positions[1], (TPoint{0, 0}));
+    EXPECT_EQ(map.Offsets[3], (Point{1, 1}));
+    EXPECT_EQ(map.Positions[1], (Point{0, 0}));
 }
 
 TEST_F(ByteMapTest, OriginTwoAtTheTopClipsLinesAbove) {
@@ -131,7 +131,7 @@ TEST_F(ByteMapTest, OriginsNameACornerPerMode) {
     struct Case {
         uint8_t origin;
         bool lowRes, classic;
-        TPoint topLeft;
+        Point topLeft;
     };
     const Case cases[] = {
         {0, true, true, {3, 4}},   {1, true, true, {1, 4}},    {2, true, true, {3, 2}},
@@ -142,7 +142,7 @@ TEST_F(ByteMapTest, OriginsNameACornerPerMode) {
         map.Origin = c.origin;
         map.LowRes = c.lowRes;
         map.Classic = c.classic;
-        EXPECT_EQ(map.TopLeft(), (TPoint64{c.topLeft.X, c.topLeft.Y}))
+        EXPECT_EQ(map.TopLeft(), (Point64{c.topLeft.X, c.topLeft.Y}))
             << int(c.origin) << c.lowRes << c.classic;
         surface.Clear(Background);
         map.DrawTo(surface);
@@ -269,11 +269,11 @@ TEST_F(ByteMapTest, TinyFileDeclaringAHugeFrameKeepsOnlyItsBytes) {
         auto whole = tiny;
         whole.resize(24 + 4 + 32 + declared, 0);
         whole.resize(whole.size() + 3, 0xEE);
-        TMyByteMap full(nullptr, palette);
+        PlacedFrame full(nullptr, palette);
         full.LoadFrame(whole, 0, 0);
         map.LoadFrame(tiny, 0, 0);
         SCOPED_TRACE(coded.size());
-        EXPECT_LE(map.Data.size(), tiny.size() + TMyByteMap::MaxRunPadding);
+        EXPECT_LE(map.Data.size(), tiny.size() + PlacedFrame::MaxRunPadding);
         EXPECT_EQ(full.Data.size(), declared);
         Bitmap32 fromTiny(16, 16, Background), fromWhole(16, 16, Background);
         map.DrawTo(fromTiny);
@@ -309,9 +309,9 @@ TEST_F(ByteMapTest, FarPlacementsAreNotWrappedOntoTheSurface) {
     map.LoadFrame(FileWith(4, 2, SolidFrame(4, 2)), 0, 0);
     constexpr int32_t Max = 0x7FFFFFFF, Min = -Max - 1;
     struct Case {
-        TPoint position, offset, frameOffset;
+        Point position, offset, frameOffset;
         uint8_t origin;
-        TPoint64 topLeft;
+        Point64 topLeft;
     };
     const Case cases[] = {
         // Meant for x = 2^32 - 2, drawn at -2 when wrapped.

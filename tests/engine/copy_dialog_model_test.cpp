@@ -21,13 +21,13 @@ const InventoryTable& TableOf(bool classic) {
 }
 
 TEST(CopyDialogModel, ConfirmationTexts) {
-    EXPECT_EQ(CopyConfirmationText("Barbarian", 1, "80", "60"),
+    EXPECT_EQ(CopyConfirmationText("Barbarian", CopyTarget::AllThisResolution, "80", "60"),
               "Copy all data from Barbarian to all character inventories in this resolution"
               "\r\n\r\nAre you sure?");
-    EXPECT_EQ(CopyConfirmationText("Amazon", 0, "80", "60"),
+    EXPECT_EQ(CopyConfirmationText("Amazon", CopyTarget::OtherResolution, "80", "60"),
               "Copy all data from Amazon to same panel in another resolution and make offset "
               "by 80,60\r\n\r\nAre you sure?");
-    EXPECT_EQ(CopyConfirmationText("Druid2", 2, "7", "0"),
+    EXPECT_EQ(CopyConfirmationText("Druid2", CopyTarget::AllResolutions, "7", "0"),
               "Copy all data from Druid2 to all character inventories in all resolutions and "
               "make offset by 7,0\r\n\r\nAre you sure?");
 }
@@ -58,30 +58,32 @@ TEST(CopyDialogModel, SourcesPerTableAndResolution) {
 }
 
 TEST(CopyDialogModel, TargetsFollowTheSource) {
-    CopyTargets merchant = TargetsForSource(Expansion(), 5, 2);
+    CopyTargets merchant = TargetsForSource(Expansion(), 5, CopyTarget::AllResolutions);
     EXPECT_EQ(merchant.Enabled, (std::array<bool, 3>{true, false, false}));
-    EXPECT_EQ(merchant.Chosen, 0);
+    EXPECT_EQ(merchant.Chosen, CopyTarget::OtherResolution);
     EXPECT_TRUE(merchant.OffsetsEnabled);
 
-    CopyTargets classic = TargetsForSource(Classic(), 2, 0);
+    CopyTargets classic = TargetsForSource(Classic(), 2, CopyTarget::OtherResolution);
     EXPECT_EQ(classic.Enabled, (std::array<bool, 3>{false, true, false}));
-    EXPECT_EQ(classic.Chosen, 1);
+    EXPECT_EQ(classic.Chosen, CopyTarget::AllThisResolution);
     EXPECT_FALSE(classic.OffsetsEnabled);
 
-    CopyTargets druid = TargetsForSource(Expansion(), 14, 2);
+    CopyTargets druid = TargetsForSource(Expansion(), 14, CopyTarget::AllResolutions);
     EXPECT_EQ(druid.Enabled, (std::array<bool, 3>{true, true, true}));
-    EXPECT_EQ(druid.Chosen, 2);
+    EXPECT_EQ(druid.Chosen, CopyTarget::AllResolutions);
     EXPECT_TRUE(druid.OffsetsEnabled);
-    EXPECT_FALSE(TargetsForSource(Expansion(), 0, 1).OffsetsEnabled);
+    EXPECT_FALSE(TargetsForSource(Expansion(), 0, CopyTarget::AllThisResolution).OffsetsEnabled);
 
     // The same holds at 800x600: the merchant and hireling rows allow only the other
     // resolution, the class rows all three targets.
     for (int row : {21, 24, 29})
-        EXPECT_EQ(TargetsForSource(Expansion(), row, 1).Enabled,
+        EXPECT_EQ(TargetsForSource(Expansion(), row, CopyTarget::AllThisResolution).Enabled,
                   (std::array<bool, 3>{true, false, false}))
             << row;
     for (int row : {16, 20, 30, 31})
-        EXPECT_EQ(TargetsForSource(Expansion(), row, 1).Chosen, 1) << row;
+        EXPECT_EQ(TargetsForSource(Expansion(), row, CopyTarget::AllThisResolution).Chosen,
+                  CopyTarget::AllThisResolution)
+            << row;
 }
 
 TEST(CopyDialogModel, AllowedCopiesAreWhatTheDialogOffers) {
@@ -91,14 +93,14 @@ TEST(CopyDialogModel, AllowedCopiesAreWhatTheDialogOffers) {
         int Target;
         bool Allowed;
     } cases[] = {
-        {false, 0, 0, true},   {false, 0, 1, true},  {false, 0, 2, true},  {false, 31, 2, true},
-        {false, 14, 1, true},  {false, 5, 0, true},  {false, 5, 1, false}, {false, 12, 2, false},
-        {false, 29, 1, false}, {false, 29, 0, true}, {false, 0, 3, false}, {false, 32, 0, false},
-        {false, -1, 0, false}, {true, 4, 1, true},   {true, 0, 0, false},  {true, 2, 2, false},
-        {true, 5, 1, false},   {true, 11, 0, false}, {true, 16, 1, false}, {true, 14, 1, false},
+        {false, 0, 0, true},   {false, 0, 1, true},  {false, 0, 2, true},   {false, 31, 2, true},
+        {false, 14, 1, true},  {false, 5, 0, true},  {false, 5, 1, false},  {false, 12, 2, false},
+        {false, 29, 1, false}, {false, 29, 0, true}, {false, 32, 0, false}, {false, -1, 0, false},
+        {true, 4, 1, true},    {true, 0, 0, false},  {true, 2, 2, false},   {true, 5, 1, false},
+        {true, 11, 0, false},  {true, 16, 1, false}, {true, 14, 1, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CopyAllowed(TableOf(c.Classic), c.Row, c.Target), c.Allowed)
+        EXPECT_EQ(CopyAllowed(TableOf(c.Classic), c.Row, CopyTarget(c.Target)), c.Allowed)
             << c.Classic << " " << c.Row << " " << c.Target;
 }
 

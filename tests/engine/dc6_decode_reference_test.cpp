@@ -14,8 +14,8 @@
 namespace {
 
 struct Decoded {
-    TByteMap Map;
-    TBitsMap Mask;
+    ByteMap Map;
+    BitsMap Mask;
 };
 
 // One frame read the simplest way: every opaque pixel set on its own.
@@ -54,9 +54,9 @@ Decoded ReferenceDecode(std::span<const uint8_t> file, uint32_t pointer, int wid
 }
 
 // Frames of long opaque stretches or of runs of one to three pixels, with gaps.
-TByteMap RandomFrame(std::mt19937& random, bool shortRuns) {
+ByteMap RandomFrame(std::mt19937& random, bool shortRuns) {
     std::uniform_int_distribution<int> size(1, 300), lines(1, 40), index(0, 255);
-    TByteMap map(size(random), lines(random));
+    ByteMap map(size(random), lines(random));
     std::uniform_int_distribution<int> run(1, shortRuns ? 3 : 200);
     for (int y = 0; y < map.Height(); ++y)
         for (int x = 0; x < map.Width();) {
@@ -68,7 +68,7 @@ TByteMap RandomFrame(std::mt19937& random, bool shortRuns) {
 }
 
 std::vector<uint8_t> RandomSprite(std::mt19937& random) {
-    TDC6_Decoder sprite;
+    Dc6Decoder sprite;
     sprite.InsertDirections(0, 1 + int(random() % 2));
     const int frames = 1 + int(random() % 3);
     for (int f = 0; f < frames; ++f)
@@ -99,7 +99,7 @@ std::vector<uint8_t> Damaged(std::vector<uint8_t> bytes, std::mt19937& random) {
 }
 
 void ExpectSameAsReference(const std::vector<uint8_t>& bytes) {
-    TDC6_Decoder d;
+    Dc6Decoder d;
     d.LoadFromStream(std::span<const uint8_t>(bytes));
     const int frames = int(d.FramesPerDirection());
     for (int dir = 0; dir < int(d.Directions()); ++dir)

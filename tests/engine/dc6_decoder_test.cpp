@@ -10,24 +10,24 @@
 
 namespace {
 
-TDC6_Decoder Load(const std::vector<uint8_t>& bytes) {
-    TDC6_Decoder decoder;
+Dc6Decoder Load(const std::vector<uint8_t>& bytes) {
+    Dc6Decoder decoder;
     decoder.LoadFromStream(std::span<const uint8_t>(bytes));
     return decoder;
 }
 
-std::vector<TDC6_HeaderCondition> HeaderConditions(const TDC6_Decoder& d) {
-    std::vector<TDC6_HeaderCondition> found;
+std::vector<Dc6HeaderCondition> HeaderConditions(const Dc6Decoder& d) {
+    std::vector<Dc6HeaderCondition> found;
     for (int c = 0; c < DC6H_Count; ++c)
-        if (d.HeaderStatus().Has(TDC6_HeaderCondition(c))) found.push_back(TDC6_HeaderCondition(c));
+        if (d.HeaderStatus().Has(Dc6HeaderCondition(c))) found.push_back(Dc6HeaderCondition(c));
     return found;
 }
 
-std::vector<TDC6_FrameCondition> FrameConditions(const TDC6_Decoder& d, int dir, int frame) {
-    std::vector<TDC6_FrameCondition> found;
+std::vector<Dc6FrameCondition> FrameConditions(const Dc6Decoder& d, int dir, int frame) {
+    std::vector<Dc6FrameCondition> found;
     for (int c = 0; c < DC6F_Count; ++c)
-        if (d.FrameStatus(dir, frame).Has(TDC6_FrameCondition(c)))
-            found.push_back(TDC6_FrameCondition(c));
+        if (d.FrameStatus(dir, frame).Has(Dc6FrameCondition(c)))
+            found.push_back(Dc6FrameCondition(c));
     return found;
 }
 
@@ -45,7 +45,7 @@ TEST(DC6Decoder, DecodesRunsFromTheBottomLineUp) {
     auto d = Load(BuildDC6(OneFrame(frame)));
     EXPECT_TRUE(HeaderConditions(d).empty());
     EXPECT_TRUE(FrameConditions(d, 0, 0).empty());
-    const TByteMap& map = d.FrameMap(0, 0);
+    const ByteMap& map = d.FrameMap(0, 0);
     ASSERT_EQ(map.Width(), 4);
     ASSERT_EQ(map.Height(), 2);
     EXPECT_EQ(Bytes(map.Bits()), (std::vector<uint8_t>{3, 0, 0, 0, 0, 0, 7, 8}));
@@ -70,7 +70,7 @@ TEST(DC6Decoder, ZeroTerminationLoadsWithOnlyThatCondition) {
 TEST(DC6Decoder, HeaderCountsAreCheckedAndClamped) {
     struct Case {
         uint32_t version, directions, frames;
-        std::vector<TDC6_HeaderCondition> conditions;
+        std::vector<Dc6HeaderCondition> conditions;
         uint32_t heldDirections, heldFrames;
     };
     const Case cases[] = {
@@ -119,7 +119,7 @@ TEST(DC6Decoder, WideFrameIsClampedAndExtraPixelsDropped) {
     auto d = Load(BuildDC6(OneFrame({300, 1, 0, 0, coded})));
     EXPECT_EQ(FrameConditions(d, 0, 0), std::vector{DC6F_WidthToBig});
     EXPECT_EQ(d.FrameWidth(0, 0), 256u);
-    const TByteMap& map = d.FrameMap(0, 0);
+    const ByteMap& map = d.FrameMap(0, 0);
     ASSERT_EQ(map.Width(), 256);
     EXPECT_EQ(std::count(map.Bits().begin(), map.Bits().end(), 1), 256);
 }
@@ -183,11 +183,11 @@ TEST(DC6Decoder, HostileFrameCountsStayBounded) {
     std::size_t pixels = 0;
     for (int dir = 0; dir < 256; ++dir)
         for (int f = 0; f < 256; ++f) {
-            const TByteMap& map = d.FrameMap(dir, f);
+            const ByteMap& map = d.FrameMap(dir, f);
             EXPECT_EQ(uint32_t(map.Width()), d.FrameWidth(dir, f));
             pixels += map.Bits().size();
         }
-    EXPECT_LE(pixels, TDC6_Decoder::MaxDecodedPixels);
+    EXPECT_LE(pixels, Dc6Decoder::MaxDecodedPixels);
     EXPECT_EQ(d.FrameMap(0, 0).Value(0, 255), 1);
 }
 
@@ -210,7 +210,7 @@ TEST(DC6Decoder, AccessorsClampOrRefuseOutOfRange) {
     d.SetFrameWidth(5, 5, 9);
     EXPECT_EQ(d.FramePointer(1), 0u);
     EXPECT_EQ(d.FramePointer(0), 28u);
-    TDC6_Decoder empty;
+    Dc6Decoder empty;
     EXPECT_EQ(empty.FrameMap(0, 0).Width(), 0);
 }
 
@@ -218,7 +218,7 @@ TEST(DC6Decoder, CountsAreCappedByThePointerTableRoom) {
     struct Case {
         uint32_t directions, frames;
         std::size_t pointerRoom; // the bytes after the header, counted in pointers
-        std::vector<TDC6_HeaderCondition> conditions;
+        std::vector<Dc6HeaderCondition> conditions;
         uint32_t heldDirections, heldFrames;
     };
     const Case cases[] = {

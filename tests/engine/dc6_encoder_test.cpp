@@ -9,8 +9,8 @@
 
 namespace {
 
-TByteMap MapOf(int width, int height, std::vector<uint8_t> values) {
-    TByteMap map(width, height);
+ByteMap MapOf(int width, int height, std::vector<uint8_t> values) {
+    ByteMap map(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             map.SetValue(x, y, values[std::size_t(y * width + x)]);
@@ -18,8 +18,8 @@ TByteMap MapOf(int width, int height, std::vector<uint8_t> values) {
 }
 
 // A decoder with one direction holding the given frames.
-TDC6_Decoder Built(const std::vector<TByteMap>& frames) {
-    TDC6_Decoder d;
+Dc6Decoder Built(const std::vector<ByteMap>& frames) {
+    Dc6Decoder d;
     d.InsertDirections(0, 1);
     for (std::size_t i = 0; i < frames.size(); ++i)
         d.InsertFrames(frames[i], int32_t(i), 1);
@@ -27,7 +27,7 @@ TDC6_Decoder Built(const std::vector<TByteMap>& frames) {
 }
 
 std::vector<uint8_t> CodedLine(std::vector<uint8_t> line, uint32_t height = 1) {
-    TByteMap map(int(line.size()), int(height));
+    ByteMap map(int(line.size()), int(height));
     for (std::size_t x = 0; x < line.size(); ++x)
         map.SetValue(int(x), int(height) - 1, line[x]);
     auto coded = Built({map}).EncodeFrame(0, 0, false);
@@ -61,7 +61,7 @@ TEST(DC6Encoder, TrailingTransparentRunIsWrittenOnlyBelowTheHeight) {
 }
 
 TEST(DC6Encoder, ByMaskKeepsIndexZeroPixelsOpaque) {
-    TDC6_Decoder d = Built({MapOf(2, 1, {0, 3})});
+    Dc6Decoder d = Built({MapOf(2, 1, {0, 3})});
     // By value index 0 is transparent; a loaded mask can mark it opaque.
     EXPECT_EQ(d.EncodeFrame(0, 0, false),
               (std::vector<uint8_t>{0x81, 0x01, 3, 0x80, 0xCD, 0xCD, 0xCD}));
@@ -70,7 +70,7 @@ TEST(DC6Encoder, ByMaskKeepsIndexZeroPixelsOpaque) {
     const std::size_t codedAt = 88 + 4 + 32;
     const uint8_t literal[] = {0x02, 0, 3, 0x80};
     std::copy(std::begin(literal), std::end(literal), bytes.begin() + codedAt);
-    TDC6_Decoder loaded;
+    Dc6Decoder loaded;
     loaded.LoadFromStream(std::span<const uint8_t>(bytes));
     EXPECT_EQ(loaded.EncodeFrame(0, 0, true),
               (std::vector<uint8_t>{0x02, 0, 3, 0x80, 0xCD, 0xCD, 0xCD}));
@@ -79,9 +79,9 @@ TEST(DC6Encoder, ByMaskKeepsIndexZeroPixelsOpaque) {
 }
 
 TEST(DC6Encoder, SavedFileReadsBackWithCommentAndSameFrames) {
-    std::vector<TByteMap> frames = {MapOf(3, 2, {1, 0, 2, 0, 0, 7}), MapOf(1, 1, {4}),
-                                    MapOf(4, 1, {0, 0, 0, 0})};
-    TDC6_Decoder d = Built(frames);
+    std::vector<ByteMap> frames = {MapOf(3, 2, {1, 0, 2, 0, 0, 7}), MapOf(1, 1, {4}),
+                                   MapOf(4, 1, {0, 0, 0, 0})};
+    Dc6Decoder d = Built(frames);
     d.InsertDirections(1, 1); // a second direction of 1 x 1 frames
     d.FrameHeader(0, 1)->OffsetX = -12;
     d.FrameHeader(0, 1)->OffsetY = 40;
@@ -90,7 +90,7 @@ TEST(DC6Encoder, SavedFileReadsBackWithCommentAndSameFrames) {
     uint32_t n = 6;
     EXPECT_EQ(d.FramePointer(0), 88 + 4 * n);
 
-    TDC6_Decoder back;
+    Dc6Decoder back;
     back.LoadFromStream(std::span<const uint8_t>(bytes));
     EXPECT_TRUE(back.HeaderStatus().Empty());
     EXPECT_EQ(back.Comment(), "Border by Ornivale");
@@ -112,14 +112,14 @@ TEST(DC6Encoder, SavedFileReadsBackWithCommentAndSameFrames) {
 }
 
 TEST(DC6Encoder, FileWithoutCommentBlockHasEmptyComment) {
-    TDC6_Decoder d = Built({MapOf(1, 1, {4})});
+    Dc6Decoder d = Built({MapOf(1, 1, {4})});
     d.SetComment("x");
     auto bytes = d.SaveToStream(false);
     // Drop the comment block and move the frame pointer and next block down by 64.
     bytes.erase(bytes.begin() + 28, bytes.begin() + 28 + 64);
     bytes[24] = 28;
     bytes[28 + 24] = uint8_t(bytes.size());
-    TDC6_Decoder back;
+    Dc6Decoder back;
     back.LoadFromStream(std::span<const uint8_t>(bytes));
     EXPECT_EQ(back.Comment(), "");
     EXPECT_TRUE(back.FrameStatus(0, 0).Empty());
@@ -129,10 +129,10 @@ TEST(DC6Encoder, FileWithoutCommentBlockHasEmptyComment) {
 TEST(DC6Encoder, SaveToFileWritesAndReportsFailure) {
     auto dir = std::filesystem::temp_directory_path() / "ornivale_dc6_save";
     std::filesystem::create_directories(dir);
-    TDC6_Decoder d = Built({MapOf(2, 1, {1, 2})});
+    Dc6Decoder d = Built({MapOf(2, 1, {1, 2})});
     std::string path = (dir / "out.dc6").string();
     d.SaveToFile(path, false);
-    TDC6_Decoder back;
+    Dc6Decoder back;
     ASSERT_TRUE(back.LoadFromFile(path));
     EXPECT_EQ(Bytes(back.FrameMap(0, 0).Bits()), (std::vector<uint8_t>{1, 2}));
     EXPECT_THROW(d.SaveToFile((dir / "missing" / "out.dc6").string(), false), std::runtime_error);
@@ -140,11 +140,11 @@ TEST(DC6Encoder, SaveToFileWritesAndReportsFailure) {
 }
 
 TEST(DC6Encoder, InsertFramesRespectsPositionAndLimit) {
-    TDC6_Decoder d;
+    Dc6Decoder d;
     EXPECT_EQ(d.InsertDirections(1, 1), 0); // at beyond the directions
     EXPECT_EQ(d.InsertDirections(0, 300), 256);
     EXPECT_EQ(d.InsertDirections(0, 1), 0);
-    TByteMap map = MapOf(2, 1, {0, 6});
+    ByteMap map = MapOf(2, 1, {0, 6});
     EXPECT_EQ(d.InsertFrames(map, 1, 1), 0); // at greater than the frame count
     EXPECT_EQ(d.InsertFrames(map, 0, 250), 250);
     EXPECT_EQ(d.InsertFrames(MapOf(1, 1, {3}), 0, 10), 6);
@@ -157,7 +157,7 @@ TEST(DC6Encoder, InsertFramesRespectsPositionAndLimit) {
 }
 
 TEST(DC6Encoder, InsertedDirectionsHoldOnePixelFrames) {
-    TDC6_Decoder d;
+    Dc6Decoder d;
     d.InsertDirections(0, 1);
     d.InsertFrames(MapOf(2, 2, {1, 2, 3, 4}), 0, 2);
     EXPECT_EQ(d.InsertDirections(0, 1), 1);
@@ -167,13 +167,13 @@ TEST(DC6Encoder, InsertedDirectionsHoldOnePixelFrames) {
 }
 
 TEST(DC6Comment, TextStepsRoundTrip) {
-    EXPECT_EQ(TDC6_Decoder::EncodeText64("abc"), "hJ2Y");
-    EXPECT_EQ(TDC6_Decoder::EncodeText64("ab"), "hJG");
-    EXPECT_EQ(TDC6_Decoder::DecodeText64("hJ2Y"), "abc");
-    EXPECT_EQ(TDC6_Decoder::DecodeText64("hJG"), "ab");
-    EXPECT_EQ(TDC6_Decoder::DecodeText64("hJ2Yx"), "abc"); // a lone last character gives nothing
+    EXPECT_EQ(Dc6Decoder::EncodeText64("abc"), "hJ2Y");
+    EXPECT_EQ(Dc6Decoder::EncodeText64("ab"), "hJG");
+    EXPECT_EQ(Dc6Decoder::DecodeText64("hJ2Y"), "abc");
+    EXPECT_EQ(Dc6Decoder::DecodeText64("hJG"), "ab");
+    EXPECT_EQ(Dc6Decoder::DecodeText64("hJ2Yx"), "abc"); // a lone last character gives nothing
     std::string text = "Screen border \xE9\x01";
-    std::string scrambled = TDC6_Decoder::ScrambleText(text);
+    std::string scrambled = Dc6Decoder::ScrambleText(text);
     EXPECT_NE(scrambled, text);
-    EXPECT_EQ(TDC6_Decoder::UnscrambleText(scrambled), text);
+    EXPECT_EQ(Dc6Decoder::UnscrambleText(scrambled), text);
 }

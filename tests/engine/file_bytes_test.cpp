@@ -1,4 +1,4 @@
-#include "graphics/file_bytes.h"
+#include "base/file_bytes.h"
 #include "tests/engine/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -26,7 +26,7 @@ std::string TinyHostileSprite() {
     return std::string(bytes.begin(), bytes.end());
 }
 
-bool HoldsTheHostileFrame(const TMyByteMap& sprite) {
+bool HoldsTheHostileFrame(const PlacedFrame& sprite) {
     return sprite.Data.size() >= HostileCodes.size() &&
            std::equal(HostileCodes.begin(), HostileCodes.end(), sprite.Data.begin());
 }
@@ -54,15 +54,15 @@ TEST_F(HostileSprites, ThirtyOneTinySpritesLoadAtTheSizeOfTheirFiles) {
     Start();
     std::size_t loaded = 0, keptBytes = 0;
     for (int page = 0; page < PageCount; ++page)
-        for (const TMyByteMap* sprite : Main->Page(PageId(page))->Sprites()) {
+        for (const PlacedFrame* sprite : Main->Page(PageId(page))->Sprites()) {
             keptBytes += sprite->Data.size();
             if (!HoldsTheHostileFrame(*sprite)) continue;
             ++loaded;
-            EXPECT_LE(sprite->Data.size(), hostile.size() + TMyByteMap::MaxRunPadding);
+            EXPECT_LE(sprite->Data.size(), hostile.size() + PlacedFrame::MaxRunPadding);
         }
     EXPECT_GE(loaded, std::size(GameFiles));
     // Everything every page holds stays far below one declared frame.
-    EXPECT_LT(keptBytes, std::size_t(TMyByteMap::MaxLength));
+    EXPECT_LT(keptBytes, std::size_t(PlacedFrame::MaxLength));
 
     // The hostile frames still paint what their bytes say: the bottom line's five pixels.
     Main->SetPanelLayer(true);
@@ -76,8 +76,8 @@ TEST_F(HostileSprites, ASpriteThatCannotBeReadIsNamedWithTheReason) {
     // A system file whose read fails with an input/output error, under a sprite's name.
     std::filesystem::create_symlink("/proc/self/mem", Home.Path("gfx/800BorderFrame.dc6"));
     Start();
-    ASSERT_EQ(Main->Origins.Unreadable.size(), 1u);
-    const auto& [file, reason] = *Main->Origins.Unreadable.begin();
+    ASSERT_EQ(Main->Origins().Unreadable.size(), 1u);
+    const auto& [file, reason] = *Main->Origins().Unreadable.begin();
     EXPECT_TRUE(file.ends_with("gfx/800BorderFrame.dc6")) << file;
     EXPECT_EQ(reason, "Input/output error");
 }
@@ -87,9 +87,9 @@ TEST_F(HostileSprites, APaletteThatCannotBeReadIsNamedAndTheBuiltInOneIsUsed) {
     Start("Working_PLT=act1.dat\r\n");
     Main->LoadPalette(true);
     Main->LoadLayouts();
-    EXPECT_EQ(Main->Settings.PaletteFile, "");
-    ASSERT_EQ(Main->Origins.Unreadable.size(), 1u);
-    const auto& [file, reason] = *Main->Origins.Unreadable.begin();
+    EXPECT_EQ(Main->CurrentSettings().PaletteFile, "");
+    ASSERT_EQ(Main->Origins().Unreadable.size(), 1u);
+    const auto& [file, reason] = *Main->Origins().Unreadable.begin();
     EXPECT_TRUE(file.ends_with("act1.dat")) << file;
     EXPECT_EQ(reason, "Input/output error");
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-using Points = std::array<TPoint, 4>;
+using Points = std::array<Point, 4>;
 
 Points PointsOf(std::string_view text) {
     return ParsePositions(text).Values;
@@ -12,22 +12,22 @@ Points PointsOf(std::string_view text) {
 
 TEST(LayoutValues, PositionTuplesReadAsterisksAsZero) {
     EXPECT_EQ(PointsOf("***,***,000,257,***,***,080,317"),
-              (Points{TPoint{0, 0}, TPoint{0, 257}, TPoint{0, 0}, TPoint{80, 317}}));
+              (Points{Point{0, 0}, Point{0, 257}, Point{0, 0}, Point{80, 317}}));
     EXPECT_EQ(PointsOf("**,**,-5,05,**,**,-5,05"),
-              (Points{TPoint{0, 0}, TPoint{-5, 5}, TPoint{0, 0}, TPoint{-5, 5}}));
+              (Points{Point{0, 0}, Point{-5, 5}, Point{0, 0}, Point{-5, 5}}));
 }
 
 TEST(LayoutValues, PositionTuplesKeepFirstEightAndFillMissingWithZero) {
     EXPECT_EQ(PointsOf("1,2,3,4,5,6,7,8,9,10,11,12"),
-              (Points{TPoint{1, 2}, TPoint{3, 4}, TPoint{5, 6}, TPoint{7, 8}}));
-    EXPECT_EQ(PointsOf("1,2,3"), (Points{TPoint{1, 2}, TPoint{3, 0}, TPoint{}, TPoint{}}));
-    EXPECT_EQ(PointsOf("12a3, 4 5"), (Points{TPoint{123, 45}, TPoint{}, TPoint{}, TPoint{}}));
+              (Points{Point{1, 2}, Point{3, 4}, Point{5, 6}, Point{7, 8}}));
+    EXPECT_EQ(PointsOf("1,2,3"), (Points{Point{1, 2}, Point{3, 0}, Point{}, Point{}}));
+    EXPECT_EQ(PointsOf("12a3, 4 5"), (Points{Point{123, 45}, Point{}, Point{}, Point{}}));
 }
 
 TEST(LayoutValues, BadNumbersTakeTheFallback) {
     // A minus sign inside the digits and a number beyond 32 bits do not convert.
     EXPECT_EQ(PointsOf("1-2,99999999999,-2147483648,2147483647"),
-              (Points{TPoint{0, 0}, TPoint{INT32_MIN, INT32_MAX}, TPoint{}, TPoint{}}));
+              (Points{Point{0, 0}, Point{INT32_MIN, INT32_MAX}, Point{}, Point{}}));
 }
 
 TEST(LayoutValues, OriginListsClampAndIgnoreMinus) {
@@ -41,7 +41,7 @@ TEST(LayoutValues, OriginListsClampAndIgnoreMinus) {
 }
 
 TEST(LayoutValues, HitTuplesBuildTwoRectangles) {
-    THitArea area = ParseHitAreas("338,385,32,32,418,445,32,32");
+    HitArea area = ParseHitAreas("338,385,32,32,418,445,32,32");
     EXPECT_EQ(area[0], (HitRect{338, 385, 370, 417}));
     EXPECT_EQ(area[1], (HitRect{418, 445, 450, 477}));
     EXPECT_TRUE(HitAreaContains(area, true, 338, 385));
@@ -53,14 +53,14 @@ TEST(LayoutValues, HitTuplesBuildTwoRectangles) {
 
 TEST(LayoutValues, HitTupleEdgeCases) {
     // Only four numbers: the 800x600 rectangle is empty.
-    THitArea shortTuple = ParseHitAreas("1,2,3,4");
+    HitArea shortTuple = ParseHitAreas("1,2,3,4");
     EXPECT_EQ(shortTuple[1], HitRect{});
     // Negative width: Left 10, Right 5, nothing hits.
-    THitArea negative = ParseHitAreas("10,20,-5,8");
+    HitArea negative = ParseHitAreas("10,20,-5,8");
     EXPECT_EQ(negative[0], (HitRect{10, 20, 5, 28}));
     EXPECT_FALSE(HitAreaContains(negative, true, 7, 22));
     // A bad width or height empties the rectangle in that direction.
-    THitArea bad = ParseHitAreas("10,20,**,1-2");
+    HitArea bad = ParseHitAreas("10,20,**,1-2");
     EXPECT_EQ(bad[0], (HitRect{10, 20, 10, 20}));
     // A missing height keeps Bottom at 0.
     EXPECT_EQ(ParseHitAreas("10,20,5")[0], (HitRect{10, 20, 15, 0}));

@@ -11,9 +11,9 @@ constexpr int Merchant640 = 5;
 constexpr int Amazon800 = 16;
 constexpr int Merchant800 = 21;
 
-class BarPage : public PreviewFixture {
+class BarPageTest : public PreviewFixture {
 protected:
-    TPage_Bar& Page() { return *static_cast<TPage_Bar*>(Main->Page(PageId::Bar)); }
+    BarPage& Page() { return *static_cast<BarPage*>(Main->Page(PageId::Bar)); }
 
     void Start(const std::string& extraIni = "", int orbHeight = 4) {
         Sprite("ctrlpnl7.dc6", Frames(5));
@@ -49,7 +49,7 @@ protected:
     uint32_t Socket() const { return Color("levelsocket.dc6", 0); }
 };
 
-TEST_F(BarPage, BarArtFollowsTheResolutionOnly) {
+TEST_F(BarPageTest, BarArtFollowsTheResolutionOnly) {
     Start();
     struct Case {
         bool LowRes, Classic;
@@ -72,22 +72,22 @@ TEST_F(BarPage, BarArtFollowsTheResolutionOnly) {
 }
 
 // One load takes the disk as unchanged; the next one reads it again.
-TEST_F(BarPage, EachLoadReadsTheFilesAndSettingsAsTheyAreThen) {
+TEST_F(BarPageTest, EachLoadReadsTheFilesAndSettingsAsTheyAreThen) {
     Start();
     const std::string level = Home.Path("gfx/level.dc6");
-    EXPECT_TRUE(Main->Origins.FromFiles.contains(level));
+    EXPECT_TRUE(Main->Origins().FromFiles.contains(level));
     std::filesystem::remove(level);
     Home.Write("Options.ini", "[Settings]\r\nWorking_DIR=gfx\\\r\n[Added]\r\nKey=1\r\n");
     Main->LoadLayouts();
-    EXPECT_FALSE(Main->Origins.FromFiles.contains(level));
-    EXPECT_TRUE(Main->Origins.FromFiles.contains(Home.Path("gfx/runbutton.dc6")));
+    EXPECT_FALSE(Main->Origins().FromFiles.contains(level));
+    EXPECT_TRUE(Main->Origins().FromFiles.contains(Home.Path("gfx/runbutton.dc6")));
     EXPECT_EQ(Main->ReadSettingString("Added", "Key", ""), "1");
     // Between loads every read sees the file as it is.
     ASSERT_TRUE(WriteIniFile(Home.Path("Options.ini"), {{"Added", "Key", "22"}}));
     EXPECT_EQ(Main->ReadSettingString("Added", "Key", ""), "22");
 }
 
-TEST_F(BarPage, OrbStatesChooseTheOrbPictures) {
+TEST_F(BarPageTest, OrbStatesChooseTheOrbPictures) {
     Start();
     Select(false, false, Amazon800);
     Draw();
@@ -109,7 +109,7 @@ TEST_F(BarPage, OrbStatesChooseTheOrbPictures) {
     EXPECT_EQ(Extent(Color("overlap.dc6", 1)), (PixelBox{690, 588, 693, 591}));
 }
 
-TEST_F(BarPage, OrbLevelLimitsTheLinesFromTheBottom) {
+TEST_F(BarPageTest, OrbLevelLimitsTheLinesFromTheBottom) {
     Start("", 80);
     Select(false, false, Amazon800);
     EXPECT_EQ(Main->OrbGap(), 80);
@@ -128,7 +128,7 @@ TEST_F(BarPage, OrbLevelLimitsTheLinesFromTheBottom) {
     EXPECT_TRUE(Painted("overlap.dc6", 1));
 }
 
-TEST_F(BarPage, OrbGapComesFromTheLayoutAndAReloadResetsIt) {
+TEST_F(BarPageTest, OrbGapComesFromTheLayoutAndAReloadResetsIt) {
     Start("[Bar]\r\nOrbGap=60\r\n");
     EXPECT_EQ(Main->OrbGap(), 60);
     Main->SetOrbLevel(12);
@@ -137,7 +137,7 @@ TEST_F(BarPage, OrbGapComesFromTheLayoutAndAReloadResetsIt) {
     EXPECT_EQ(Main->OrbGap(), 60);
 }
 
-TEST_F(BarPage, RunButtonCyclesThroughItsFourPictures) {
+TEST_F(BarPageTest, RunButtonCyclesThroughItsFourPictures) {
     Start();
     Select(false, false, Amazon800);
     Draw();
@@ -153,7 +153,7 @@ TEST_F(BarPage, RunButtonCyclesThroughItsFourPictures) {
     EXPECT_FALSE(Main->ClickPreview(271, 590));
 }
 
-TEST_F(BarPage, EachRunPictureTakesTheOriginCodeAtItsFrameNumber) {
+TEST_F(BarPageTest, EachRunPictureTakesTheOriginCodeAtItsFrameNumber) {
     // The belt rows and the level buttons use the first code of their lists only.
     Start("[Bar]\r\nOriginR=0,1,2,3\r\nOriginB=0,3,3\r\nOriginL_0=1,3\r\n");
     Select(false, false, Amazon800);
@@ -176,7 +176,7 @@ TEST_F(BarPage, EachRunPictureTakesTheOriginCodeAtItsFrameNumber) {
     EXPECT_NE(At(206, 589), Level(2));
 }
 
-TEST_F(BarPage, LevelButtonsCycleFromTheirInitialState) {
+TEST_F(BarPageTest, LevelButtonsCycleFromTheirInitialState) {
     Start();
     Select(false, false, Merchant800);
     const int expected[] = {0, 1, 2, 0};
@@ -193,7 +193,7 @@ TEST_F(BarPage, LevelButtonsCycleFromTheirInitialState) {
     EXPECT_EQ(At(728, 433), Level(0));
 }
 
-TEST_F(BarPage, ClicksReachTheBarWhileItsLayerIsHidden) {
+TEST_F(BarPageTest, ClicksReachTheBarWhileItsLayerIsHidden) {
     Start();
     Select(true, true, Merchant640);
     Main->ClickPreview(175, 451);
@@ -202,7 +202,7 @@ TEST_F(BarPage, ClicksReachTheBarWhileItsLayerIsHidden) {
     EXPECT_TRUE(Page().BeltOpen);
 }
 
-TEST_F(BarPage, BeltShowsItsRowsWhileOpen) {
+TEST_F(BarPageTest, BeltShowsItsRowsWhileOpen) {
     struct Case {
         const char* Pages;
         int Rows;
@@ -229,7 +229,7 @@ const char* SocketsEverywhere = "[Bar]\r\nPositionLL=040,376,040,376,100,300,100
                                 "PositionLR=567,376,567,376,200,300,200,300\r\n"
                                 "PositionLH=565,321,565,321,300,300,300,300\r\n";
 
-TEST_F(BarPage, HelpButtonAt800ShowsOnlyBesideALeftPanelWithOneBorderHalf) {
+TEST_F(BarPageTest, HelpButtonAt800ShowsOnlyBesideALeftPanelWithOneBorderHalf) {
     Start(SocketsEverywhere);
     Select(false, false, Merchant800, BorderChoice::BesidePanel);
     Draw();
@@ -244,7 +244,7 @@ TEST_F(BarPage, HelpButtonAt800ShowsOnlyBesideALeftPanelWithOneBorderHalf) {
     EXPECT_NE(At(728, 433), Level(2));
 }
 
-TEST_F(BarPage, LevelButtonsAt800SitInTheBarWithoutSockets) {
+TEST_F(BarPageTest, LevelButtonsAt800SitInTheBarWithoutSockets) {
     Start(SocketsEverywhere);
     for (int row : {Amazon800, Merchant800}) {
         Select(false, true, row, BorderChoice::Both);
@@ -255,7 +255,7 @@ TEST_F(BarPage, LevelButtonsAt800SitInTheBarWithoutSockets) {
     }
 }
 
-TEST_F(BarPage, LevelButtonsAt640FloatBesideTheirPanel) {
+TEST_F(BarPageTest, LevelButtonsAt640FloatBesideTheirPanel) {
     Start();
     Select(true, false, Amazon640);
     Draw();
@@ -276,7 +276,7 @@ TEST_F(BarPage, LevelButtonsAt640FloatBesideTheirPanel) {
     EXPECT_EQ(At(565, 317), Socket());
 }
 
-TEST_F(BarPage, SkillIconsShowTheConfiguredFrames) {
+TEST_F(BarPageTest, SkillIconsShowTheConfiguredFrames) {
     Start("[Bar]\r\nSkillsL=9\r\n");
     Select(false, false, Amazon800);
     Draw();
@@ -285,7 +285,7 @@ TEST_F(BarPage, SkillIconsShowTheConfiguredFrames) {
     EXPECT_EQ(At(117, 597), PanelKeyColor);
 }
 
-TEST_F(BarPage, ReloadKeepsClickAndOrbStates) {
+TEST_F(BarPageTest, ReloadKeepsClickAndOrbStates) {
     Start("[Bar]\r\nBltPages=2\r\n");
     Select(false, false, Amazon800);
     Main->ClickPreview(255, 571);

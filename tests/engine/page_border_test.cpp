@@ -10,7 +10,7 @@ constexpr int Hireling800 = 29;
 constexpr int BigBank800 = 28;
 constexpr int Merchant640 = 5;
 
-class BorderPage : public PreviewFixture {
+class BorderPageTest : public PreviewFixture {
 protected:
     void Start(const std::string& extraIni = "") {
         Sprite("800BorderFrame.dc6", Frames(10));
@@ -38,7 +38,7 @@ const std::vector<bool> LeftHalf = {true,  true,  true,  true,  true,
 const std::vector<bool> RightHalf = {false, false, false, false, false,
                                      true,  true,  true,  true,  true};
 
-TEST_F(BorderPage, FramesSitAtTheirShippedPlaces) {
+TEST_F(BorderPageTest, FramesSitAtTheirShippedPlaces) {
     Start();
     View(false, false, Amazon800);
     Main->SetBorderMode(BorderChoice::Both);
@@ -51,7 +51,7 @@ TEST_F(BorderPage, FramesSitAtTheirShippedPlaces) {
         EXPECT_EQ(Extent(Color("800BorderFrame.dc6", frame)), expected[frame]) << frame;
 }
 
-TEST_F(BorderPage, ModeFollowsTheOptionAndTheSideOfThePanel) {
+TEST_F(BorderPageTest, ModeFollowsTheOptionAndTheSideOfThePanel) {
     Start();
     struct Case {
         int Row;
@@ -76,7 +76,7 @@ TEST_F(BorderPage, ModeFollowsTheOptionAndTheSideOfThePanel) {
     }
 }
 
-TEST_F(BorderPage, NoBorderAt640x480) {
+TEST_F(BorderPageTest, NoBorderAt640x480) {
     // Give the frames 640x480 places, so only the page's own rule keeps them off.
     std::string places = "[Border]\r\n";
     for (int k = 0; k < 10; ++k)
@@ -96,7 +96,7 @@ TEST_F(BorderPage, NoBorderAt640x480) {
     EXPECT_EQ(Shown(), None);
 }
 
-TEST_F(BorderPage, DrawBorderIntoPaintsAllTenWhateverIsShown) {
+TEST_F(BorderPageTest, DrawBorderIntoPaintsAllTenWhateverIsShown) {
     Start();
     View(false, false, Merchant800);
     Main->SetBorderMode(BorderChoice::BesidePanel);
@@ -115,7 +115,7 @@ TEST_F(BorderPage, DrawBorderIntoPaintsAllTenWhateverIsShown) {
     EXPECT_EQ(Extent(Color("800BorderFrame.dc6", 0)), PixelBox{});
 }
 
-TEST_F(BorderPage, BorderCoversThePanelAndTheBarCoversBoth) {
+TEST_F(BorderPageTest, BorderCoversThePanelAndTheBarCoversBoth) {
     Sprite("buysell.dc6", Frames(4, 400, 400));
     Sprite("800ctrlpnl7.dc6", Frames(6, 200, 200));
     // Border frame 2 (0..3, 481..484) lies on panel piece 2 (rows 90..489) and partly under

@@ -7,11 +7,9 @@ namespace {
 constexpr int Amazon800 = 16;
 constexpr int Amazon640 = 0;
 
-class InventoryPage : public PreviewFixture {
+class InventoryPageTest : public PreviewFixture {
 protected:
-    TPage_Inventory& Page() {
-        return *static_cast<TPage_Inventory*>(Main->Page(PageId::Inventory));
-    }
+    InventoryPage& Page() { return *static_cast<InventoryPage*>(Main->Page(PageId::Inventory)); }
 
     // Weapon slots with tops at 100 and a band height of 25 (the shipped value).
     void WeaponSlots(int row) {
@@ -25,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(InventoryPage, PanelPiecesFollowOriginCodes) {
+TEST_F(InventoryPageTest, PanelPiecesFollowOriginCodes) {
     InventorySprites();
     // Section and key names match without regard to case.
     Start("[INVENTORY]\r\noriginc=0,1,2,3\r\n");
@@ -39,7 +37,7 @@ TEST_F(InventoryPage, PanelPiecesFollowOriginCodes) {
     EXPECT_EQ(Extent(Color("invchar6.dc6", 4)), PixelBox{});
 }
 
-TEST_F(InventoryPage, EachLayoutModeUsesItsOwnPoints) {
+TEST_F(InventoryPageTest, EachLayoutModeUsesItsOwnPoints) {
     InventorySprites();
     Start();
     struct Case {
@@ -61,7 +59,7 @@ TEST_F(InventoryPage, EachLayoutModeUsesItsOwnPoints) {
     }
 }
 
-TEST_F(InventoryPage, SlotBackgroundsSitAtSlotCornersPlusTheirOffsets) {
+TEST_F(InventoryPageTest, SlotBackgroundsSitAtSlotCornersPlusTheirOffsets) {
     InventorySprites();
     Start();
     View(false, true, Amazon800);
@@ -78,7 +76,7 @@ TEST_F(InventoryPage, SlotBackgroundsSitAtSlotCornersPlusTheirOffsets) {
     EXPECT_EQ(Extent(Color("inv_armor.dc6", 0)), (PixelBox{522, 279, 525, 282}));
 }
 
-TEST_F(InventoryPage, PaintOrderIsPanelTabsSlotsCloseGold) {
+TEST_F(InventoryPageTest, PaintOrderIsPanelTabsSlotsCloseGold) {
     Sprite("invchar.dc6", Frames(8));
     Sprite("invchar6.dc6", Frames(8, 400, 300));
     Sprite("invchar6Tab.dc6", Frames(2, 40, 40));
@@ -109,7 +107,7 @@ TEST_F(InventoryPage, PaintOrderIsPanelTabsSlotsCloseGold) {
     EXPECT_EQ(Extent(Color("buysellbtn.dc6", 10)), PixelBox{});
 }
 
-TEST_F(InventoryPage, TabBandsSpanTheStripAboveEachWeaponSlot) {
+TEST_F(InventoryPageTest, TabBandsSpanTheStripAboveEachWeaponSlot) {
     InventorySprites();
     Start();
     View(false, false, Amazon800);
@@ -130,7 +128,7 @@ TEST_F(InventoryPage, TabBandsSpanTheStripAboveEachWeaponSlot) {
     }
 }
 
-TEST_F(InventoryPage, SecondWeaponSetShowsTabsAndMovesWeaponBackgrounds) {
+TEST_F(InventoryPageTest, SecondWeaponSetShowsTabsAndMovesWeaponBackgrounds) {
     InventorySprites();
     Start();
     View(false, false, Amazon800);
@@ -151,7 +149,7 @@ TEST_F(InventoryPage, SecondWeaponSetShowsTabsAndMovesWeaponBackgrounds) {
     EXPECT_EQ(At(650, 210), weapon);
 }
 
-TEST_F(InventoryPage, ClassicGameIgnoresBandsAndDrawsNoTabs) {
+TEST_F(InventoryPageTest, ClassicGameIgnoresBandsAndDrawsNoTabs) {
     InventorySprites();
     Start("[Inventory]\r\nWeapTab_Id=1\r\n");
     View(false, true, Amazon800);
@@ -163,7 +161,7 @@ TEST_F(InventoryPage, ClassicGameIgnoresBandsAndDrawsNoTabs) {
     EXPECT_TRUE(Page().SecondWeaponSet);
 }
 
-TEST_F(InventoryPage, HidingOptions) {
+TEST_F(InventoryPageTest, HidingOptions) {
     InventorySprites();
     Start();
     View(false, false, Amazon800);
@@ -196,7 +194,7 @@ TEST_F(InventoryPage, HidingOptions) {
     EXPECT_FALSE(Page().ClosePressed);
 }
 
-TEST_F(InventoryPage, ButtonsToggleBetweenUpAndPressedPictures) {
+TEST_F(InventoryPageTest, ButtonsToggleBetweenUpAndPressedPictures) {
     InventorySprites();
     Start();
     View(false, false, Amazon800);
@@ -218,7 +216,7 @@ TEST_F(InventoryPage, ButtonsToggleBetweenUpAndPressedPictures) {
     EXPECT_FALSE(Page().ClosePressed);
 }
 
-TEST_F(InventoryPage, BandHeightIsClamped) {
+TEST_F(InventoryPageTest, BandHeightIsClamped) {
     struct Case {
         const char* Text;
         int Height;
@@ -230,7 +228,7 @@ TEST_F(InventoryPage, BandHeightIsClamped) {
     }
 }
 
-TEST_F(InventoryPage, ReloadResetsWeaponSetButKeepsPressedButtons) {
+TEST_F(InventoryPageTest, ReloadResetsWeaponSetButKeepsPressedButtons) {
     InventorySprites();
     Start();
     View(false, false, Amazon800);

@@ -7,9 +7,9 @@ namespace {
 constexpr int Merchant640 = 5;
 constexpr int Merchant800 = 21;
 
-class MerchantPage : public PreviewFixture {
+class MerchantPageTest : public PreviewFixture {
 protected:
-    TPage_Monster& Page() { return *static_cast<TPage_Monster*>(Main->Page(PageId::Monster)); }
+    MonsterPage& Page() { return *static_cast<MonsterPage*>(Main->Page(PageId::Monster)); }
 
     void Sprites(int panelSize = 4, int buttonSize = 4) {
         Sprite("buysell.dc6", Frames(4, panelSize, panelSize));
@@ -26,7 +26,7 @@ protected:
     uint32_t Button(int frame) const { return Color("buysellbtn.dc6", frame); }
 };
 
-TEST_F(MerchantPage, EachLayoutModeUsesItsOwnPoints) {
+TEST_F(MerchantPageTest, EachLayoutModeUsesItsOwnPoints) {
     Sprites();
     Start();
     struct Case {
@@ -52,7 +52,7 @@ TEST_F(MerchantPage, EachLayoutModeUsesItsOwnPoints) {
     }
 }
 
-TEST_F(MerchantPage, SelectedTabUsesItsOwnFrameAndTheOthersTheLaterFrames) {
+TEST_F(MerchantPageTest, SelectedTabUsesItsOwnFrameAndTheOthersTheLaterFrames) {
     Sprites();
     Start("[Buysell]\r\nTabSelected=2\r\n");
     View(true, false, Merchant640);
@@ -65,7 +65,7 @@ TEST_F(MerchantPage, SelectedTabUsesItsOwnFrameAndTheOthersTheLaterFrames) {
         EXPECT_EQ(Extent(Tab(frame)), PixelBox{}) << frame;
 }
 
-TEST_F(MerchantPage, TabSpritesTakeTheirOwnOriginCodesAndTheFirstFourPlaces) {
+TEST_F(MerchantPageTest, TabSpritesTakeTheirOwnOriginCodesAndTheFirstFourPlaces) {
     Sprites();
     // Tab sprite k takes code k of the list; TabPos_4 .. TabPos_7 never take effect; a
     // button uses the first code of its list for both pictures.
@@ -81,7 +81,7 @@ TEST_F(MerchantPage, TabSpritesTakeTheirOwnOriginCodesAndTheFirstFourPlaces) {
     EXPECT_EQ(Extent(Button(3)), (PixelBox{195, 478, 198, 481}));
 }
 
-TEST_F(MerchantPage, StartTabIsClamped) {
+TEST_F(MerchantPageTest, StartTabIsClamped) {
     struct Case {
         const char* Text;
         int Tab;
@@ -93,7 +93,7 @@ TEST_F(MerchantPage, StartTabIsClamped) {
     }
 }
 
-TEST_F(MerchantPage, PaintOrderIsPanelButtonsTabs) {
+TEST_F(MerchantPageTest, PaintOrderIsPanelButtonsTabs) {
     Sprites(300, 10);
     // The buy button and tab 0 both at (200, 200) in 800e.
     Start("[Buysell]\r\nBtn_Buy_Offset=0,0,0,0,0,0,200,200\r\nTabPos_0=0,0,0,0,0,0,200,200\r\n");
@@ -104,19 +104,19 @@ TEST_F(MerchantPage, PaintOrderIsPanelButtonsTabs) {
     EXPECT_EQ(At(208, 192), Button(2)); // the button on the panel
 }
 
-TEST_F(MerchantPage, ButtonClicksToggleTheirOwnPicture) {
+TEST_F(MerchantPageTest, ButtonClicksToggleTheirOwnPicture) {
     Sprites();
     Start();
     View(false, false, Merchant800);
     struct Case {
         int X, Y, UpFrame;
-        bool TPage_Monster::*Pressed;
+        bool MonsterPage::*Pressed;
     };
     const Case cases[] = {
-        {195, 446, 2, &TPage_Monster::BuyPressed},
-        {248 + 31, 446 + 31, 4, &TPage_Monster::SellPressed},
-        {300, 460, 6, &TPage_Monster::RepairPressed},
-        {352, 446, 18, &TPage_Monster::RepairAllPressed},
+        {195, 446, 2, &MonsterPage::BuyPressed},
+        {248 + 31, 446 + 31, 4, &MonsterPage::SellPressed},
+        {300, 460, 6, &MonsterPage::RepairPressed},
+        {352, 446, 18, &MonsterPage::RepairAllPressed},
     };
     for (const Case& c : cases) {
         Main->ClickPreview(c.X, c.Y);
@@ -132,7 +132,7 @@ TEST_F(MerchantPage, ButtonClicksToggleTheirOwnPicture) {
     }
 }
 
-TEST_F(MerchantPage, ClickAreasFollowTheResolution) {
+TEST_F(MerchantPageTest, ClickAreasFollowTheResolution) {
     Sprites();
     Start();
     View(false, false, Merchant800);
@@ -145,7 +145,7 @@ TEST_F(MerchantPage, ClickAreasFollowTheResolution) {
     EXPECT_TRUE(Page().BuyPressed);
 }
 
-TEST_F(MerchantPage, TabClicksSelectAndOverlapsGoToTheHighestTab) {
+TEST_F(MerchantPageTest, TabClicksSelectAndOverlapsGoToTheHighestTab) {
     Sprites();
     Start("[Buysell]\r\nTabHit_3=000,001,80,32,080,061,80,32\r\n");
     View(false, true, Merchant800);
@@ -159,7 +159,7 @@ TEST_F(MerchantPage, TabClicksSelectAndOverlapsGoToTheHighestTab) {
     EXPECT_EQ(Extent(Tab(3)), (PixelBox{320, 88, 323, 91}));
 }
 
-TEST_F(MerchantPage, HiddenTabsAreNotPaintedNorClickedWhileButtonsStillWork) {
+TEST_F(MerchantPageTest, HiddenTabsAreNotPaintedNorClickedWhileButtonsStillWork) {
     Sprites();
     Start();
     View(false, false, Merchant800);
@@ -173,7 +173,7 @@ TEST_F(MerchantPage, HiddenTabsAreNotPaintedNorClickedWhileButtonsStillWork) {
     EXPECT_TRUE(Page().BuyPressed);
 }
 
-TEST_F(MerchantPage, HiddenButtonsAreNotPaintedAndNoClickActs) {
+TEST_F(MerchantPageTest, HiddenButtonsAreNotPaintedAndNoClickActs) {
     Sprites();
     Start();
     View(false, false, Merchant800);
@@ -189,7 +189,7 @@ TEST_F(MerchantPage, HiddenButtonsAreNotPaintedAndNoClickActs) {
     EXPECT_EQ(Extent(Tab(2)), (PixelBox{240, 88, 243, 91})); // tabs still painted
 }
 
-TEST_F(MerchantPage, ReloadResetsTheTabButKeepsPressedButtons) {
+TEST_F(MerchantPageTest, ReloadResetsTheTabButKeepsPressedButtons) {
     Sprites();
     Start();
     View(false, false, Merchant800);

@@ -1,6 +1,6 @@
-#include "engine/preview/page_hiraling.h"
+#include "engine/preview/page_hireling.h"
 #include "engine/preview/page_stash.h"
-#include "engine/preview/page_transmogrif.h"
+#include "engine/preview/page_transmogrify.h"
 #include "engine/preview/page_trophy.h"
 #include "engine/preview/page_vault.h"
 
@@ -52,13 +52,13 @@ TEST_F(StoragePages, StashArtAndClickAreasFollowTheGameVersion) {
     EXPECT_EQ(Extent(Color("TradeStash.dc6", 0)), PixelBox{});
     EXPECT_EQ(Extent(Gold(false)), (PixelBox{75, 233, 78, 236}));
     Main->ClickPreview(94, 236); // classic area: 75 <= x < 95, 219 <= y < 237
-    EXPECT_TRUE(Page<TPage_Stash>(PageId::Stash).GoldPressed);
+    EXPECT_TRUE(Page<StashPage>(PageId::Stash).GoldPressed);
 
     View(true, false, Bank640);
     Main->ClickPreview(94, 236); // outside the expansion area
-    EXPECT_TRUE(Page<TPage_Stash>(PageId::Stash).GoldPressed);
+    EXPECT_TRUE(Page<StashPage>(PageId::Stash).GoldPressed);
     Main->ClickPreview(75, 23); // expansion area: 75 <= x < 95, 23 <= y < 41
-    EXPECT_FALSE(Page<TPage_Stash>(PageId::Stash).GoldPressed);
+    EXPECT_FALSE(Page<StashPage>(PageId::Stash).GoldPressed);
     Draw();
     EXPECT_EQ(Extent(Color("TradeStash.dc6", 0)), (PixelBox{0, 253, 3, 256}));
     EXPECT_EQ(Extent(Color("bank.dc6", 0)), PixelBox{});
@@ -135,11 +135,11 @@ TEST_F(StoragePages, HiddenButtonsOnEveryStoragePage) {
         Main->ClickPreview(352, 446); // cancel or close area of most of them
         Main->ClickPreview(355, 444);
     }
-    EXPECT_FALSE(Page<TPage_Vault>(PageId::Vault).CancelPressed);
-    EXPECT_FALSE(Page<TPage_Trophy>(PageId::Trophy).CancelPressed);
-    EXPECT_FALSE(Page<TPage_Hiraling>(PageId::Hiraling).ClosePressed);
-    EXPECT_FALSE(Page<TPage_Transmogrif>(PageId::Transmogrif).CancelPressed);
-    EXPECT_FALSE(Page<TPage_Stash>(PageId::Stash).CancelPressed);
+    EXPECT_FALSE(Page<VaultPage>(PageId::Vault).CancelPressed);
+    EXPECT_FALSE(Page<TrophyPage>(PageId::Trophy).CancelPressed);
+    EXPECT_FALSE(Page<HirelingPage>(PageId::Hiraling).ClosePressed);
+    EXPECT_FALSE(Page<TransmogrifyPage>(PageId::Transmogrif).CancelPressed);
+    EXPECT_FALSE(Page<StashPage>(PageId::Stash).CancelPressed);
 }
 
 TEST_F(StoragePages, HirelingSlotPicturesFollowTheRowsSlots) {
@@ -174,7 +174,7 @@ TEST_F(StoragePages, HirelingWithHiddenItemBackgroundsShowsPanelAndCloseOnly) {
     EXPECT_EQ(Extent(Color("inv_helm_glove.dc6", 1)), PixelBox{});
     EXPECT_EQ(Extent(Color("inv_armor.dc6", 0)), PixelBox{});
     Main->ClickPreview(272, 386);
-    EXPECT_TRUE(Page<TPage_Hiraling>(PageId::Hiraling).ClosePressed);
+    EXPECT_TRUE(Page<HirelingPage>(PageId::Hiraling).ClosePressed);
 }
 
 TEST_F(StoragePages, PressedButtonsSurviveARowChangeAndAReload) {

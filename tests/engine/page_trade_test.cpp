@@ -8,9 +8,9 @@ constexpr int TradePage1_640 = 6;
 constexpr int TradePage2_640 = 7;
 constexpr int TradePage1_800 = 22;
 
-class TradePage : public PreviewFixture {
+class TradePageTest : public PreviewFixture {
 protected:
-    TPage_Trade& Page() { return *static_cast<TPage_Trade*>(Main->Page(PageId::Trade)); }
+    TradePage& Page() { return *static_cast<TradePage*>(Main->Page(PageId::Trade)); }
 
     void Start(const std::string& extraIni = "") {
         Sprite("trade.dc6", Frames(4));
@@ -26,7 +26,7 @@ protected:
     uint32_t Button(int frame) const { return Color("buysellbtn.dc6", frame); }
 };
 
-TEST_F(TradePage, UpAndDownShareTheirPicturesAtDifferentPlaces) {
+TEST_F(TradePageTest, UpAndDownShareTheirPicturesAtDifferentPlaces) {
     Start();
     View(false, false, TradePage1_800);
     Draw();
@@ -41,7 +41,7 @@ TEST_F(TradePage, UpAndDownShareTheirPicturesAtDifferentPlaces) {
     EXPECT_EQ(Extent(Button(10)), (PixelBox{275, 414, 278, 417}));
 }
 
-TEST_F(TradePage, EachButtonTogglesOnItsOwnArea) {
+TEST_F(TradePageTest, EachButtonTogglesOnItsOwnArea) {
     Start();
     View(false, false, TradePage1_800);
     Main->ClickPreview(355, 230); // up
@@ -62,7 +62,7 @@ TEST_F(TradePage, EachButtonTogglesOnItsOwnArea) {
     EXPECT_EQ(Extent(Button(11)), (PixelBox{355, 474, 358, 477}));
 }
 
-TEST_F(TradePage, BothTradeRowsShareTheButtonStates) {
+TEST_F(TradePageTest, BothTradeRowsShareTheButtonStates) {
     Start();
     View(true, false, TradePage1_640);
     Main->ClickPreview(275, 386);
@@ -71,7 +71,7 @@ TEST_F(TradePage, BothTradeRowsShareTheButtonStates) {
     EXPECT_EQ(Extent(Button(11)), (PixelBox{275, 414, 278, 417}));
 }
 
-TEST_F(TradePage, HiddenButtonsAreNotPaintedAndIgnoreClicks) {
+TEST_F(TradePageTest, HiddenButtonsAreNotPaintedAndIgnoreClicks) {
     Start();
     View(false, false, TradePage1_800);
     Main->SetHideButtons(true);

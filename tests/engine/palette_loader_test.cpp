@@ -9,11 +9,11 @@
 
 namespace {
 
-TPalette BuiltIn() {
+Palette BuiltIn() {
     std::vector<uint8_t> bytes;
     LoadResourceStream("Pal_0.pal", bytes);
     EXPECT_EQ(bytes.size(), 768u);
-    TPalette palette;
+    Palette palette;
     ReadPalette3(bytes, palette);
     return palette;
 }
@@ -36,7 +36,7 @@ struct PaletteLoaderTest : ::testing::Test {
 
 TEST_F(PaletteLoaderTest, EmptyNameGivesTheCompiledInPalette) {
     std::string name;
-    TPalette palette{};
+    Palette palette{};
     LoadPaletteFile(name, palette);
     EXPECT_EQ(palette, BuiltIn());
     EXPECT_EQ(palette[0] & 0x00FFFFFFu, 0u); // index 0 is black
@@ -44,7 +44,7 @@ TEST_F(PaletteLoaderTest, EmptyNameGivesTheCompiledInPalette) {
 
 TEST_F(PaletteLoaderTest, MissingFileFallsBackAndIsForgotten) {
     std::string name = (dir / "deleted.dat").string();
-    TPalette palette{};
+    Palette palette{};
     LoadPaletteFile(name, palette);
     EXPECT_EQ(name, "");
     EXPECT_EQ(palette, BuiltIn());
@@ -55,7 +55,7 @@ TEST_F(PaletteLoaderTest, ExtensionChoosesTheReader) {
     std::string dat = Write("act1.dat", {0, 0, 0x24});
     for (std::string name : {pl2, dat}) {
         std::string kept = name;
-        TPalette palette{};
+        Palette palette{};
         LoadPaletteFile(kept, palette);
         EXPECT_EQ(kept, name);
         EXPECT_EQ(palette[0], 0x00240000u) << name;

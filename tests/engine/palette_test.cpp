@@ -8,7 +8,7 @@ TEST(Palette, ThreeByteEntriesAreBlueGreenRed) {
     std::vector<uint8_t> bytes(768, 0);
     bytes[2] = 0x24;
     bytes[3] = 1, bytes[4] = 2, bytes[5] = 3;
-    TPalette p;
+    Palette p;
     ReadPalette3(bytes, p);
     EXPECT_EQ(p[0], 0x00240000u);
     EXPECT_EQ(p[1], 0x00030201u);
@@ -21,7 +21,7 @@ TEST(Palette, PL2EntriesAreRedGreenBlueAndAByteSkipped) {
     bytes[0] = 0x24;
     bytes[3] = 0x99;
     bytes[4] = 1, bytes[5] = 2, bytes[6] = 3;
-    TPalette p;
+    Palette p;
     ReadPalettePL2(bytes, p);
     EXPECT_EQ(p[0], 0x00240000u);
     EXPECT_EQ(p[1], 0x00010203u);
@@ -37,7 +37,7 @@ TEST(Palette, ReaderFollowsTheExtension) {
     for (Case c : {Case{"act1.PL2", 0x00240000u}, Case{"act1.pl2", 0x00240000u},
                    Case{"pal.dat", 0x00000024u}, Case{"Pal_0.pal", 0x00000024u},
                    Case{"noext", 0x00000024u}, Case{"x.pl2.dat", 0x00000024u}}) {
-        TPalette p;
+        Palette p;
         ReadPaletteFor(c.name, bytes, p);
         EXPECT_EQ(p[0], c.first) << c.name;
     }
@@ -46,7 +46,7 @@ TEST(Palette, ReaderFollowsTheExtension) {
 TEST(Palette, ShortFileRepeatsThePreviousComponents) {
     // Entry 0 complete, entry 1 only blue and green: its red repeats entry 0's red.
     std::vector<uint8_t> bytes = {10, 20, 30, 40, 50};
-    TPalette p;
+    Palette p;
     p.fill(0xFFFFFFFFu);
     ReadPalette3(bytes, p);
     EXPECT_EQ(p[0], PackColor(30, 20, 10));
@@ -59,7 +59,7 @@ TEST(Palette, ShortFileRepeatsThePreviousComponents) {
 }
 
 TEST(Palette, MatchColorPicksNearestLowestWithinLimit) {
-    TPalette p{};
+    Palette p{};
     p[0] = PackColor(0, 0, 0);
     p[1] = PackColor(100, 100, 100);
     p[2] = PackColor(100, 100, 100); // a tie with 1
@@ -68,9 +68,9 @@ TEST(Palette, MatchColorPicksNearestLowestWithinLimit) {
     for (std::size_t i = 3; i < 256; ++i)
         if (i != 40 && i != 230) p[i] = PackColor(0, 0, 0);
     EXPECT_EQ(MatchColor(p, 0xFF646464u, 255), 1); // alpha plays no part
-    EXPECT_EQ(MatchColor(p, PackColor(190, 0, 0), PaletteModeLimit(TPaletteMode::NonSafe)), 40);
-    EXPECT_EQ(MatchColor(p, PackColor(190, 0, 0), PaletteModeLimit(TPaletteMode::PaletteSafe)), 0);
-    EXPECT_EQ(MatchColor(p, PackColor(255, 255, 255), PaletteModeLimit(TPaletteMode::ActSafe)), 1);
+    EXPECT_EQ(MatchColor(p, PackColor(190, 0, 0), PaletteModeLimit(PaletteMode::NonSafe)), 40);
+    EXPECT_EQ(MatchColor(p, PackColor(190, 0, 0), PaletteModeLimit(PaletteMode::PaletteSafe)), 0);
+    EXPECT_EQ(MatchColor(p, PackColor(255, 255, 255), PaletteModeLimit(PaletteMode::ActSafe)), 1);
     EXPECT_EQ(MatchColor(p, PackColor(255, 255, 255), 255), 230);
-    EXPECT_EQ(PaletteModeLimit(TPaletteMode::ActSafe), 224);
+    EXPECT_EQ(PaletteModeLimit(PaletteMode::ActSafe), 224);
 }

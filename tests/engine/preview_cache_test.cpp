@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/preview/page_main.h"
+#include "engine/core/editor_core.h"
 #include "scripted_prompt.h"
 #include "temp_folder.h"
 
@@ -26,26 +26,26 @@ protected:
     PointerOptions Pointer;
 
     // An engine on the compiled-in art and table, every layer on.
-    std::unique_ptr<TPage_Main> Engine() {
-        auto engine = std::make_unique<TPage_Main>(Prompt);
+    std::unique_ptr<EditorCore> Engine() {
+        auto engine = std::make_unique<EditorCore>(Prompt);
         engine->SetProgramDir(Home.Path());
         engine->OpenSettings(true);
         engine->ReloadPreview(true);
         engine->LoadTable("");
-        for (auto layer : {&TPage_Main::SetBorderLayer, &TPage_Main::SetPanelLayer,
-                           &TPage_Main::SetBarLayer, &TPage_Main::SetGridLayer})
+        for (auto layer : {&EditorCore::SetBorderLayer, &EditorCore::SetPanelLayer,
+                           &EditorCore::SetBarLayer, &EditorCore::SetGridLayer})
             (engine.get()->*layer)(true);
         return engine;
     }
 
     // A new engine brought to the state of shown and drawn once from nothing.
-    std::unique_ptr<TPage_Main> FreshCopy(const TPage_Main& shown) {
+    std::unique_ptr<EditorCore> FreshCopy(const EditorCore& shown) {
         auto fresh = Engine();
-        fresh->Table = shown.Table;
-        fresh->SelectRow(shown.SelectedRow);
-        fresh->SelectedPart = shown.SelectedPart;
-        fresh->BuiltInColors = shown.BuiltInColors;
-        const PreviewView& v = shown.View;
+        fresh->ReplaceTable(shown.Table());
+        fresh->SelectRow(shown.SelectedRow());
+        fresh->SelectPart(shown.SelectedPart());
+        fresh->UsePalette(shown.GamePalette());
+        const PreviewView& v = shown.View();
         fresh->SetLowRes(v.ViewLowRes);
         fresh->SetClassic(v.ViewClassic);
         fresh->SetBorderLayer(v.ShowBorder);
@@ -55,23 +55,28 @@ protected:
         fresh->SetHideButtons(v.HideButtons);
         fresh->SetHideItemBackgrounds(v.HideItemBackgrounds);
         fresh->SetHideTabs(v.HideTabs);
-        fresh->View.Border = v.Border;
-        fresh->Dragging = shown.Dragging;
-        fresh->DragMode = shown.DragMode;
-        const PreviewLayers& p = shown.Preview;
-        fresh->Preview.Info = p.Info;
-        fresh->Preview.InfoLeft = p.InfoLeft;
-        fresh->Preview.InfoTop = p.InfoTop;
-        fresh->Preview.InfoVisible = p.InfoVisible;
-        fresh->DrawOverlay(fresh->SelectedPart);
+        fresh->SetBorderMode(v.Border == BorderMode::Both ? BorderChoice::Both
+                                                          : BorderChoice::BesidePanel);
+        if (shown.Dragging()) {
+            // A press on the selected part's right edge, as the shown engine's drag began.
+            const TablePart& part =
+                fresh->Table().Rows[fresh->SelectedRow()].Part(fresh->SelectedPart());
+            fresh->MouseDown(part.Right, (part.Top + part.Bottom) / 2, Pointer);
+        }
+        const PreviewLayers& p = shown.Layers();
+        fresh->Layers().Info = p.Info;
+        fresh->Layers().InfoLeft = p.InfoLeft;
+        fresh->Layers().InfoTop = p.InfoTop;
+        fresh->Layers().InfoVisible = p.InfoVisible;
+        fresh->DrawOverlay(fresh->SelectedPart());
         fresh->DrawPreview();
         fresh->ComposePreview();
         return fresh;
     }
 
     // What the window does after a change of page, mode, layer or option.
-    static void Redraw(TPage_Main& main) {
-        main.DrawOverlay(main.SelectedPart);
+    static void Redraw(EditorCore& main) {
+        main.DrawOverlay(main.SelectedPart());
         main.DrawPreview();
     }
 };
@@ -82,25 +87,25 @@ TEST_F(PreviewCache, EditsShowWhatAFreshDrawShows) {
     main->SetLowRes(false);
     main->SetClassic(false);
     main->SetBorderMode(BorderChoice::BesidePanel);
-    main->SelectedPart = static_cast<int>(PartKind::grid);
+    main->SelectPart(PartKind::grid);
     Redraw(*main);
-    const TablePart& grid = main->Table.Rows[16].Part(PartKind::grid);
+    const TablePart& grid = main->Table().Rows[16].Part(PartKind::grid);
     const int x = grid.Right, y = (grid.Top + grid.Bottom) / 2;
 
     struct Step {
         const char* Name;
-        std::function<void(TPage_Main&)> Apply;
+        std::function<void(EditorCore&)> Apply;
     };
     const PointerOptions pointer = Pointer;
     auto selectRow = [](int row) {
-        return [row](TPage_Main& m) {
+        return [row](EditorCore& m) {
             m.SelectRow(row);
             m.SetBorderMode(BorderChoice::BesidePanel);
             Redraw(m);
         };
     };
     auto mode = [](bool lowRes, bool classic) {
-        return [lowRes, classic](TPage_Main& m) {
+        return [lowRes, classic](EditorCore& m) {
             m.HoldPages(true);
             m.SetLowRes(lowRes);
             m.SetClassic(classic);
@@ -110,24 +115,24 @@ TEST_F(PreviewCache, EditsShowWhatAFreshDrawShows) {
         };
     };
     const Step steps[] = {
-        {"first draw", [](TPage_Main&) {}},
-        {"press on the grid's edge", [&](TPage_Main& m) { m.MouseDown(x, y, pointer); }},
-        {"drag left", [&](TPage_Main& m) { m.MouseMove(x - 30, y, pointer); }},
-        {"drag right", [&](TPage_Main& m) { m.MouseMove(x + 25, y + 3, pointer); }},
-        {"drag back", [&](TPage_Main& m) { m.MouseMove(x - 5, y, pointer); }},
-        {"release", [&](TPage_Main& m) { m.MouseUp(x - 5, y); }},
+        {"first draw", [](EditorCore&) {}},
+        {"press on the grid's edge", [&](EditorCore& m) { m.MouseDown(x, y, pointer); }},
+        {"drag left", [&](EditorCore& m) { m.MouseMove(x - 30, y, pointer); }},
+        {"drag right", [&](EditorCore& m) { m.MouseMove(x + 25, y + 3, pointer); }},
+        {"drag back", [&](EditorCore& m) { m.MouseMove(x - 5, y, pointer); }},
+        {"release", [&](EditorCore& m) { m.MouseUp(x - 5, y); }},
         {"border off",
-         [](TPage_Main& m) {
+         [](EditorCore& m) {
              m.SetBorderLayer(false);
              Redraw(m);
          }},
         {"grid off",
-         [](TPage_Main& m) {
+         [](EditorCore& m) {
              m.SetGridLayer(false);
              Redraw(m);
          }},
         {"border and grid on",
-         [](TPage_Main& m) {
+         [](EditorCore& m) {
              m.SetBorderLayer(true);
              m.SetGridLayer(true);
              Redraw(m);
@@ -137,25 +142,27 @@ TEST_F(PreviewCache, EditsShowWhatAFreshDrawShows) {
         {"640x480 classic", mode(true, true)},
         {"hireling page", selectRow(13)},
         {"bar off",
-         [](TPage_Main& m) {
+         [](EditorCore& m) {
              m.SetBarLayer(false);
              Redraw(m);
          }},
         {"800x600 expansion", mode(false, false)},
         {"character page", selectRow(16)},
         {"buttons and item backgrounds hidden",
-         [](TPage_Main& m) {
+         [](EditorCore& m) {
              m.SetHideButtons(true);
              m.SetHideItemBackgrounds(true);
              Redraw(m);
          }},
         {"palette changed",
-         [](TPage_Main& m) {
-             for (uint32_t& c : m.BuiltInColors)
+         [](EditorCore& m) {
+             Palette changed = m.GamePalette();
+             for (uint32_t& c : changed)
                  c ^= 0x00305070u;
+             m.UsePalette(changed);
              Redraw(m);
          }},
-        {"bar on", [](TPage_Main& m) {
+        {"bar on", [](EditorCore& m) {
              m.SetBarLayer(true);
              Redraw(m);
          }}};
@@ -163,10 +170,10 @@ TEST_F(PreviewCache, EditsShowWhatAFreshDrawShows) {
         step.Apply(*main);
         const Bitmap32& shown = main->ComposePreview();
         auto fresh = FreshCopy(*main);
-        EXPECT_TRUE(SamePixels(main->Preview.PanelSurface, fresh->Preview.PanelSurface))
+        EXPECT_TRUE(SamePixels(main->Layers().PanelSurface, fresh->Layers().PanelSurface))
             << step.Name;
-        EXPECT_TRUE(SamePixels(main->Preview.Overlay, fresh->Preview.Overlay)) << step.Name;
-        EXPECT_TRUE(SamePixels(shown, fresh->Preview.Composed)) << step.Name;
+        EXPECT_TRUE(SamePixels(main->Layers().Overlay, fresh->Layers().Overlay)) << step.Name;
+        EXPECT_TRUE(SamePixels(shown, fresh->Layers().Composed)) << step.Name;
     }
 }
 

@@ -43,7 +43,7 @@ TEST_F(PreviewCompose, ClicksReachTheSelectedPageAndTheBar) {
     InventorySprites();
     Start();
     View(false, false, 21);
-    auto& bar = *static_cast<TPage_Bar*>(Main->Page(PageId::Bar));
+    auto& bar = *static_cast<BarPage*>(Main->Page(PageId::Bar));
     // The run button's 800x600 area, with the merchant row and then a character row.
     Main->ClickPreview(256, 572);
     View(false, false, 16);
@@ -55,11 +55,11 @@ TEST_F(PreviewCompose, LayersStackWithKeyAndAlpha) {
     InventorySprites();
     Start();
     View(false, false, 16);
-    Main->Preview.Background.Clear(0xFF112233);
+    Main->Layers().Background.Clear(0xFF112233);
     Main->SetPanelLayer(true);
     Main->DrawPreview();
-    Main->Preview.Overlay.SetPixel(5, 5, 0x80FFFFFF);
-    Main->Preview.Overlay.SetPixel(401, 314, 0xFF00FF00);
+    Main->Layers().Overlay.SetPixel(5, 5, 0x80FFFFFF);
+    Main->Layers().Overlay.SetPixel(401, 314, 0xFF00FF00);
     const Bitmap32& shown = Main->ComposePreview();
     ASSERT_EQ(shown.Width(), 800);
     ASSERT_EQ(shown.Height(), 600);
@@ -75,8 +75,8 @@ TEST_F(PreviewCompose, LowResShowsTheCentreOfTheBackground) {
     InventorySprites();
     Start();
     View(true, false, 0);
-    Main->Preview.Background.Clear(0xFF000001);
-    Main->Preview.Background.SetPixel(80, 60, 0xFFABCDEF);
+    Main->Layers().Background.Clear(0xFF000001);
+    Main->Layers().Background.SetPixel(80, 60, 0xFFABCDEF);
     const Bitmap32& shown = Main->ComposePreview();
     ASSERT_EQ(shown.Width(), 640);
     ASSERT_EQ(shown.Height(), 480);
@@ -87,17 +87,17 @@ TEST_F(PreviewCompose, InfoBoxIsScaledIntoItsRectangleWithKeyZero) {
     InventorySprites();
     Start();
     View(false, false, 16);
-    Main->Preview.Background.Clear(0xFF000001);
-    Main->Preview.Info.Clear(0);
-    Main->Preview.Info.SetPixel(39, 0, 0xFFFF0000);
-    Main->Preview.InfoLeft = 100;
-    Main->Preview.InfoTop = 200;
-    Main->Preview.InfoVisible = true;
+    Main->Layers().Background.Clear(0xFF000001);
+    Main->Layers().Info.Clear(0);
+    Main->Layers().Info.SetPixel(39, 0, 0xFFFF0000);
+    Main->Layers().InfoLeft = 100;
+    Main->Layers().InfoTop = 200;
+    Main->Layers().InfoVisible = true;
     const Bitmap32& shown = Main->ComposePreview();
     // Column 39 of 40 spans the last columns of the 50-pixel rectangle.
     EXPECT_EQ(shown.Pixel(149, 200), 0xFFFF0000u);
     EXPECT_EQ(shown.Pixel(100, 200), 0xFF000001u);
-    Main->Preview.InfoVisible = false;
+    Main->Layers().InfoVisible = false;
     EXPECT_EQ(Main->ComposePreview().Pixel(149, 200), 0xFF000001u);
 }
 
@@ -105,7 +105,7 @@ TEST_F(PreviewCompose, BackgroundPictureIsScaledTo800x600) {
     Home.Write("back.bmp", "stand-in");
     InventorySprites();
     Start("Background=back.bmp\r\n");
-    Main->Preview.DecodePicture = [](const std::string& path, Bitmap32& pixels) {
+    Main->SetPictureDecoder([](const std::string& path, Bitmap32& pixels) {
         if (path.find("back.bmp") == std::string::npos) return std::string("not asked for");
         // Blue left of column 512, red from it on.
         pixels.SetSize(1024, 768, 0xFF0000FF);
@@ -113,11 +113,11 @@ TEST_F(PreviewCompose, BackgroundPictureIsScaledTo800x600) {
             for (int x = 512; x < 1024; ++x)
                 pixels.SetPixel(x, y, 0xFFFF0000);
         return std::string();
-    };
+    });
     Main->LoadBackground();
-    EXPECT_EQ(Main->Preview.Background.Pixel(399, 599), 0xFF0000FFu);
-    EXPECT_EQ(Main->Preview.Background.Pixel(400, 0), 0xFFFF0000u);
-    EXPECT_EQ(Main->Preview.Background.Pixel(799, 599), 0xFFFF0000u);
+    EXPECT_EQ(Main->Layers().Background.Pixel(399, 599), 0xFF0000FFu);
+    EXPECT_EQ(Main->Layers().Background.Pixel(400, 0), 0xFFFF0000u);
+    EXPECT_EQ(Main->Layers().Background.Pixel(799, 599), 0xFFFF0000u);
 }
 
 TEST_F(PreviewCompose, BorderModeFollowsResolutionAndRow) {
@@ -138,7 +138,7 @@ TEST_F(PreviewCompose, BorderModeFollowsResolutionAndRow) {
     for (const Case& c : cases) {
         View(c.LowRes, false, c.Row);
         Main->SetBorderMode(c.Kind);
-        EXPECT_EQ(Main->View.Border, c.Mode) << c.Row << " kind " << int(c.Kind);
+        EXPECT_EQ(Main->View().Border, c.Mode) << c.Row << " kind " << int(c.Kind);
     }
 }
 

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/preview/page_main.h"
+#include "engine/core/editor_core.h"
 #include "engine/preview/preview_state.h"
 #include "graphics/dc6_decoder.h"
 #include "scripted_prompt.h"
@@ -30,10 +30,10 @@ inline std::ostream& operator<<(std::ostream& out, const PixelBox& box) {
 
 // Frames of one solid colour each, as the DC6 encoder writes them.
 inline std::string SolidDC6(const std::vector<std::pair<int, int>>& sizes, uint8_t firstIndex) {
-    TDC6_Decoder sprite;
+    Dc6Decoder sprite;
     sprite.InsertDirections(0, 1);
     for (size_t f = 0; f < sizes.size(); ++f)
-        sprite.InsertFrames(TByteMap(sizes[f].first, sizes[f].second, uint8_t(firstIndex + f)),
+        sprite.InsertFrames(ByteMap(sizes[f].first, sizes[f].second, uint8_t(firstIndex + f)),
                             int32_t(f), 1);
     std::vector<uint8_t> bytes = sprite.SaveToStream(false);
     return std::string(bytes.begin(), bytes.end());
@@ -43,7 +43,7 @@ class PreviewFixture : public ::testing::Test {
 protected:
     TempFolder Home;
     ScriptedPrompt Prompt;
-    std::unique_ptr<TPage_Main> Main;
+    std::unique_ptr<EditorCore> Main;
     // First palette index of each game file written.
     std::map<std::string, uint8_t> FirstIndex;
     uint8_t nextIndex_ = 1;
@@ -80,25 +80,27 @@ protected:
     // opens the settings and loads every page.
     void Start(const std::string& extraIni = "") {
         Home.Write("Options.ini", "[Settings]\r\nWorking_DIR=gfx\\\r\n" + extraIni);
-        Main = std::make_unique<TPage_Main>(Prompt);
+        Main = std::make_unique<EditorCore>(Prompt);
         Main->SetProgramDir(Home.Path());
         Main->OpenSettings(true);
+        Palette ramp;
         for (int i = 0; i < 256; ++i)
-            Main->Palette[size_t(i)] = uint32_t(i);
+            ramp[size_t(i)] = uint32_t(i);
+        Main->UsePalette(ramp);
         Main->LoadLayouts();
     }
 
     void View(bool lowRes, bool classic, int row) {
-        Main->SelectedRow = row;
+        Main->SelectRow(row);
         Main->SetLowRes(lowRes);
         Main->SetClassic(classic);
     }
 
-    uint32_t At(int x, int y) const { return Main->Preview.PanelSurface.Pixel(x, y); }
+    uint32_t At(int x, int y) const { return Main->Layers().PanelSurface.Pixel(x, y); }
 
     // The smallest box holding every surface pixel of that value.
     PixelBox Extent(uint32_t value) const {
-        const Bitmap32& s = Main->Preview.PanelSurface;
+        const Bitmap32& s = Main->Layers().PanelSurface;
         PixelBox box{s.Width(), s.Height(), -1, -1};
         for (int y = 0; y < s.Height(); ++y)
             for (int x = 0; x < s.Width(); ++x)
@@ -113,7 +115,7 @@ protected:
     }
 
     void SetPart(int row, PartKind part, int left, int top, int right, int bottom) {
-        TablePart& p = Main->Table.Rows[size_t(row)].Part(part);
+        TablePart& p = Main->TableForSetup().Rows[size_t(row)].Part(part);
         p.Left = left;
         p.Top = top;
         p.Right = right;

@@ -1,6 +1,6 @@
 #include "engine/settings/recent_files.h"
 
-#include "engine/preview/page_main.h"
+#include "engine/core/editor_core.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +13,16 @@
 namespace {
 
 // (txt, dir, plt) of the filled entries, most recent first.
-std::vector<std::string> Listed(const TPage_RecentFile& list) {
+std::vector<std::string> Listed(const RecentFiles& list) {
     std::vector<std::string> listed;
-    for (const TRecentFiles& entry : list.Entries())
+    for (const RecentEntry& entry : list.Entries())
         if (!entry.Empty) listed.push_back(entry.Txt + "|" + entry.Dir + "|" + entry.Plt);
     return listed;
 }
 
 // A list whose clock counts calls, so each added entry carries its own time.
 struct CountingList {
-    TPage_RecentFile List;
+    RecentFiles List;
     int Ticks = 0;
     CountingList() {
         List.SetClock([this] { return "t" + std::to_string(++Ticks); });
@@ -73,7 +73,7 @@ TEST(RecentFiles, ListRules) {
         EXPECT_EQ(Listed(recent.List), c.Expected);
         EXPECT_EQ(recent.List.Count(), int(c.Expected.size()));
         for (int i = recent.List.Count(); i < RecentCount; ++i) {
-            const TRecentFiles& slot = recent.List.Entries()[std::size_t(i)];
+            const RecentEntry& slot = recent.List.Entries()[std::size_t(i)];
             EXPECT_TRUE(slot.Empty && slot.Txt.empty() && slot.Dir.empty() && slot.Plt.empty() &&
                         slot.Tim.empty());
         }
@@ -108,7 +108,7 @@ TEST(RecentFiles, VanishedFilesDropOutAtLoad) {
     put(5, table, "", "");                             // program's own folder and palette: kept
     put(6, "", dir, palette);                          // no table: empty
     put(7, folder.Path("MOD/inventory.TXT"), dir, ""); // letter case differs: kept
-    TPage_RecentFile recent;
+    RecentFiles recent;
     recent.LoadRecent([&keys](std::string_view key) {
         auto found = keys.find(std::string(key));
         return found == keys.end() ? std::string() : found->second;
@@ -131,12 +131,12 @@ TEST(RecentFiles, QuitWritesTheFortyRecentKeysBeforeThePaths) {
     TempFolder home;
     home.Write("Options.ini", "[Settings]\r\nBackground=\r\n");
     NoPrompt prompt;
-    TPage_Main main(prompt);
+    EditorCore main(prompt);
     main.SetProgramDir(home.Path());
     main.OpenSettings(true);
-    main.Recent.SetClock([] { return std::string("12/13/26  01:02:03"); });
-    main.Recent.AddRecent(home.Write("a.txt", "x"), home.Path(), "");
-    ASSERT_TRUE(main.WriteQuitSettings(main.Settings.TxtFile));
+    main.Recent().SetClock([] { return std::string("12/13/26  01:02:03"); });
+    main.Recent().AddRecent(home.Write("a.txt", "x"), home.Path(), "");
+    ASSERT_TRUE(main.WriteQuitSettings(main.CurrentSettings().TxtFile));
     const std::string written = home.Read("Options.ini");
     std::string expected = "[Settings]\r\nBackground=\r\nWorking_PLT=\r\nWorking_TXT=\r\n"
                            "Working_DIR=\r\n[Recent]\r\nRecentTxt0=" +
@@ -152,7 +152,7 @@ TEST(RecentFiles, QuitWritesTheFortyRecentKeysBeforeThePaths) {
     main.SetProgramDir(home.Path());
     main.OpenSettings(true);
     main.LoadRecent();
-    EXPECT_EQ(Listed(main.Recent),
+    EXPECT_EQ(Listed(main.Recent()),
               (std::vector<std::string>{home.Path("a.txt") + "|" + home.Path() + "|"}));
 }
 

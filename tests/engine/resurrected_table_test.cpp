@@ -162,7 +162,7 @@ TEST(ResurrectedTable, CopiesReachTheWarlockAndNoAbsentPanel) {
     const InventoryTable read = ReadText(Text(ResurrectedLines(true)));
     InventoryTable table = read;
     table.Rows[Druid].Parts[Main].Width = 7;
-    ASSERT_TRUE(CopyInventories(table, Druid, int(CopyTarget::AllResolutions), 80, 60));
+    ASSERT_TRUE(CopyInventories(table, Druid, CopyTarget::AllResolutions, 80, 60));
     EXPECT_EQ(table.Rows[WarlockRow].Parts, table.Rows[Druid].Parts);
     EXPECT_EQ(table.Rows[Warlock2Row].Parts[Main].Width, 7);
     EXPECT_EQ(table.Rows[Warlock2Row].Parts[Grid].Left, table.Rows[Druid].Parts[Grid].Left + 80);
@@ -172,10 +172,10 @@ TEST(ResurrectedTable, CopiesReachTheWarlockAndNoAbsentPanel) {
     // A panel the other resolution lacks has nothing to copy onto.
     InventoryTable mixed = ReadText(Text(ResurrectedLines(true, true)));
     const InventoryTable before = mixed;
-    EXPECT_FALSE(CopyInventories(mixed, GuildVault2, int(CopyTarget::OtherResolution), 80, 60));
+    EXPECT_FALSE(CopyInventories(mixed, GuildVault2, CopyTarget::OtherResolution, 80, 60));
     EXPECT_EQ(mixed.Rows, before.Rows);
-    EXPECT_FALSE(CopyAllowed(mixed, GuildVault2, int(CopyTarget::OtherResolution)));
-    EXPECT_TRUE(CopyAllowed(mixed, WarlockRow, int(CopyTarget::AllResolutions)));
+    EXPECT_FALSE(CopyAllowed(mixed, GuildVault2, CopyTarget::OtherResolution));
+    EXPECT_TRUE(CopyAllowed(mixed, WarlockRow, CopyTarget::AllResolutions));
     const CopySources sources = BuildCopySources(mixed, 1, Hireling2);
     EXPECT_EQ(sources.Names.back(), "Warlock2");
     EXPECT_EQ(sources.Names.size(), 17u);

@@ -1,4 +1,4 @@
-#include "engine/preview/page_main.h"
+#include "engine/core/editor_core.h"
 
 #include "temp_folder.h"
 
@@ -21,7 +21,13 @@ class SettingsTest : public ::testing::Test {
 protected:
     TempFolder Home;
     NoPrompt Prompt;
-    TPage_Main Main{Prompt};
+    EditorCore Main{Prompt};
+    // Changes one path of the engine's settings, as switching configurations does.
+    void SetPath(std::string Settings::*path, std::string value) {
+        Settings paths = Main.CurrentSettings();
+        paths.*path = std::move(value);
+        Main.UsePaths(paths);
+    }
 
     void Open(const std::string& options = {}, bool withOptions = true) {
         if (withOptions) Home.Write("Options.ini", options);
@@ -32,11 +38,11 @@ protected:
 
 TEST_F(SettingsTest, TheRecordStartsWithTheProgramDirectory) {
     Main.SetProgramDir(Home.Path() + "sub/../");
-    EXPECT_EQ(Main.Settings.ProgramDir, Home.Path());
-    EXPECT_FALSE(Main.Settings.IniExists);
+    EXPECT_EQ(Main.CurrentSettings().ProgramDir, Home.Path());
+    EXPECT_FALSE(Main.CurrentSettings().IniExists);
     Home.Write("options.INI", "");
     Main.SetProgramDir(Home.Path());
-    EXPECT_TRUE(Main.Settings.IniExists);
+    EXPECT_TRUE(Main.CurrentSettings().IniExists);
     EXPECT_EQ(Main.OptionsFile(), Home.Path("options.INI"));
 }
 
@@ -44,26 +50,26 @@ TEST_F(SettingsTest, WithoutOptionsIniLocalIsUsedWhenItExists) {
     Home.MakeFolder("Local");
     Open({}, false);
     EXPECT_TRUE(Main.HasNoExternalFile());
-    EXPECT_EQ(Main.Settings.WorkingDir, Home.Path("Local/"));
-    EXPECT_TRUE(Main.Settings.WorkingDirExists);
+    EXPECT_EQ(Main.CurrentSettings().WorkingDir, Home.Path("Local/"));
+    EXPECT_TRUE(Main.CurrentSettings().WorkingDirExists);
     EXPECT_EQ(Main.ReadSettingInt("Startup", "SplashScreen", 2), 2);
     EXPECT_EQ(Main.ReadSettingString("Settings", "Working_TXT", "none"), "none");
 }
 
 TEST_F(SettingsTest, WithoutOptionsIniOrLocalTheProgramDirectoryIsUsed) {
     Open({}, false);
-    EXPECT_EQ(Main.Settings.WorkingDir, Home.Path());
-    EXPECT_FALSE(Main.Settings.WorkingDirExists);
-    EXPECT_EQ(Main.Settings.TxtFile, "");
-    EXPECT_FALSE(Main.Settings.TxtExists);
+    EXPECT_EQ(Main.CurrentSettings().WorkingDir, Home.Path());
+    EXPECT_FALSE(Main.CurrentSettings().WorkingDirExists);
+    EXPECT_EQ(Main.CurrentSettings().TxtFile, "");
+    EXPECT_FALSE(Main.CurrentSettings().TxtExists);
 }
 
 TEST_F(SettingsTest, AnEmptyExternalValueWinsOverTheCompiledInOne) {
     Home.MakeFolder("Local");
     Open("[Settings]\r\nWorking_DIR=\r\n");
     EXPECT_FALSE(Main.HasNoExternalFile());
-    EXPECT_EQ(Main.Settings.WorkingDir, Home.Path());
-    EXPECT_TRUE(Main.Settings.WorkingDirExists);
+    EXPECT_EQ(Main.CurrentSettings().WorkingDir, Home.Path());
+    EXPECT_TRUE(Main.CurrentSettings().WorkingDirExists);
 }
 
 TEST_F(SettingsTest, MissingKeysComeFromTheCompiledInCopyThenTheDefault) {
@@ -103,33 +109,34 @@ TEST_F(SettingsTest, ABadExternalLayoutValueDoesNotFallBackToTheCompiledInOne) {
 TEST_F(SettingsTest, WindowsPathsAndLetterCaseResolve) {
     Home.Write("Mod/Data/inventory.txt", "x");
     Open("[Settings]\r\nWorking_DIR=mod\\data\r\nWorking_TXT=\r\n");
-    EXPECT_EQ(Main.Settings.WorkingDir, Home.Path("Mod/Data/"));
-    EXPECT_TRUE(Main.Settings.WorkingDirExists);
-    EXPECT_EQ(Main.Settings.TxtFile, Home.Path("Mod/Data/inventory.txt"));
-    EXPECT_TRUE(Main.Settings.TxtExists);
+    EXPECT_EQ(Main.CurrentSettings().WorkingDir, Home.Path("Mod/Data/"));
+    EXPECT_TRUE(Main.CurrentSettings().WorkingDirExists);
+    EXPECT_EQ(Main.CurrentSettings().TxtFile, Home.Path("Mod/Data/inventory.txt"));
+    EXPECT_TRUE(Main.CurrentSettings().TxtExists);
 }
 
 TEST_F(SettingsTest, AbsoluteWorkingDirectories) {
     TempFolder elsewhere;
     elsewhere.Write("Panel/Inventory.Txt", "x");
     Open("[Settings]\r\nWorking_DIR=" + elsewhere.Path("Panel") + "\r\n");
-    EXPECT_EQ(Main.Settings.WorkingDir, elsewhere.Path("Panel/"));
-    EXPECT_EQ(Main.Settings.TxtFile, elsewhere.Path("Panel/Inventory.Txt"));
+    EXPECT_EQ(Main.CurrentSettings().WorkingDir, elsewhere.Path("Panel/"));
+    EXPECT_EQ(Main.CurrentSettings().TxtFile, elsewhere.Path("Panel/Inventory.Txt"));
 }
 
 TEST_F(SettingsTest, AMissingWorkingDirectoryFallsBackToTheProgramDirectory) {
     Open("[Settings]\r\nWorking_DIR=Nowhere\\\r\n");
-    EXPECT_EQ(Main.Settings.WorkingDir, Home.Path());
-    EXPECT_FALSE(Main.Settings.WorkingDirExists);
+    EXPECT_EQ(Main.CurrentSettings().WorkingDir, Home.Path());
+    EXPECT_FALSE(Main.CurrentSettings().WorkingDirExists);
 }
 
 TEST_F(SettingsTest, AWorkingTxtNamingAMissingFileMeansTheCompiledInTable) {
     Home.Write("Inventory.Txt", "x");
     Open("[Settings]\r\nWorking_DIR=\r\nWorking_TXT=Local\\Gone.txt\r\n");
-    EXPECT_EQ(Main.Settings.TxtFile, "");
-    EXPECT_FALSE(Main.Settings.TxtExists);
-    ASSERT_TRUE(Main.WritePathSettings(Main.Settings.PaletteFile, Main.Settings.TxtFile,
-                                       Main.Settings.WorkingDir));
+    EXPECT_EQ(Main.CurrentSettings().TxtFile, "");
+    EXPECT_FALSE(Main.CurrentSettings().TxtExists);
+    ASSERT_TRUE(Main.WritePathSettings(Main.CurrentSettings().PaletteFile,
+                                       Main.CurrentSettings().TxtFile,
+                                       Main.CurrentSettings().WorkingDir));
     EXPECT_EQ(Home.Read("Options.ini"), "[Settings]\r\nWorking_DIR=\r\nWorking_TXT=\r\n"
                                         "Working_PLT=\r\n");
 }
@@ -137,12 +144,12 @@ TEST_F(SettingsTest, AWorkingTxtNamingAMissingFileMeansTheCompiledInTable) {
 TEST_F(SettingsTest, WithoutReadPathsTheRecordsOwnPathsAreResolved) {
     Home.Write("Cfg/MyInv.txt", "x");
     Open("[Settings]\r\nWorking_DIR=\r\n");
-    Main.Settings.WorkingDir = "cfg";
-    Main.Settings.TxtFile = "Cfg\\myinv.TXT";
+    SetPath(&Settings::WorkingDir, "cfg");
+    SetPath(&Settings::TxtFile, "Cfg\\myinv.TXT");
     Main.CloseSettings();
     Main.OpenSettings(false);
-    EXPECT_EQ(Main.Settings.WorkingDir, Home.Path("Cfg/"));
-    EXPECT_EQ(Main.Settings.TxtFile, Home.Path("Cfg/MyInv.txt"));
+    EXPECT_EQ(Main.CurrentSettings().WorkingDir, Home.Path("Cfg/"));
+    EXPECT_EQ(Main.CurrentSettings().TxtFile, Home.Path("Cfg/MyInv.txt"));
 }
 
 TEST_F(SettingsTest, PathsAreWrittenInOrderRelativeToTheProgramDirectory) {
@@ -150,7 +157,7 @@ TEST_F(SettingsTest, PathsAreWrittenInOrderRelativeToTheProgramDirectory) {
     Open("; mine\r\n[Startup]\r\nZoom=2\r\n");
     TempFolder elsewhere;
     ASSERT_TRUE(Main.WritePathSettings(Home.Path("Local/Act1.dat"), elsewhere.Path("inv.txt"),
-                                       Main.Settings.WorkingDir));
+                                       Main.CurrentSettings().WorkingDir));
     EXPECT_EQ(Home.Read("Options.ini"), "; mine\r\n[Startup]\r\nZoom=2\r\n[Settings]\r\n"
                                         "Working_PLT=Local/Act1.dat\r\nWorking_TXT=" +
                                             elsewhere.Path("inv.txt") +
@@ -179,10 +186,10 @@ TEST_F(SettingsTest, CloseSettingsLeavesOnlyTheDefaults) {
 
 TEST_F(SettingsTest, TheBackgroundIsKeptOnlyWhenItExists) {
     Open("[Settings]\r\nBackground=Local\\Background.bmp\r\n");
-    EXPECT_EQ(Main.BackgroundFile, "");
+    EXPECT_EQ(Main.BackgroundFile(), "");
     Home.Write("local/background.BMP", "BM");
     Main.OpenSettings(true);
-    EXPECT_EQ(Main.BackgroundFile, Home.Path("local/background.BMP"));
+    EXPECT_EQ(Main.BackgroundFile(), Home.Path("local/background.BMP"));
 }
 
 TEST_F(SettingsTest, ProgramFilesResolveAgainstTheProgramDirectory) {

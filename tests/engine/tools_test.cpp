@@ -28,19 +28,19 @@ void ExpectShifted(const TableRow& from, const TableRow& to, int dx, int dy) {
 TEST(CopyInventories, SamePanelOtherResolutionBothWays) {
     InventoryTable table = BuiltInTable(false);
     const TableRow amazon = table.Rows[Amazon];
-    ASSERT_TRUE(CopyInventories(table, Amazon, 0, 80, 60));
+    ASSERT_TRUE(CopyInventories(table, Amazon, CopyTarget::OtherResolution, 80, 60));
     ExpectShifted(amazon, table.Rows[Amazon2], 80, 60);
 
     table = BuiltInTable(false);
     const TableRow amazon2 = table.Rows[Amazon2];
-    ASSERT_TRUE(CopyInventories(table, Amazon2, 0, 80, 60));
+    ASSERT_TRUE(CopyInventories(table, Amazon2, CopyTarget::OtherResolution, 80, 60));
     ExpectShifted(amazon2, table.Rows[Amazon], -80, -60);
 }
 
 TEST(CopyInventories, AllResolutionsFromDruid) {
     InventoryTable table = BuiltInTable(false);
     const TableRow druid = table.Rows[Druid];
-    ASSERT_TRUE(CopyInventories(table, Druid, 2, 80, 60));
+    ASSERT_TRUE(CopyInventories(table, Druid, CopyTarget::AllResolutions, 80, 60));
     for (int row : {0, 1, 2, 3, 4, 14, 15})
         ExpectShifted(druid, table.Rows[row], 0, 0);
     for (int row : {16, 17, 18, 19, 20, 30, 31})
@@ -51,11 +51,11 @@ TEST(CopyInventories, AllResolutionsFromDruid) {
 TEST(CopyInventories, ClassicAcceptsOnlyClassesToThisResolution) {
     InventoryTable table = BuiltInTable(true);
     const InventoryTable before = table;
-    EXPECT_FALSE(CopyInventories(table, 5, 1, 0, 0));
-    EXPECT_FALSE(CopyInventories(table, Amazon, 0, 80, 60));
-    EXPECT_FALSE(CopyInventories(table, Amazon, 2, 80, 60));
+    EXPECT_FALSE(CopyInventories(table, 5, CopyTarget::AllThisResolution, 0, 0));
+    EXPECT_FALSE(CopyInventories(table, Amazon, CopyTarget::OtherResolution, 80, 60));
+    EXPECT_FALSE(CopyInventories(table, Amazon, CopyTarget::AllResolutions, 80, 60));
     EXPECT_EQ(table, before);
-    ASSERT_TRUE(CopyInventories(table, 4, 1, 80, 60));
+    ASSERT_TRUE(CopyInventories(table, 4, CopyTarget::AllThisResolution, 80, 60));
     for (int row = 0; row <= 4; ++row)
         ExpectShifted(before.Rows[4], table.Rows[row], 0, 0);
     EXPECT_EQ(table.Rows[5], before.Rows[5]);

@@ -1,0 +1,52 @@
+#include "engine/border/border_import.h"
+
+#include "engine/preview/preview_state.h"
+
+namespace {
+
+bool IsWorkSize(const Bitmap32& picture) {
+    return picture.Width() == BorderWorkWidth && picture.Height() == BorderWorkHeight;
+}
+
+std::string SizeText(int width, int height) {
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+// Leaves only the red, green and blue bytes, so black is 0 and thus transparent.
+void DropAlpha(Bitmap32& picture) {
+    uint32_t* pixel = picture.Bits();
+    const std::size_t count = std::size_t(picture.Width()) * std::size_t(picture.Height());
+    for (std::size_t i = 0; i < count; ++i)
+        pixel[i] = (pixel[i] >> 24) == 0 ? 0 : pixel[i] & 0x00FFFFFFu;
+}
+
+void ConvertColors(Bitmap32& picture, ColorMatcher& matcher, const BorderProgress& progress) {
+    const int width = picture.Width();
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < picture.Height(); ++y) {
+            uint32_t& pixel = picture.Line(y)[x];
+            if (pixel != 0) pixel = matcher.Color(pixel);
+        }
+        if (progress) progress(x + 1, width);
+    }
+}
+
+} // namespace
+
+std::string BorderSizeRefusal(int width, int height) {
+    if ((width == BorderWorkWidth && height == BorderWorkHeight) ||
+        (width == ScreenWidth && height == ScreenHeight))
+        return {};
+    return "The picture is " + SizeText(width, height) + " pixels; a border picture must be " +
+           SizeText(BorderWorkWidth, BorderWorkHeight) + " (the exported template) or " +
+           SizeText(ScreenWidth, ScreenHeight) + " (the game screen).";
+}
+
+Bitmap32 ImportBorderPicture(const Bitmap32& loaded, ColorMatcher* convert,
+                             const BorderProgress& progress) {
+    Bitmap32 picture = IsWorkSize(loaded) ? loaded : PlaceScreenPicture(loaded);
+    DropAlpha(picture);
+    FillUnusableRegions(picture, 0);
+    if (convert) ConvertColors(picture, *convert, progress);
+    return picture;
+}

@@ -1,0 +1,39 @@
+#include "engine/preview/page_transmogrify.h"
+
+namespace {
+
+constexpr const char* Section = "Transmogrif";
+
+} // namespace
+
+TransmogrifyPage::TransmogrifyPage(PageHost& host)
+    : PreviewPage(host), Panel(MakeSprites<4>()), TransmogrifyButton(MakeSprites<2>()),
+      CancelButton(MakeSprites<2>()) {
+    Register(Panel);
+    Register(TransmogrifyButton);
+    Register(CancelButton);
+}
+
+void TransmogrifyPage::LoadLayout() {
+    LoadLeftPanel(Host, Panel, Section, "supertransmogrifier.dc6", "Transmogrifier.dc6");
+    LoadButton(Host, TransmogrifyButton, Section, "Btn_Trans", 0, "miniconvert.dc6", "MiniC.dc6");
+    LoadButton(Host, CancelButton, Section, "Btn_Cancel", 10, "buysellbtn.dc6", "Btn.dc6");
+    TransmogrifyHit = ReadHitArea(Host, Section, "Btn_Trans_Hit");
+    CancelHit = ReadHitArea(Host, Section, "Btn_Cancel_Hit");
+}
+
+void TransmogrifyPage::Draw() {
+    Show(Panel);
+    ButtonPictures* const buttons[] = {&TransmogrifyButton, &CancelButton};
+    HideButtonPictures(buttons);
+    if (HideButtons) return;
+    ShowButton(TransmogrifyButton, TransmogrifyPressed);
+    ShowButton(CancelButton, CancelPressed);
+}
+
+bool TransmogrifyPage::Click(int x, int y) {
+    if (HideButtons) return false;
+    bool changed = ToggleOnHit(TransmogrifyHit, LowRes, x, y, TransmogrifyPressed);
+    changed |= ToggleOnHit(CancelHit, LowRes, x, y, CancelPressed);
+    return changed;
+}

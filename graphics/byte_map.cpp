@@ -63,9 +63,8 @@ void PlacedFrame::SetPlacement(std::string_view text, bool asOffset) {
         points[std::size_t(m)] = {list.ValueOr(2 * m, 0), list.ValueOr(2 * m + 1, 0)};
 }
 
-void PlacedFrame::SetPosition(int mode, int32_t x, int32_t y) {
-    if (mode < 0 || mode > 3) return;
-    Positions[std::size_t(mode)] = {x, y};
+void PlacedFrame::SetPosition(LayoutMode mode, int32_t x, int32_t y) {
+    Positions[LayoutIndex(mode)] = {x, y};
     Redraw();
 }
 
@@ -95,7 +94,7 @@ void PlacedFrame::Redraw() {
 }
 
 Point64 PlacedFrame::TopLeft() const {
-    const auto m = std::size_t(Mode());
+    const std::size_t m = LayoutIndex(Mode());
     int64_t x0 = int64_t(Positions[m].X) + FrameOffset.X + Offsets[m].X;
     int64_t top = int64_t(Positions[m].Y) + FrameOffset.Y + Offsets[m].Y;
     if (Origin & 1) x0 -= Width;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "graphics/bitmap32.h"
+#include "graphics/layout_mode.h"
 #include "graphics/painted_area.h"
 #include "graphics/palette.h"
 #include "graphics/point.h"
@@ -36,7 +37,7 @@ public:
 
     // An eight-number list, x and y for each mode in order; does not repaint.
     void SetPlacement(std::string_view text, bool asOffset);
-    void SetPosition(int mode, int32_t x, int32_t y);
+    void SetPosition(LayoutMode mode, int32_t x, int32_t y);
     void SetVisible(bool value);
     void SetLowRes(bool value);
     void SetClassic(bool value);
@@ -48,8 +49,7 @@ public:
     // marking the pixels it paints on painted when given.
     void DrawTo(Bitmap32& surface, PaintedArea* painted = nullptr) const;
 
-    // 0 640c, 1 640e, 2 800c, 3 800e.
-    int Mode() const { return (LowRes ? 0 : 2) + (Classic ? 0 : 1); }
+    LayoutMode Mode() const { return ToLayoutMode(LowRes, Classic); }
     // Top-left corner of the frame in the current mode, origin applied; summed in 64 bits
     // so far-off placements stay far off instead of wrapping onto the screen.
     Point64 TopLeft() const;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "graphics/layout_mode.h"
+
 // The game's rows: 0..15 are the 640x480 panels, row r + 16 the same panel at 800x600.
 constexpr int RowCount = 32;
 constexpr int ClassicRowCount = 12;
@@ -52,11 +54,6 @@ enum class SizeAxis : int { Width = 0, Height };
 
 enum class GameVersion { Classic, Expansion };
 
-enum class LayoutMode : int { m640c = 0, m640e = 1, m800c = 2, m800e = 3 };
-
-constexpr LayoutMode ToLayoutMode(bool lowRes, bool classic) {
-    return LayoutMode((lowRes ? 0 : 2) + (classic ? 0 : 1));
-}
 
 // File order: rows 0..11, the expansion separator, rows 12..31.
 extern const std::array<std::string_view, 33> RowNames;

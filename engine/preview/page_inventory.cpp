@@ -64,7 +64,7 @@ void InventoryPage::PlaceSlots(const TableRow& row) {
     SetHold(true);
     const TablePart& lArm = row.Part(PartKind::lArm);
     const TablePart& rArm = row.Part(PartKind::rArm);
-    for (int mode : {int(LayoutMode::m640e), int(LayoutMode::m800e)}) {
+    for (LayoutMode mode : {LayoutMode::m640e, LayoutMode::m800e}) {
         WeaponTabs[0].SetPosition(mode, lArm.Left, lArm.Bottom);
         WeaponTabs[1].SetPosition(mode, rArm.Left, rArm.Bottom);
     }

@@ -22,7 +22,7 @@ void PlaceSlotPictures(std::span<PlacedFrame> sprites, std::span<const SlotPictu
         bool weapon = pictures[k].Part == PartKind::rArm || pictures[k].Part == PartKind::lArm;
         int32_t x = SaturateToInt32(int64_t(slot.Left) + (weapon ? weaponDx : 0));
         int32_t y = SaturateToInt32(int64_t(slot.Bottom) + (weapon ? weaponDy : 0));
-        for (int mode = 0; mode < 4; ++mode)
+        for (LayoutMode mode : AllLayoutModes)
             sprites[k].SetPosition(mode, x, y);
     }
 }

@@ -206,7 +206,7 @@ TEST_F(ByteMapTest, RunCutShortByTheDataPaintsWhatIsThere) {
 
 TEST_F(ByteMapTest, SettersRepaintUnlessHiddenOrHeld) {
     map.LoadFrame(FileWith(2, 2, SolidFrame(2, 2)), 0, 0);
-    map.SetPosition(0, 4, 4);
+    map.SetPosition(LayoutMode::m640c, 4, 4);
     EXPECT_TRUE(PaintedRows(surface).empty()); // not visible yet
     map.SetVisible(true);
     EXPECT_EQ(PaintedRows(surface), (std::vector<int>{4, 5}));
@@ -214,7 +214,7 @@ TEST_F(ByteMapTest, SettersRepaintUnlessHiddenOrHeld) {
     EXPECT_EQ(PaintedRows(surface), (std::vector<int>{4, 5})); // nothing erased
     map.Visible = true;
     map.Hold = true;
-    map.SetPosition(0, 4, 10);
+    map.SetPosition(LayoutMode::m640c, 4, 10);
     EXPECT_EQ(PaintedRows(surface), (std::vector<int>{4, 5}));
     map.Hold = false;
     map.SetLowRes(true);

@@ -96,8 +96,9 @@ public:
     // --- Document ---------------------------------------------------------------------
 
     const InventoryTable& Table() const { return table_; }
-    // Replaces the whole document, as a read of another table does; no undo step.
-    void ReplaceTable(InventoryTable table) { table_ = std::move(table); }
+    // Replaces the whole document, as a read of another table does: no undo step, and the
+    // new table is the saved state.
+    void ReplaceTable(InventoryTable table);
     // The document itself, for tests and benchmarks that build a scenario before editing;
     // the programs change it only through the operations here.
     InventoryTable& TableForSetup() { return table_; }
@@ -248,11 +249,20 @@ public:
     RecentFiles& Recent() { return recent_; }
     const RecentFiles& Recent() const { return recent_; }
 
-    // --- History ----------------------------------------------------------------------
+    // --- History and the saved state (editor_core_history.cpp) -------------------------
     const History& UndoHistory() const { return history_; }
-    // Records the table as it is now, before a change made outside the setters.
-    void RecordUndoStep() { history_.SaveState(); }
     void ClearHistory() { history_.Clear(); }
+    // One user action (a key press, a drag, a field entry, a tool's run) is one undo step:
+    // BeginAction keeps the table as it is, EndAction records it under name when the
+    // action changed a value, and nothing otherwise (the redo chain then stays). Actions
+    // nest: only the outermost records, under its own name.
+    void BeginAction();
+    void EndAction(std::string name);
+    // Whether the document differs from what was last read or saved; undoing back to that
+    // state clears it.
+    bool IsModified() const;
+    // The document as it is now is what its file holds.
+    void MarkSaved();
     // Both false when there was nothing to take back or forward: the window beeps. The
     // fields, overlay, preview and warning results are refreshed either way.
     bool Undo();
@@ -303,6 +313,17 @@ private:
 
     RecentFiles recent_;
     History history_{table_};
+    InventoryTable savedTable_;
+    // The table before the outermost open action, and how deep actions are nested.
+    std::optional<InventoryTable> actionStart_;
+    int actionDepth_ = 0;
+
+    // "Move Amazon grid": a step's name for the selected part.
+    std::string PartActionName(std::string_view verb) const;
+    // "Set Grid Width Amazon2": a step's name for a field of row's part.
+    std::string FieldActionName(int row, PartKind part, EditField field) const;
+    void NudgePart(bool horizontal, int step);
+    void NudgeFarEdge(bool horizontal, int step);
 
     std::optional<std::string> SettingValue(std::string_view section, std::string_view key) const;
     void ResolveWorkingDir();

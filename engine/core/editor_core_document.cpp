@@ -51,7 +51,14 @@ bool EditorCore::WriteTableBytesRetrying(const std::string& path, std::span<cons
 }
 
 bool EditorCore::WriteTable(const std::string& path) {
-    return WriteTableBytesRetrying(path, ComposeTable(table_));
+    if (!WriteTableBytesRetrying(path, ComposeTable(table_))) return false;
+    MarkSaved();
+    return true;
+}
+
+void EditorCore::ReplaceTable(InventoryTable table) {
+    table_ = std::move(table);
+    MarkSaved();
 }
 
 bool EditorCore::WriteTableTemplate(bool classic, const std::string& path) {
@@ -67,6 +74,7 @@ bool EditorCore::LoadTable(const std::string& fallbackPath, TableLoad moment) {
         ReadTable(table_, bytes);
         // The compiled-in table is saved in the game's own layout.
         table_.Source = {};
+        MarkSaved();
         return true;
     }
     const std::string path = settings_.TxtFile;
@@ -97,6 +105,7 @@ bool EditorCore::LoadTable(const std::string& fallbackPath, TableLoad moment) {
         CopyTable(saved, table_);
         return reject(error.what());
     }
+    MarkSaved();
     return true;
 }
 
@@ -120,15 +129,18 @@ void EditorCore::SetPartValue(int row, PartKind part, Edge edge, int32_t value) 
     int32_t* edges[] = {&values.Left, &values.Right, &values.Top, &values.Bottom};
     int32_t& target = *edges[static_cast<int>(edge)];
     if (target == value) return;
-    RecordUndoStep();
+    BeginAction();
     target = value;
     values.Used = PartUsedByValues(PartIndex(part), values);
+    EndAction(FieldActionName(row, part, EditField(static_cast<int>(edge))));
 }
 
 void EditorCore::SetPartSize(int row, PartKind part, SizeAxis axis, uint8_t value) {
     TablePart& values = table_.Rows[row].Part(part);
     uint8_t& size = axis == SizeAxis::Width ? values.Width : values.Height;
     if (size == value) return;
-    RecordUndoStep();
+    BeginAction();
     size = value;
+    EndAction(
+        FieldActionName(row, part, axis == SizeAxis::Width ? EditField::Width : EditField::Height));
 }

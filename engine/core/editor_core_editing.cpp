@@ -2,6 +2,7 @@
 
 #include "engine/core/editor_core.h"
 #include "engine/document/parse.h"
+#include "engine/document/row_names.h"
 #include "engine/editing/layout_check.h"
 #include "engine/preview/overlay_draw.h"
 #include "engine/tools/tools_copy.h"
@@ -66,6 +67,7 @@ EditFields EditorCore::CommitField(EditField field, std::string_view text) {
     const TablePart& p = table_.Rows[row].Part(part);
     FieldRange range = FieldRangeOf(field, PartIndex(part));
     int32_t value = ParseClamped(text, range.Low, range.High, range.Default);
+    BeginAction();
     switch (field) {
     case EditField::Left:
         SetPartValue(row, part, Edge::Left, value);
@@ -93,6 +95,7 @@ EditFields EditorCore::CommitField(EditField field, std::string_view text) {
         if (field == EditField::Top || field == EditField::Bottom)
             SetPartSize(row, part, SizeAxis::Height, ClampToByte(int64_t(p.Bottom) - p.Top));
     }
+    EndAction(FieldActionName(row, part, field));
     RefreshPreview();
     CheckLayout(table_);
     return PartFields();
@@ -103,36 +106,23 @@ WarningTree EditorCore::RefreshWarnings() {
     return FillWarningTree(table_);
 }
 
-bool EditorCore::Undo() {
-    bool done = history_.Undo();
-    NotifyPartChanged();
-    RefreshPreview();
-    CheckLayout(table_);
-    return done;
-}
-
-bool EditorCore::Redo() {
-    bool done = history_.Redo();
-    NotifyPartChanged();
-    RefreshPreview();
-    CheckLayout(table_);
-    return done;
-}
-
 void EditorCore::ApplyCopyInventories(int source, CopyTarget target, int x, int y) {
-    history_.SaveState();
+    BeginAction();
     CopyInventories(table_, source, target, x, y);
+    EndAction("Copy inventories " + FileRowName(table_, source));
 }
 
 void EditorCore::ApplyCoverGrid(const std::vector<int>& rows) {
-    history_.SaveState();
+    BeginAction();
     for (int row : rows)
         CoverGrid(table_, row);
+    EndAction("Fix grid");
 }
 
 void EditorCore::ApplyGridSize(const std::vector<int>& classes, int columns, int rows) {
-    history_.SaveState();
+    BeginAction();
     CheckLayout(table_);
     for (int k : classes)
         SetClassGridSize(table_, k, columns, rows);
+    EndAction("Fix grid");
 }

@@ -54,7 +54,7 @@ void EditorCore::SetDragging(bool on) {
         return;
     }
     if (on) {
-        history_.SaveState();
+        BeginAction();
         dragging_ = true;
         const TablePart& p = table_.Rows[selectedRow_].Part(selectedPart_);
         pressEdgesAtPress_ = {p.Left, p.Top, p.Right, p.Bottom};
@@ -112,9 +112,10 @@ CursorKind EditorCore::MouseMove(int x, int y, const PointerOptions& options) {
     return cursor;
 }
 
-void EditorCore::MouseUp(int x, int y) {
-    if (dragging_ && pressPoint_ == Point{x, y}) history_.DiscardLast();
+void EditorCore::MouseUp(int, int) {
     preview_.InfoVisible = false;
+    if (dragging_ && view_.ShowGrid)
+        EndAction(PartActionName(dragMode_ == DragMode::Move ? "Move" : "Resize"));
     SetDragging(false);
     dragMode_ = DragMode::None;
     DrawPreview();
@@ -132,39 +133,47 @@ bool EditorCore::KeyDown(PreviewKey key, bool ctrl, EditFields& shown) {
     dragMode_ = DragMode::None;
     if (key == PreviewKey::Other) return false;
 
-    const int row = selectedRow_;
-    const PartKind part = selectedPart_;
-    const TablePart& p = table_.Rows[row].Part(part);
-    bool horizontal = key == PreviewKey::Left || key == PreviewKey::Right;
-    // Index of the near edge (Left or Top) and far edge (Right or Bottom) in the fields.
-    const EditField nearEdge = horizontal ? EditField::Left : EditField::Top;
-    const EditField farEdge = horizontal ? EditField::Right : EditField::Bottom;
-    auto field = [&](EditField f, int low, int high) {
-        return ParseClamped(shown[FieldIndex(f)], low, high, 0);
-    };
-    auto store = [&](EditField f, int32_t value) {
-        SetPartValue(row, part, Edge(FieldIndex(f)), value);
-        shown[FieldIndex(f)] = std::to_string(value);
-    };
-    int nearLimit = horizontal ? 800 : 600, farLimit = horizontal ? 1600 : 1200;
-    if (key == PreviewKey::Left || key == PreviewKey::Up) {
-        if (!ctrl) store(nearEdge, field(nearEdge, -nearLimit, nearLimit) - 1);
-        const int32_t& nearValue = horizontal ? p.Left : p.Top;
-        const int32_t& farValue = horizontal ? p.Right : p.Bottom;
-        store(farEdge, int32_t(std::max<int64_t>(int64_t(farValue) - 1, nearValue)));
-    } else {
-        if (!ctrl) store(nearEdge, field(nearEdge, -nearLimit, nearLimit) + 1);
-        store(farEdge, field(farEdge, 0, farLimit) + 1);
-    }
-    if (IsSlot(part)) {
-        const EditField size = horizontal ? EditField::Width : EditField::Height;
-        uint8_t derived =
-            ClampToByte(horizontal ? int64_t(p.Right) - p.Left : int64_t(p.Bottom) - p.Top);
-        SetPartSize(row, part, horizontal ? SizeAxis::Width : SizeAxis::Height, derived);
-        shown[FieldIndex(size)] = std::to_string(derived);
-    }
+    const bool horizontal = key == PreviewKey::Left || key == PreviewKey::Right;
+    const int step = key == PreviewKey::Left || key == PreviewKey::Up ? -1 : 1;
+    BeginAction();
+    if (ctrl)
+        NudgeFarEdge(horizontal, step);
+    else
+        NudgePart(horizontal, step);
+    EndAction(PartActionName(ctrl ? "Resize" : "Move"));
+    shown = PartFields();
     RefreshPreview();
     return true;
+}
+
+// A move shifts both edges alike, so the part keeps its size; one that would leave the
+// fields' range does nothing.
+void EditorCore::NudgePart(bool horizontal, int step) {
+    const TablePart& p = table_.Rows[selectedRow_].Part(selectedPart_);
+    const int32_t nearLimit = horizontal ? 800 : 600, farLimit = horizontal ? 1600 : 1200;
+    const int64_t nearEdge = int64_t(horizontal ? p.Left : p.Top) + step;
+    const int64_t farEdge = int64_t(horizontal ? p.Right : p.Bottom) + step;
+    if (nearEdge < -nearLimit || nearEdge > nearLimit || farEdge < -nearLimit || farEdge > farLimit)
+        return;
+    SetPartValue(selectedRow_, selectedPart_, horizontal ? Edge::Left : Edge::Top,
+                 int32_t(nearEdge));
+    SetPartValue(selectedRow_, selectedPart_, horizontal ? Edge::Right : Edge::Bottom,
+                 int32_t(farEdge));
+}
+
+// Resizing moves the right or bottom edge, never past the opposite one; a slot's size
+// follows that edge.
+void EditorCore::NudgeFarEdge(bool horizontal, int step) {
+    const TablePart& p = table_.Rows[selectedRow_].Part(selectedPart_);
+    const int32_t farLimit = horizontal ? 1600 : 1200;
+    const int64_t nearEdge = horizontal ? p.Left : p.Top;
+    const int64_t farEdge = std::clamp<int64_t>(int64_t(horizontal ? p.Right : p.Bottom) + step,
+                                                std::min<int64_t>(nearEdge, farLimit), farLimit);
+    SetPartValue(selectedRow_, selectedPart_, horizontal ? Edge::Right : Edge::Bottom,
+                 int32_t(farEdge));
+    if (IsSlot(selectedPart_))
+        SetPartSize(selectedRow_, selectedPart_, horizontal ? SizeAxis::Width : SizeAxis::Height,
+                    ClampToByte(farEdge - nearEdge));
 }
 
 void EditorCore::Zoom(int x, int y, int level, bool frame) {

@@ -35,6 +35,13 @@ void CopyTable(const InventoryTable& source, InventoryTable& destination) {
     destination = source;
 }
 
+bool SameLayout(const InventoryTable& a, const InventoryTable& b) {
+    if (a.Classic != b.Classic) return false;
+    for (std::size_t r = 0; r < a.Rows.size(); ++r)
+        if (a.Rows[r].Used != b.Rows[r].Used || a.Rows[r].Parts != b.Rows[r].Parts) return false;
+    return true;
+}
+
 bool IsClassic(const InventoryTable& table) {
     return table.Classic;
 }

@@ -63,6 +63,9 @@ struct InventoryTable {
 // Zeroes every value and clears every row's Used; part flags and warning results stay.
 void ClearTable(InventoryTable& table);
 
+// Whether two tables hold the same rows and values, whatever their warning results say.
+bool SameLayout(const InventoryTable& a, const InventoryTable& b);
+
 // Copies every field, flags and warning results included.
 void CopyTable(const InventoryTable& source, InventoryTable& destination);
 

@@ -1,50 +1,48 @@
 #include "engine/editing/history.h"
 
-History::History(InventoryTable& table) : table_(table) {
-    slots_.reserve(SlotCount);
-}
+#include <utility>
 
-void History::SaveState() {
-    if (count_ == SlotCount)
-        start_ = (start_ + 1) % SlotCount;
-    else
-        ++count_;
-    // The ring fills slot by slot before it wraps, so the top is at most one past the end.
-    if (TopSlot() == int(slots_.size())) slots_.emplace_back();
-    CopyTable(table_, slots_[TopSlot()]);
-    redoCount_ = 0;
+namespace {
+
+const std::string NoName;
+
+} // namespace
+
+History::History(InventoryTable& table) : table_(table) {}
+
+void History::Record(std::string name, InventoryTable before) {
+    undo_.push_back({std::move(name), std::move(before)});
+    if (undo_.size() > Depth) undo_.pop_front();
+    redo_.clear();
 }
 
 bool History::Undo() {
-    if (count_ == 0) return false;
-    if (redoCount_ == 0) {
-        // The present table becomes the newest snapshot so that Redo can return to it.
-        SaveState();
-        --count_;
-    }
-    CopyTable(slots_[TopSlot()], table_);
-    --count_;
-    ++redoCount_;
+    if (undo_.empty()) return false;
+    Step step = std::move(undo_.back());
+    undo_.pop_back();
+    std::swap(step.Table, table_);
+    redo_.push_back(std::move(step));
     return true;
 }
 
 bool History::Redo() {
-    if (redoCount_ == 0) return false;
-    count_ += 2;
-    --redoCount_;
-    CopyTable(slots_[TopSlot()], table_);
-    --count_;
+    if (redo_.empty()) return false;
+    Step step = std::move(redo_.back());
+    redo_.pop_back();
+    std::swap(step.Table, table_);
+    undo_.push_back(std::move(step));
     return true;
 }
 
-void History::DiscardLast() {
-    if (count_ == 0) return;
-    --count_;
-    redoCount_ = 0;
+void History::Clear() {
+    undo_.clear();
+    redo_.clear();
 }
 
-void History::Clear() {
-    count_ = 0;
-    start_ = 0;
-    redoCount_ = 0;
+const std::string& History::UndoName() const {
+    return undo_.empty() ? NoName : undo_.back().Name;
+}
+
+const std::string& History::RedoName() const {
+    return redo_.empty() ? NoName : redo_.back().Name;
 }

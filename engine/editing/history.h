@@ -1,38 +1,42 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/document/inventory_table.h"
 
-// Undo and redo as whole copies of the table in a ring of 100 snapshots. Taking a copy
-// before every change is cheap for a record this small and needs no difference format.
-// Snapshots are made as the ring first fills, so a session with few edits pays for few.
+// Undo and redo of whole user actions. Each step keeps the whole table as it was on the
+// other side of the action: cheap for a record this small, and no difference format.
 class History {
 public:
-    static constexpr int SlotCount = 100;
+    // How many actions can be taken back.
+    static constexpr std::size_t Depth = 100;
 
     explicit History(InventoryTable& table);
 
-    // Stores the live table as the newest snapshot and ends the redo chain.
-    void SaveState();
+    // Keeps before, the table as it was before the action named name changed it, and ends
+    // the redo chain; past Depth the oldest action falls out.
+    void Record(std::string name, InventoryTable before);
     // Both return false when there was nothing to take back or forward (the caller beeps).
     bool Undo();
     bool Redo();
-    // Forgets the newest snapshot, as a click that changed nothing leaves no step.
-    void DiscardLast();
     void Clear();
 
-    uint16_t Count() const { return count_; }
-    int16_t RedoCount() const { return redoCount_; }
-    uint16_t Start() const { return start_; }
+    std::size_t Count() const { return undo_.size(); }
+    std::size_t RedoCount() const { return redo_.size(); }
+    // The name of the action Undo or Redo would take; empty when there is none.
+    const std::string& UndoName() const;
+    const std::string& RedoName() const;
 
 private:
-    int TopSlot() const { return (start_ + count_ - 1) % SlotCount; }
+    struct Step {
+        std::string Name;
+        InventoryTable Table;
+    };
 
     InventoryTable& table_;
-    uint16_t count_ = 0;
-    int16_t redoCount_ = 0;
-    uint16_t start_ = 0;
-    std::vector<InventoryTable> slots_;
+    std::deque<Step> undo_;
+    std::vector<Step> redo_;
 };

@@ -135,8 +135,8 @@ void EditingTest::arrowKeysMoveAndWarningsFollowOneSecondLater() {
     QVERIFY(FindChild(tree, QStringLiteral("Amazon2"), QStringLiteral("Grid not covered.")));
     QTRY_VERIFY_WITH_TIMEOUT(!started.Window->WarningsTimer().isActive(), 3000);
     QVERIFY(!RowListed(tree, QStringLiteral("Amazon2")));
-    // The move stored two edges, every resize one: each is its own undo step.
-    QCOMPARE(int(engine.UndoHistory().Count()), 2 + wider + taller);
+    // Every key press is one undo step, the move's two edges included.
+    QCOMPARE(int(engine.UndoHistory().Count()), 1 + wider + taller);
 }
 
 void EditingTest::fieldCommitOnEnterClampsAndDerivesTheSlotWidth() {

@@ -128,7 +128,7 @@ void RecentTest::aRecentItemSwitchesTheConfigurationAndReorders() {
     TestHome home;
     home.WriteOptions(RecentOptions(home, {"a.txt", "b.txt", "c.txt"}));
     StartedWindow started(home);
-    started.Engine().RecordUndoStep();
+    started.Engine().SetPartValue(16, PartKind::main, Edge::Left, 1);
     started.Window->RecentActions()[1]->trigger();
     QCOMPARE(QString::fromStdString(started.Engine().CurrentSettings().TxtFile),
              home.File("b.txt"));

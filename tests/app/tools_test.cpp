@@ -111,7 +111,7 @@ private slots:
     void offsetFieldsClampAndFallBack();
     void answeringNoChangesNothing();
     void coverListOfTheGamesTableAndFixingIt();
-    void coverFixWithNothingCheckedIsOneStep();
+    void coverFixWithNothingCheckedRecordsNothing();
     void sameSizeForAllClasses();
     void sizeForCheckedClassesOnly();
     void hintsShowInTheDialogsStatusBar();
@@ -358,7 +358,7 @@ void ToolsTest::coverListOfTheGamesTableAndFixingIt() {
     dialog->close();
 }
 
-void ToolsTest::coverFixWithNothingCheckedIsOneStep() {
+void ToolsTest::coverFixWithNothingCheckedRecordsNothing() {
     ToolsWindow started;
     QVERIFY(started.Started);
     EditorCore& engine = started.Engine();
@@ -370,7 +370,7 @@ void ToolsTest::coverFixWithNothingCheckedIsOneStep() {
     started.Dialogs.Answers = {PromptButton::Yes};
     Click(dialog->CoverFixButton());
     QVERIFY(engine.Table() == before);
-    QCOMPARE(engine.UndoHistory().Count(), uint16_t(1));
+    QCOMPARE(engine.UndoHistory().Count(), std::size_t(0));
     QCOMPARE(dialog->CoverList()->count(), 30);
     // Only the checked panels are fixed: here the second one, "Sorceress".
     dialog->CoverList()->item(1)->setCheckState(Qt::Checked);

@@ -59,7 +59,12 @@ TEST_F(EditingTest, LeftPastRightPushesRightAndDerivesWidth) {
     EXPECT_EQ(shown[4], "0");
     EXPECT_EQ(Selected().Right, 500);
     EXPECT_EQ(Selected().Width, 0);
-    EXPECT_EQ(engine_.UndoHistory().Count(), before + 3); // Left, Right and Width each one step
+    EXPECT_EQ(engine_.UndoHistory().Count(), before + 1u); // one entry, one step
+    EXPECT_EQ(engine_.UndoHistory().UndoName(), "Set Torso Left Amazon2");
+    ASSERT_TRUE(engine_.Undo());
+    EXPECT_EQ(Selected().Left, 300);
+    EXPECT_EQ(Selected().Right, 400);
+    EXPECT_EQ(Selected().Width, 100);
 }
 
 TEST_F(EditingTest, RightIsNeverBelowLeft) {
@@ -284,14 +289,16 @@ TEST_F(EditingTest, ClickOrReturnToPressPointLeavesNoStep) {
     EXPECT_EQ(Selected(), before);
 }
 
-TEST_F(EditingTest, ClickAfterUndoEndsTheRedoChain) {
+TEST_F(EditingTest, ClickThatChangesNothingKeepsTheRedoChain) {
     engine_.CommitField(EditField::Left, "123");
     ASSERT_TRUE(engine_.Undo());
-    TablePart before = Selected();
+    const TablePart before = Selected();
     engine_.MouseDown(before.Right, before.Bottom, options_);
     engine_.MouseUp(before.Right, before.Bottom);
-    EXPECT_FALSE(engine_.Redo());
     EXPECT_EQ(Selected(), before);
+    EXPECT_EQ(engine_.UndoHistory().RedoName(), "Set Grid Left Amazon2");
+    ASSERT_TRUE(engine_.Redo());
+    EXPECT_EQ(Selected().Left, 123);
 }
 
 TEST_F(EditingTest, SlotEdgesStopAtTheOppositeEdgeAndAByte) {
@@ -330,17 +337,22 @@ TEST_F(EditingTest, ArrowKeysMoveAndResize) {
     EXPECT_EQ(Selected().Left, 299);
     EXPECT_EQ(Selected().Right, 299);
     EXPECT_EQ(shown[0], "299");
-    EXPECT_EQ(engine_.UndoHistory().Count(), steps + 2);
+    EXPECT_EQ(engine_.UndoHistory().Count(), steps + 1u); // one key press, one step
+    EXPECT_EQ(engine_.UndoHistory().UndoName(), "Move Amazon2 torso");
 
     EXPECT_TRUE(engine_.KeyDown(PreviewKey::Right, true, shown)); // Ctrl+Right widens
     EXPECT_EQ(Selected().Right, 300);
     EXPECT_EQ(Selected().Width, 1);
     EXPECT_EQ(shown[4], "1");
 
+    EXPECT_EQ(engine_.UndoHistory().UndoName(), "Resize Amazon2 torso");
+
+    const uint8_t height = Selected().Height;                    // not Bottom - Top
     EXPECT_TRUE(engine_.KeyDown(PreviewKey::Down, false, shown)); // Down moves down
     EXPECT_EQ(Selected().Top, 101);
     EXPECT_EQ(Selected().Bottom, 161);
-    EXPECT_EQ(shown[5], "60");
+    EXPECT_EQ(Selected().Height, height); // a move never changes a size
+    EXPECT_EQ(shown[5], std::to_string(height));
 
     EXPECT_FALSE(engine_.KeyDown(PreviewKey::Other, false, shown));
     engine_.SetGridLayer(false);
@@ -397,34 +409,36 @@ TEST_F(EditingTest, ExtremeEdgesFromAFileStayHarmless) {
     engine_.MouseDown(400, 300, options_);
     engine_.MouseMove(-5000, 9000, options_);
     engine_.MouseUp(0, 0);
+    const TablePart dragged = Selected();
     EditFields shown = engine_.PartFields();
     for (PreviewKey key : {PreviewKey::Left, PreviewKey::Up, PreviewKey::Right, PreviewKey::Down})
         for (bool ctrl : {false, true})
             engine_.KeyDown(key, ctrl, shown);
     engine_.DrawInfoBox(400, 300);
     engine_.RefreshWarnings();
-    // The keys store what the fields read, clamped to their ranges, plus or minus one.
+    // Moves off the fields' ranges do nothing; resizing brings the far edges into them.
     const TablePart& g = Selected();
-    EXPECT_TRUE(g.Left >= -801 && g.Left <= 801) << g.Left;
-    EXPECT_TRUE(g.Right >= 1 && g.Right <= 1601) << g.Right;
-    EXPECT_TRUE(g.Top >= -601 && g.Top <= 601) << g.Top;
-    EXPECT_TRUE(g.Bottom >= 1 && g.Bottom <= 1201) << g.Bottom;
+    EXPECT_EQ(g.Left, dragged.Left);
+    EXPECT_EQ(g.Top, dragged.Top);
+    EXPECT_LE(g.Right, 1600);
+    EXPECT_LE(g.Bottom, 1200);
 }
 
 TEST_F(EditingTest, EachToolRunIsOneUndoStep) {
     const InventoryTable original = engine_.Table();
-    engine_.ApplyCoverGrid({});
-    EXPECT_EQ(engine_.UndoHistory().Count(), 1);
+    engine_.ApplyCoverGrid({}); // changes nothing, so records nothing
+    EXPECT_EQ(engine_.UndoHistory().Count(), 0u);
     EXPECT_EQ(engine_.Table(), original);
 
     engine_.RefreshWarnings();
     engine_.ApplyCoverGrid(GridCoverRows(engine_.Table()));
     engine_.ApplyGridSize({0, 6}, 8, 5);
     engine_.ApplyCopyInventories(0, CopyTarget::AllResolutions, 80, 60);
-    EXPECT_EQ(engine_.UndoHistory().Count(), 4);
+    EXPECT_EQ(engine_.UndoHistory().Count(), 3u);
+    EXPECT_EQ(engine_.UndoHistory().UndoName(), "Copy inventories Amazon");
     EXPECT_EQ(engine_.Table().Rows[31].Part(PartKind::main).Width, 8);
 
-    for (int step = 0; step < 4; ++step)
+    for (int step = 0; step < 3; ++step)
         ASSERT_TRUE(engine_.Undo());
     InventoryTable checked = original; // undo recomputes the warnings
     CheckLayout(checked);

@@ -17,6 +17,13 @@
 
 namespace {
 
+// The edges a cover gives the row, or why it leaves the row alone.
+std::string CoverHint(const InventoryTable& table, int row) {
+    if (std::string note = CoverRefusalNote(table, row); !note.empty()) return note;
+    const GridCoverEdges edges = CoverEdgesOf(table, row);
+    return "Right " + std::to_string(edges.Right) + ", Bottom " + std::to_string(edges.Bottom);
+}
+
 constexpr int HalfWidth = 268;
 constexpr int ButtonsTop = 286;
 constexpr int MaxGridCount = 16;
@@ -149,15 +156,24 @@ void FixGridDialog::UpdateGridCover() {
     engine_.RefreshWarnings();
     coverRows_ = GridCoverRows(engine_.Table());
     coverList_->clear();
-    for (int row : coverRows_)
-        coverList_->addItem(CheckItem(ToQ(FileRowName(engine_.Table(), row))));
+    for (int row : coverRows_) {
+        QListWidgetItem* item = CheckItem(ToQ(FileRowName(engine_.Table(), row)));
+        item->setToolTip(ToQ(CoverHint(engine_.Table(), row)));
+        coverList_->addItem(item);
+    }
 }
 
 void FixGridDialog::FixGridCover() {
     std::vector<int> rows;
     for (int item : CheckedItems(coverList_))
         rows.push_back(coverRows_[std::size_t(item)]);
-    engine_.ApplyCoverGrid(rows);
+    const std::vector<std::string> leftAlone = engine_.ApplyCoverGrid(rows);
+    if (leftAlone.empty()) return;
+    QStringList lines;
+    for (const std::string& note : leftAlone)
+        lines.append(ToQ(note));
+    Inform("Some grids were left as they are: a grid over their cells would not be right.",
+           FromQ(lines.join(QLatin1Char('\n'))));
 }
 
 void FixGridDialog::FixGridSize() {

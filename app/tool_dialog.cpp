@@ -34,12 +34,21 @@ void ToolDialog::SetHint(QWidget* control, const char* hint) {
 }
 
 bool ToolDialog::Confirm(const std::string& text) {
+    return AskHere({PromptKind::Confirmation, "Confirmation...", text, PromptButtons::YesNo,
+                    PromptButton::No}) == PromptButton::Yes;
+}
+
+void ToolDialog::Inform(const std::string& text, const std::string& details) {
+    AskHere({PromptKind::Information, "Information", text, PromptButtons::Ok, PromptButton::Ok,
+             details});
+}
+
+PromptButton ToolDialog::AskHere(const PromptRequest& request) {
     QWidget* previous = dialogs_.Parent();
     dialogs_.SetParent(this);
-    const PromptButton answer = dialogs_.Show({PromptKind::Confirmation, "Confirmation...", text,
-                                               PromptButtons::YesNo, PromptButton::No});
+    const PromptButton answer = dialogs_.Show(request);
     dialogs_.SetParent(previous);
-    return answer == PromptButton::Yes;
+    return answer;
 }
 
 bool ToolDialog::event(QEvent* event) {

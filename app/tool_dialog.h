@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/settings/prompt.h"
+
 #include <QDialog>
 #include <string>
 
@@ -23,12 +25,16 @@ protected:
     static void SetHint(QWidget* control, const char* hint);
     // Asks the Yes/No question (No the default), centred on this dialog; true on Yes.
     bool Confirm(const std::string& text);
+    // Shows an information box with details, centred on this dialog.
+    void Inform(const std::string& text, const std::string& details);
 
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    PromptButton AskHere(const PromptRequest& request);
+
     DialogService& dialogs_;
     QStatusBar* statusBar_;
 };

@@ -42,9 +42,12 @@ int FixGrid(const QCommandLineParser& parser) {
     }
     if (parser.isSet("cover")) {
         CheckLayout(table);
-        for (int row : GridCoverRows(table))
+        for (int row : GridCoverRows(table)) {
             if (CoverGrid(table, row))
                 std::printf("covered: %s\n", FileRowName(table, row).c_str());
+            else if (std::string note = CoverRefusalNote(table, row); !note.empty())
+                std::fprintf(stderr, "%s\n", note.c_str());
+        }
     }
     return SaveTableFile(OptionText(parser, "o"), table);
 }

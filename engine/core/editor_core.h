@@ -241,7 +241,8 @@ public:
 
     // The tools, each one undo step.
     void ApplyCopyInventories(int source, CopyTarget target, int x, int y);
-    void ApplyCoverGrid(const std::vector<int>& rows);
+    // Returns a note for each row a cover would not fit (CoverRefusalNote), left as it is.
+    std::vector<std::string> ApplyCoverGrid(const std::vector<int>& rows);
     // classes: class indexes 0..6, or -1 for every class.
     void ApplyGridSize(const std::vector<int>& classes, int columns, int rows);
 

@@ -112,11 +112,15 @@ void EditorCore::ApplyCopyInventories(int source, CopyTarget target, int x, int 
     EndAction("Copy inventories " + FileRowName(table_, source));
 }
 
-void EditorCore::ApplyCoverGrid(const std::vector<int>& rows) {
+std::vector<std::string> EditorCore::ApplyCoverGrid(const std::vector<int>& rows) {
+    std::vector<std::string> leftAlone;
     BeginAction();
     for (int row : rows)
-        CoverGrid(table_, row);
+        if (!CoverGrid(table_, row))
+            if (std::string note = CoverRefusalNote(table_, row); !note.empty())
+                leftAlone.push_back(std::move(note));
     EndAction("Fix grid");
+    return leftAlone;
 }
 
 void EditorCore::ApplyGridSize(const std::vector<int>& classes, int columns, int rows) {

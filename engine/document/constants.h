@@ -6,6 +6,12 @@
 
 #include "graphics/layout_mode.h"
 
+// The game's screens: 800x600, and 640x480 for the low-resolution rows.
+constexpr int ScreenWidth = 800;
+constexpr int ScreenHeight = 600;
+constexpr int LowResWidth = 640;
+constexpr int LowResHeight = 480;
+
 // The game's rows: 0..15 are the 640x480 panels, row r + 16 the same panel at 800x600.
 constexpr int RowCount = 32;
 constexpr int ClassicRowCount = 12;

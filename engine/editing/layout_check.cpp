@@ -115,6 +115,29 @@ bool GridCovered(const InventoryTable& table, int row) {
     return w == int64_t(m.Width) * g.Width - d && h == int64_t(m.Height) * g.Height - d;
 }
 
+GridCoverEdges CoverEdgesOf(const InventoryTable& table, int row) {
+    const TablePart& m = table.Rows[row].Parts[Main];
+    const TablePart& g = table.Rows[row].Parts[Grid];
+    const int64_t d = GridCoverShrink(table, row);
+    return {int64_t(m.Width) * g.Width + g.Left - d, int64_t(m.Height) * g.Height + g.Top - d};
+}
+
+std::string GridCoverProblem(const InventoryTable& table, int row) {
+    for (const ClampedValue& clamp : table.Clamps) {
+        if (clamp.Row != row || (clamp.Part != Main && clamp.Part != Grid)) continue;
+        const std::string read = std::to_string(clamp.Read), kept = std::to_string(clamp.Kept);
+        if (clamp.Part == Grid) return "cells of " + read + " read as " + kept;
+        return read + (clamp.Height ? " rows" : " columns") + " read as " + kept;
+    }
+    const GridCoverEdges edges = CoverEdgesOf(table, row);
+    const int width = IsLowResRow(row) ? LowResWidth : ScreenWidth;
+    const int height = IsLowResRow(row) ? LowResHeight : ScreenHeight;
+    if (edges.Right <= width && edges.Bottom <= height) return {};
+    return "a grid over its cells would end at " + std::to_string(edges.Right) + "," +
+           std::to_string(edges.Bottom) + ", outside the " + std::to_string(width) + "x" +
+           std::to_string(height) + " screen";
+}
+
 void ClearWarnings(InventoryTable& table) {
     table.GridSizes.fill({0, 0});
     table.RowWarned.fill(false);

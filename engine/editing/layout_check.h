@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/document/inventory_table.h"
@@ -54,6 +55,17 @@ int GridCoverShrink(const InventoryTable& table, int row);
 
 // Whether the grid rectangle of a row matches its cells under the row's rule.
 bool GridCovered(const InventoryTable& table, int row);
+
+// The right and bottom edges that make the grid cover its cells by GridCovered's rule.
+struct GridCoverEdges {
+    int64_t Right = 0;
+    int64_t Bottom = 0;
+};
+GridCoverEdges CoverEdgesOf(const InventoryTable& table, int row);
+
+// Why a repair must not give the row those edges, or empty: they would end outside the game's
+// screen at the row's resolution, or the cells come from a size the reader had to clamp.
+std::string GridCoverProblem(const InventoryTable& table, int row);
 
 void ClearWarnings(InventoryTable& table);
 

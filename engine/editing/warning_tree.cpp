@@ -45,12 +45,23 @@ WarningNode OverlapsNode(const TableRow& row, int r, int& count) {
     return node;
 }
 
+// Names the edges that would cover the cells, or why a repair must leave the row alone.
+std::string GridCoverExplanation(const InventoryTable& table, int r) {
+    std::string text = "The \"grid\" rectangle is not columns x cell width by rows x cell "
+                       "height, so items sit off the drawn cells. ";
+    if (std::string problem = GridCoverProblem(table, r); !problem.empty())
+        return text + "Fix grid leaves it as it is: " + problem + ".";
+    const GridCoverEdges edges = CoverEdgesOf(table, r);
+    return text + "To cover them, set its Right to " + std::to_string(edges.Right) +
+           " and its Bottom to " + std::to_string(edges.Bottom) + " (Fix grid... does).";
+}
+
 WarningNode RowNode(const InventoryTable& table, int r, int& count) {
     const TableRow& row = table.Rows[r];
     WarningNode node = Line(std::string(RowName(r)), -r - 10, 0,
                             "This panel has the problems listed below it. Double click a line "
                             "to show the panel.");
-    auto add = [&](WarningBit bit, std::string text, const char* explanation) {
+    auto add = [&](WarningBit bit, std::string text, const std::string& explanation) {
         if (!HasWarning(row, bit)) return;
         node.Children.push_back(Line(std::move(text), r, 0, explanation));
         ++count;
@@ -64,9 +75,7 @@ WarningNode RowNode(const InventoryTable& table, int r, int& count) {
     add(WarningBit::Unclickable, "Unclickable area.",
         "A part lies outside the panel's \"main\" rectangle, where the game cannot click it. "
         "Move it inside.");
-    add(WarningBit::GridNotCovered, "Grid not covered.",
-        "The \"grid\" rectangle is not columns x cell width by rows x cell height, so items "
-        "sit off the drawn cells. Fit the rectangle to the cells.");
+    add(WarningBit::GridNotCovered, "Grid not covered.", GridCoverExplanation(table, r));
     if (HasWarning(row, WarningBit::Overlaps)) node.Children.push_back(OverlapsNode(row, r, count));
     return node;
 }

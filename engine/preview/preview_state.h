@@ -8,15 +8,12 @@
 #include <set>
 #include <string>
 
+#include "engine/document/constants.h"
 #include "engine/preview/page.h"
 #include "graphics/bitmap32.h"
 #include "graphics/painted_area.h"
 #include "graphics/palette.h"
 
-constexpr int ScreenWidth = 800;
-constexpr int ScreenHeight = 600;
-constexpr int LowResWidth = 640;
-constexpr int LowResHeight = 480;
 // Pixels no sprite painted since the last clear: the background shows through them.
 constexpr uint32_t PanelKeyColor = 0xFF000000;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/document/row_names.h"
 #include "engine/document/saturate.h"
 #include "engine/editing/layout_check.h"
 
@@ -41,14 +42,20 @@ std::vector<int> GridCoverRows(const InventoryTable& table) {
 bool CoverGrid(InventoryTable& table, int row) {
     if (!HasRow(table, row)) return false;
     TableRow& r = table.Rows[size_t(row)];
-    if (!HasWarning(r, WarningBit::GridNotCovered)) return false;
+    if (!HasWarning(r, WarningBit::GridNotCovered) || !GridCoverProblem(table, row).empty())
+        return false;
     RemoveWarning(r, WarningBit::GridNotCovered);
-    const TablePart& m = r.Part(PartKind::main);
+    const GridCoverEdges edges = CoverEdgesOf(table, row);
     TablePart& g = r.Part(PartKind::grid);
-    int d = GridCoverShrink(table, row);
-    g.Right = SaturateToInt32(int64_t(m.Width) * g.Width + g.Left - d);
-    g.Bottom = SaturateToInt32(int64_t(m.Height) * g.Height + g.Top - d);
+    g.Right = SaturateToInt32(edges.Right);
+    g.Bottom = SaturateToInt32(edges.Bottom);
     return true;
+}
+
+std::string CoverRefusalNote(const InventoryTable& table, int row) {
+    const std::string problem = GridCoverProblem(table, row);
+    if (problem.empty()) return {};
+    return FileRowName(table, row) + ": " + problem + "; left as it is";
 }
 
 void SetClassGridSize(InventoryTable& table, int k, int columns, int rows) {

@@ -12,8 +12,13 @@ std::vector<int> GridCoverRows(const InventoryTable& table);
 std::vector<std::string> ClassNames(const InventoryTable& table);
 
 // Fits the grid rectangle of a row with "Grid not covered." to its cells, by the rule the
-// layout check tests the row with, and clears that warning. Returns whether it changed.
+// layout check tests the row with, and clears that warning. Leaves a row alone whose
+// GridCoverProblem is not empty. Returns whether it changed.
 bool CoverGrid(InventoryTable& table, int row);
+
+// "Bank Page2: cells of 446 read as 255; left as it is" for a row CoverGrid leaves alone,
+// empty for one it can fit.
+std::string CoverRefusalNote(const InventoryTable& table, int row);
 
 // Sets the grid column and row counts of class k (0..7) in every row the table has of it,
 // or of every class the table has for k = -1, and clears their "Invalid grid size"

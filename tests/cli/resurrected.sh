@@ -47,11 +47,16 @@ druid=$(grep -P '^Druid\t' "$WORK/copied.txt" | cut -f 2-)
 run table copy "$WORK/d2r.txt" -o "$WORK/out.txt" --from "Guild Vault Page 1" --to other-resolution
 [ "$rc" -eq 2 ] && [[ $err == *"has no row 'Guild Vault Page 1'"* ]] || fail "absent row: $rc $err"
 
-run table fix-grid "$WORK/d2r.txt" -o "$WORK/fixed.txt" --size 16x8 --cover
+run table fix-grid "$WORK/d2r.txt" -o "$WORK/fixed.txt" --size 10x4 --cover
 [ "$rc" -eq 0 ] || fail "fix-grid: exit $rc ($err)"
 [[ $out == *"covered: warlock"* ]] || fail "warlock not covered: $out"
-[ "$(grep -P '^Warlock2\t' "$WORK/fixed.txt" | cut -f 6,7)" = "$(printf '16\t8')" ] ||
+[ "$(grep -P '^Warlock2\t' "$WORK/fixed.txt" | cut -f 6,7)" = "$(printf '10\t4')" ] ||
     fail "Warlock2 grid size"
+# Sixteen columns of 29 would run past the screen: the row is named and left alone.
+run table fix-grid "$WORK/d2r.txt" -o "$WORK/fixed.txt" --size 16x8 --cover
+[ "$rc" -eq 0 ] || fail "fix-grid 16x8: exit $rc ($err)"
+[[ $err == *"Warlock2: a grid over its cells would end at "*"outside the 800x600 screen; left as it is"* ]] ||
+    fail "Warlock2 not reported: $err"
 
 run render --table "$WORK/d2r.txt" --row warlock2 --layers panel -o "$WORK/warlock.png"
 [ "$rc" -eq 0 ] || fail "render --row warlock2: exit $rc ($err)"

@@ -190,9 +190,15 @@ TEST(ResurrectedTable, FixesSetTheWarlockWithTheOtherClasses) {
     for (int row : {WarlockRow, Warlock2Row, Amazon, Druid})
         EXPECT_EQ(table.Rows[row].Parts[Main].Width, 16) << row;
     CheckLayout(table);
+    // Sixteen cells of 29 from the Warlock's grid would run past the 800x600 screen.
+    EXPECT_FALSE(CoverGrid(table, Warlock2Row));
+    EXPECT_NE(CoverRefusalNote(table, Warlock2Row).find("outside the 800x600 screen"),
+              std::string::npos);
+    SetClassGridSize(table, -1, 10, 4);
+    CheckLayout(table);
     ASSERT_TRUE(CoverGrid(table, Warlock2Row));
     EXPECT_EQ(table.Rows[Warlock2Row].Parts[Grid].Right,
-              table.Rows[Warlock2Row].Parts[Grid].Left + 16 * 29 - 1);
+              table.Rows[Warlock2Row].Parts[Grid].Left + 10 * 29 - 1);
     EXPECT_FALSE(CoverGrid(table, GuildVault));
     EXPECT_EQ(ClassNames(ReadText(Text(ResurrectedLines(false)))).size(), 7u);
 }

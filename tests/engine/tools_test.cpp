@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "editing_tables.h"
+#include "engine/editing/warning_tree.h"
+#include "table_text.h"
 
 namespace {
 
@@ -123,6 +125,55 @@ TEST(CoverGrid, OnlyRowsWithTheWarning) {
     EXPECT_FALSE(CoverGrid(table, 20)); // beyond a classic table
     EXPECT_FALSE(CoverGrid(table, -1));
     EXPECT_EQ(table, before);
+}
+
+// A grid repair never writes a grid off the screen or from cells the reader clamped.
+TEST(CoverGrid, LeavesRowsItCannotFitAndSaysWhy) {
+    std::vector<std::string> lines = ExpansionRowLines(RowCount);
+    auto setCell = [&](int row, int cell, const char* value) {
+        std::vector<std::string> cells = SplitTabs(lines[size_t(row) + 1]);
+        cells[size_t(cell)] = value;
+        lines[size_t(row) + 1] = JoinTabs(cells);
+    };
+    const int bankPage2 = 24, gridWidthCell = 11, mainWidthCell = 5;
+    setCell(bankPage2, gridWidthCell, "446");
+    setCell(Amazon2, mainWidthCell, "16");
+    InventoryTable table = ReadText(JoinLines(lines, "\r\n"));
+    CheckLayout(table);
+    const InventoryTable before = table;
+    EXPECT_FALSE(CoverGrid(table, bankPage2));
+    EXPECT_FALSE(CoverGrid(table, Amazon2));
+    EXPECT_EQ(table.Rows, before.Rows);
+    EXPECT_EQ(CoverRefusalNote(table, bankPage2),
+              "Bank Page2: cells of 446 read as 255; left as it is");
+    EXPECT_EQ(CoverRefusalNote(table, Amazon2), "Amazon2: a grid over its cells would end at "
+                                                "882,430, outside the 800x600 screen; left as "
+                                                "it is");
+    EXPECT_EQ(CoverRefusalNote(table, Amazon), "");
+}
+
+TEST(CoverGrid, TheWarningNamesTheEdgesThatCoverOrWhyNot) {
+    std::vector<std::string> lines = ExpansionRowLines(RowCount);
+    std::vector<std::string> cells = SplitTabs(lines[25]);
+    cells[11] = "446";
+    lines[25] = JoinTabs(cells);
+    InventoryTable table = ReadText(JoinLines(lines, "\r\n"));
+    CheckLayout(table);
+    auto explanation = [&](std::string_view row) {
+        for (const WarningNode& node : FillWarningTree(table).Nodes)
+            if (node.Text == row)
+                for (const WarningNode& line : node.Children)
+                    if (line.Text == "Grid not covered.") return line.Explanation;
+        return std::string("no such line");
+    };
+    EXPECT_NE(explanation("Amazon").find("set its Right to 628 and its Bottom to 370"),
+              std::string::npos)
+        << explanation("Amazon");
+    EXPECT_NE(explanation("Bank Page2")
+                  .find("Fix grid leaves it as it is: cells of 446 read "
+                        "as 255."),
+              std::string::npos)
+        << explanation("Bank Page2");
 }
 
 TEST(SetClassGridSize, AllClassesBothResolutions) {

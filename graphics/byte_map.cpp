@@ -22,20 +22,32 @@ void PlacedFrame::MakeEmpty() {
     decoded_.Codes = nullptr;
 }
 
-void PlacedFrame::LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t origin) {
+std::string PlacedFrame::LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t origin) {
     Origin = origin;
+    const std::string frame = "frame " + std::to_string(k);
+    auto fail = [this](std::string why) {
+        MakeEmpty();
+        return why;
+    };
+    if (stream.empty()) return fail("the file is empty");
+    if (U32At(stream, 0) != 6) return fail("not a DC6 file (no version 6 header)");
     uint64_t frames = uint64_t(U32At(stream, 16)) * U32At(stream, 20);
+    if (k < 0 || uint64_t(k) >= frames)
+        return fail(frame + " is missing: the file has " + std::to_string(frames));
     // A frame whose pointer lies past the end of the file is not there, however many frames
     // the header declares.
     uint64_t pointerEnd = DC6_HeaderSize + 4 * (uint64_t(k) + 1);
-    if (U32At(stream, 0) != 6 || k < 0 || uint64_t(k) >= frames || pointerEnd > stream.size())
-        return MakeEmpty();
+    if (pointerEnd > stream.size()) return fail("the file ends before " + frame);
     uint64_t header = U32At(stream, 24 + 4 * uint64_t(k));
+    if (header + DC6_FrameHeaderSize > stream.size())
+        return fail(frame + " lies past the end of the file");
     Width = int32_t(U32At(stream, header + 4));
     Height = int32_t(U32At(stream, header + 8));
     FrameOffset = {int32_t(U32At(stream, header + 12)), int32_t(U32At(stream, header + 16))};
     uint32_t length = U32At(stream, header + 28);
-    if (length == 0 || length > MaxLength) return MakeEmpty();
+    if (length == 0) return fail(frame + " has no data");
+    if (length > MaxLength)
+        return fail(frame + " declares " + std::to_string(length) + " bytes, more than any frame");
     // Only the bytes the file has are kept. Missing bytes would read as 0, and zeros paint
     // nothing except as the tail of a run the file cut short, so a run's worth of them
     // (plus the last byte, which is never a code) paints exactly what the whole length would.
@@ -47,6 +59,10 @@ void PlacedFrame::LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t 
     Data.assign(from, from + present);
     Data.resize(std::size_t(present + padding), 0);
     decoded_.Codes = nullptr;
+    if (present < length)
+        return frame + " is cut short: " + std::to_string(present) + " of " +
+               std::to_string(length) + " bytes";
+    return {};
 }
 
 void PlacedFrame::LoadFrameFromFile(const std::string& fileName, int32_t k, uint8_t origin) {

@@ -31,8 +31,10 @@ public:
     PlacedFrame(Bitmap32* target, const Palette& palette, PaintedArea* painted = nullptr)
         : Target(target), Colors(&palette), Painted(painted) {}
 
-    // Reads frame k of a DC6 image; the map becomes empty when the frame is not found.
-    void LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t origin);
+    // Reads frame k of a DC6 image; the map becomes empty when the frame is not found. Says
+    // what is wrong with the frame (missing, cut short), empty when it is whole; a frame cut
+    // short keeps what the file has.
+    std::string LoadFrame(std::span<const uint8_t> stream, int32_t k, uint8_t origin);
     void LoadFrameFromFile(const std::string& fileName, int32_t k, uint8_t origin);
 
     // An eight-number list, x and y for each mode in order; does not repaint.

@@ -13,12 +13,25 @@ namespace {
 // Far more than any DC6 file a layout names; a larger file is refused rather than read.
 constexpr std::size_t MaxSpriteFileBytes = 64 * 1024 * 1024;
 
-// The file's bytes; one that cannot be read is noted with the reason and paints nothing.
+// A file that cannot be read or holds a damaged frame is counted with the reason, not as
+// read: it paints nothing, or less than it should.
+void NoteUnreadable(PageHost& host, const std::string& path, const std::string& reason) {
+    GraphicsOrigins& origins = host.LoadOrigins();
+    origins.FromFiles.erase(path);
+    origins.Unreadable.try_emplace(path, reason);
+}
+
 std::vector<uint8_t> ReadSpriteFile(PageHost& host, const std::string& path) {
     FileReadResult read = ReadFileOrReason(path, MaxSpriteFileBytes);
     if (read.Bytes) return std::move(*read.Bytes);
-    host.LoadOrigins().Unreadable[path] = read.Reason;
+    NoteUnreadable(host, path, read.Reason);
     return {};
+}
+
+void LoadFrameOf(PageHost& host, const SpriteSource& source, PlacedFrame& sprite, int frame,
+                 uint8_t origin) {
+    const std::string fault = sprite.LoadFrame(source.Bytes(), frame, origin);
+    if (!fault.empty() && !source.Path.empty()) NoteUnreadable(host, source.Path, fault);
 }
 
 std::optional<std::string> ConfiguredFile(PageHost& host, std::string_view section,
@@ -46,8 +59,9 @@ SpriteSource ChooseSpriteSource(PageHost& host, std::string_view section, std::s
     if (!file) file = WorkingDirFile(host, gameFile);
     if (file) {
         source.Path = *file;
+        if (!host.LoadOrigins().Unreadable.contains(*file))
+            host.LoadOrigins().FromFiles.insert(*file);
         source.FileBytes = ReadSpriteFile(host, *file);
-        host.LoadOrigins().FromFiles.insert(*file);
     } else {
         source.BuiltInBytes = ResourceBytes(builtIn);
         host.LoadOrigins().BuiltIn.insert(std::string(builtIn));
@@ -65,7 +79,7 @@ void LoadSpriteFrames(PageHost& host, std::span<PlacedFrame> sprites, std::strin
     SpriteSource source = ChooseSpriteSource(host, section, fileKey, gameFile, builtIn);
     int last = std::min({lastIndex, MaxOrigins - 1, int(sprites.size()) - 1});
     for (int k = 0; k <= last; ++k) {
-        sprites[k].LoadFrame(source.Bytes(), firstFrame + k, origins[k]);
+        LoadFrameOf(host, source, sprites[k], firstFrame + k, origins[k]);
         sprites[k].Colors = ColorsFor(host, source);
         std::string key = std::string(positionPrefix) + std::to_string(k);
         sprites[k].SetPlacement(host.ReadSettingString(sectionName, key, ""), toOffsets);
@@ -81,7 +95,7 @@ void LoadSprite(PageHost& host, PlacedFrame& sprite, std::string_view section, b
         ParseOrigins(host.ReadSettingString(sectionName, std::string(originKey), ""));
     SpriteSource source = ChooseSpriteSource(host, section, fileKey, gameFile, builtIn);
     int originIndex = firstOriginOnly ? 0 : std::clamp(frame, 0, MaxOrigins - 1);
-    sprite.LoadFrame(source.Bytes(), frame, origins[originIndex]);
+    LoadFrameOf(host, source, sprite, frame, origins[originIndex]);
     sprite.Colors = ColorsFor(host, source);
     sprite.SetPlacement(host.ReadSettingString(sectionName, std::string(positionKey), ""),
                         toOffsets);

@@ -4,6 +4,7 @@
 
 #include "app/quick_configuration.h"
 #include "app/recent_menu_item.h"
+#include "engine/settings/resources.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -264,7 +265,9 @@ void RecentTest::aWorkingDirectoryInAGameTreeOffersItsPalette() {
 
 void RecentTest::modArtInTheBuiltInPaletteIsNotedInTheStatusBar() {
     TestHome home;
-    WriteNested(home, QStringLiteral("gfx/invchar6.dc6"), QByteArray("not really a sprite"));
+    const std::span<const uint8_t> panel = ResourceBytes("InvE.dc6");
+    WriteNested(home, QStringLiteral("gfx/invchar6.dc6"),
+                QByteArray(reinterpret_cast<const char*>(panel.data()), qsizetype(panel.size())));
     home.WriteFile(QStringLiteral("pal.dat"), QByteArray(768, '\0'));
     for (const QByteArray palette : {QByteArray(), QByteArray("pal.dat")}) {
         home.WriteOptions(

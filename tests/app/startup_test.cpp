@@ -7,6 +7,7 @@
 #include "app/check_list.h"
 #include "app/preview_widget.h"
 #include "app/toolbox.h"
+#include "engine/settings/resources.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -288,7 +289,9 @@ void StartupTest::graphicsAreCountedAndAMissingWorkingDirIsToldOnce() {
     started.Window->Actions().Reload->trigger();
     QCOMPARE(workingDirBoxes(), 1);
     QVERIFY(QDir(home.Path()).mkpath(QStringLiteral("gone")));
-    home.WriteFile(QStringLiteral("gone/800BorderFrame.dc6"), "not much of a sprite");
+    const std::span<const uint8_t> border = ResourceBytes("Border.dc6");
+    const QByteArray sprite(reinterpret_cast<const char*>(border.data()), qsizetype(border.size()));
+    home.WriteFile(QStringLiteral("gone/800BorderFrame.dc6"), sprite);
     started.Dialogs.Answers = {PromptButton::No};
     started.Window->Actions().Reload->trigger();
     QCOMPARE(workingDirBoxes(), 1);
@@ -307,6 +310,19 @@ void StartupTest::graphicsAreCountedAndAMissingWorkingDirIsToldOnce() {
              qPrintable(started.Window->GraphicsOriginsLabel()->text()));
     QCOMPARE(started.Window->GraphicsOriginsLabel()->toolTip(),
              failing + QStringLiteral(": Input/output error"));
+
+    // A sprite cut short paints less than it should: unreadable with its fault, not read.
+    home.WriteFile(QStringLiteral("gone/800BorderFrame.dc6"), sprite.left(sprite.size() - 100));
+    started.Dialogs.Answers = {PromptButton::No};
+    started.Window->Actions().Reload->trigger();
+    shown = QRegularExpression(QStringLiteral("^Graphics: (\\d+) from files, \\d+ built-in, 2 "
+                                              "unreadable$"))
+                .match(started.Window->GraphicsOriginsLabel()->text());
+    QVERIFY2(shown.hasMatch(), qPrintable(started.Window->GraphicsOriginsLabel()->text()));
+    QCOMPARE(shown.captured(1).toInt(), 0);
+    QVERIFY2(started.Window->GraphicsOriginsLabel()->toolTip().contains(
+                 QStringLiteral("800BorderFrame.dc6: frame 9 is cut short")),
+             qPrintable(started.Window->GraphicsOriginsLabel()->toolTip()));
 }
 
 QTEST_MAIN(StartupTest)

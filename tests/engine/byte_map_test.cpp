@@ -71,14 +71,21 @@ TEST_F(ByteMapTest, MissingFramesLeaveTheMapEmpty) {
     auto huge = good;
     PokeLE(huge, 28 + 28, PlacedFrame::MaxLength + 1);
     huge.resize(huge.size() + PlacedFrame::MaxLength); // the data is there
+    auto headerOnly = good;
+    headerOnly.resize(30);
     struct Case {
         const std::vector<uint8_t>* bytes;
         int32_t k;
+        const char* fault;
     };
-    for (Case c : {Case{&badVersion, 0}, Case{&good, 1}, Case{&good, -1}, Case{&huge, 0}}) {
-        map.LoadFrame(good, 0, 0);
+    for (Case c : {Case{&badVersion, 0, "not a DC6 file (no version 6 header)"},
+                   Case{&good, 1, "frame 1 is missing: the file has 1"},
+                   Case{&good, -1, "frame -1 is missing: the file has 1"},
+                   Case{&huge, 0, "frame 0 declares 3145729 bytes, more than any frame"},
+                   Case{&headerOnly, 0, "frame 0 lies past the end of the file"}}) {
+        EXPECT_EQ(map.LoadFrame(good, 0, 0), "");
         ASSERT_FALSE(map.IsEmpty());
-        map.LoadFrame(*c.bytes, c.k, 1);
+        EXPECT_EQ(map.LoadFrame(*c.bytes, c.k, 1), c.fault);
         EXPECT_TRUE(map.IsEmpty()) << c.k;
         EXPECT_EQ(map.Data, std::vector<uint8_t>{0});
         EXPECT_EQ(map.Origin, 1);
@@ -270,9 +277,10 @@ TEST_F(ByteMapTest, TinyFileDeclaringAHugeFrameKeepsOnlyItsBytes) {
         whole.resize(24 + 4 + 32 + declared, 0);
         whole.resize(whole.size() + 3, 0xEE);
         PlacedFrame full(nullptr, palette);
-        full.LoadFrame(whole, 0, 0);
-        map.LoadFrame(tiny, 0, 0);
         SCOPED_TRACE(coded.size());
+        EXPECT_EQ(full.LoadFrame(whole, 0, 0), "");
+        EXPECT_EQ(map.LoadFrame(tiny, 0, 0),
+                  "frame 0 is cut short: " + std::to_string(coded.size()) + " of 3000000 bytes");
         EXPECT_LE(map.Data.size(), tiny.size() + PlacedFrame::MaxRunPadding);
         EXPECT_EQ(full.Data.size(), declared);
         Bitmap32 fromTiny(16, 16, Background), fromWhole(16, 16, Background);

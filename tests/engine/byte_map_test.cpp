@@ -278,9 +278,11 @@ TEST_F(ByteMapTest, TinyFileDeclaringAHugeFrameKeepsOnlyItsBytes) {
         whole.resize(whole.size() + 3, 0xEE);
         PlacedFrame full(nullptr, palette);
         SCOPED_TRACE(coded.size());
+        // The file's three closing bytes count as present frame bytes.
         EXPECT_EQ(full.LoadFrame(whole, 0, 0), "");
         EXPECT_EQ(map.LoadFrame(tiny, 0, 0),
-                  "frame 0 is cut short: " + std::to_string(coded.size()) + " of 3000000 bytes");
+                  "frame 0 is cut short: " + std::to_string(coded.size() + 3) +
+                      " of 3000000 bytes");
         EXPECT_LE(map.Data.size(), tiny.size() + PlacedFrame::MaxRunPadding);
         EXPECT_EQ(full.Data.size(), declared);
         Bitmap32 fromTiny(16, 16, Background), fromWhole(16, 16, Background);

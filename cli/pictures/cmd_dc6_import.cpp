@@ -1,12 +1,12 @@
 #include "cli/common/command_line.h"
 #include "cli/pictures/cli_palette.h"
 #include "cli/pictures/picture_commands.h"
+#include "engine/document/parse.h"
 #include "graphics/dc6_decoder.h"
-#include "graphics/point.h"
 #include "qtglue/picture_file.h"
 
-#include <charconv>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -15,18 +15,6 @@ std::optional<PaletteMode> ParseMode(const std::string& text) {
     if (text == "act-safe") return PaletteMode::ActSafe;
     if (text == "palette-safe") return PaletteMode::PaletteSafe;
     return std::nullopt;
-}
-
-std::optional<Point> ParseOffset(const std::string& text) {
-    auto comma = text.find(',');
-    if (comma == std::string::npos) return std::nullopt;
-    Point p;
-    auto x = std::from_chars(text.data(), text.data() + comma, p.X);
-    auto y = std::from_chars(text.data() + comma + 1, text.data() + text.size(), p.Y);
-    if (x.ec != std::errc() || x.ptr != text.data() + comma || y.ec != std::errc() ||
-        y.ptr != text.data() + text.size())
-        return std::nullopt;
-    return p;
 }
 
 // One frame from a picture: alpha below 128 is index 0 (transparent), every other pixel
@@ -52,8 +40,8 @@ int Import(const QCommandLineParser& parser) {
     const CliCommand& self = Dc6ImportCommand();
     auto mode = ParseMode(parser.isSet("mode") ? OptionText(parser, "mode") : "act-safe");
     if (!mode) return UsageError(self, "unknown --mode '" + parser.value("mode") + "'");
-    std::optional<Point> offset = Point{};
-    if (parser.isSet("offset")) offset = ParseOffset(OptionText(parser, "offset"));
+    std::optional<std::pair<int32_t, int32_t>> offset = std::pair{0, 0};
+    if (parser.isSet("offset")) offset = StrictToIntPair(OptionText(parser, "offset"));
     if (!offset) return UsageError(self, "--offset takes X,Y, e.g. --offset -10,40");
     Palette palette;
     if (int code = LoadCliPalette(OptionText(parser, "palette"), palette)) return code;
@@ -66,8 +54,8 @@ int Import(const QCommandLineParser& parser) {
             return code;
         int32_t at = int32_t(sprite.FramesPerDirection());
         sprite.InsertFrames(map, at, 1);
-        sprite.FrameHeader(0, at)->OffsetX = offset->X;
-        sprite.FrameHeader(0, at)->OffsetY = offset->Y;
+        sprite.FrameHeader(0, at)->OffsetX = offset->first;
+        sprite.FrameHeader(0, at)->OffsetY = offset->second;
     }
     try {
         sprite.SaveToFile(OptionText(parser, "o"), false);

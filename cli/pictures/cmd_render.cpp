@@ -1,7 +1,7 @@
 #include <QDir>
 
 #include <cstdio>
-#include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "cli/common/table_files.h"
 #include "cli/pictures/picture_commands.h"
 #include "engine/core/editor_core.h"
+#include "engine/document/parse.h"
 #include "engine/document/row_names.h"
 #include "engine/editing/selection.h"
 #include "qtglue/bitmap_image.h"
@@ -46,24 +47,6 @@ std::vector<std::string> SplitCommas(const std::string& text) {
         if (comma == std::string::npos) return items;
         start = comma + 1;
     }
-}
-
-std::optional<int> ParseWhole(const std::string& text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    size_t i = text[0] == '-' ? 1 : 0;
-    if (i == text.size()) return std::nullopt;
-    for (size_t k = i; k < text.size(); ++k)
-        if (text[k] < '0' || text[k] > '9') return std::nullopt;
-    return std::atoi(text.c_str());
-}
-
-std::optional<std::pair<int, int>> ParseClick(const std::string& text) {
-    auto parts = SplitCommas(text);
-    if (parts.size() != 2) return std::nullopt;
-    auto x = ParseWhole(parts[0]);
-    auto y = ParseWhole(parts[1]);
-    if (!x || !y) return std::nullopt;
-    return std::pair{*x, *y};
 }
 
 // The layer switches by name; further layers (the grid) join this list.
@@ -112,7 +95,7 @@ bool ApplyOrb(EditorCore& main, const std::vector<std::string>& items) {
             poisoned = true;
         else if (item == "unused")
             unused = true;
-        else if (auto n = ParseWhole(item); n && *n >= 0 && !level)
+        else if (auto n = StrictToIntIn(item, 0, std::numeric_limits<int32_t>::max()); n && !level)
             level = n;
         else if (!item.empty())
             return false;
@@ -148,7 +131,7 @@ QString ReadRequest(const QCommandLineParser& parser, RenderRequest& request) {
     if (parser.isSet("options")) request.Options = SplitCommas(OptionText(parser, "options"));
     if (parser.isSet("orb")) request.Orb = SplitCommas(OptionText(parser, "orb"));
     for (const QString& text : parser.values("click")) {
-        auto click = ParseClick(text.toStdString());
+        auto click = StrictToIntPair(text.toStdString());
         if (!click) return "--click takes X,Y, e.g. --click 420,450";
         request.Clicks.push_back(*click);
     }

@@ -44,6 +44,12 @@ for f in 0 1; do
     cmp -s "$WORK/a/two_frames_d0_f$f.png" "$WORK/b/re_d0_f$f.png" || fail "round trip frame $f"
 done
 
+# Offsets follow the strict number rule: a sign and spaces before a number are allowed.
+run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/offsets.dc6" --offset " +12,-3"
+[ "$rc" -eq 0 ] || fail "import --offset ' +12,-3': exit $rc ($err)"
+run dc6 info "$WORK/offsets.dc6" --json
+expect_in "$out" '"offsetX":12,"offsetY":-3' "offsets by the strict rule"
+
 # The compiled-in border sprite round trips too.
 run resources extract BORDER.DC6 -o "$WORK/border.dc6"
 if [ "$rc" -eq 0 ]; then
@@ -93,8 +99,11 @@ expect_in "$err" "missing.png" "missing picture message"
 [ -e "$WORK/out.dc6" ] && fail "output written after a failed import"
 run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/out.dc6" --mode everything
 [ "$rc" -eq 2 ] || fail "bad mode: exit $rc"
-run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/out.dc6" --offset 3
-[ "$rc" -eq 2 ] || fail "bad offset: exit $rc"
+for offset in 3 1, ,1 99999999999,1 a,b 1,2,3; do
+    run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/out.dc6" --offset "$offset"
+    [ "$rc" -eq 2 ] || fail "bad offset $offset: exit $rc"
+    expect_in "$err" "--offset takes X,Y" "bad offset $offset message"
+done
 run dc6 export "$SPRITE" -o "$WORK/e" --palette "$WORK/none.pal"
 [ "$rc" -ne 0 ] || fail "missing palette accepted"
 run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/no/such/dir/out.dc6"

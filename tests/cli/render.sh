@@ -47,6 +47,8 @@ cmp -s "$WORK/amazon800.png" "$WORK/orb.png" && fail "the orb state changed noth
 # Argument errors and an unwritable output: exit 2 with a message.
 for args in "-o $WORK/x.png" "--row 32 -o $WORK/x.png" "--row 1 --mode 700e -o $WORK/x.png" \
             "--row 1 --layers panel,sky -o $WORK/x.png" "--row 1 --click 1 -o $WORK/x.png" \
+            "--row 1 --click 1, -o $WORK/x.png" "--row 1 --click 99999999999,1 -o $WORK/x.png" \
+            "--row 1 --click a,b -o $WORK/x.png" "--row 1 --orb -1 -o $WORK/x.png" \
             "--row 1 --options hide-all -o $WORK/x.png" "--row 1"; do
     # shellcheck disable=SC2086
     render $args

@@ -2,6 +2,7 @@
 #include "cli/common/sprite_file.h"
 #include "cli/pictures/cli_palette.h"
 #include "cli/pictures/gui_application.h"
+#include "cli/pictures/palette_mode_option.h"
 #include "cli/pictures/picture_commands.h"
 #include "engine/border/border_import.h"
 #include "engine/border/border_sprite.h"
@@ -25,13 +26,6 @@ std::string OneLine(std::string text) {
     return text;
 }
 
-std::optional<PaletteMode> PaletteModeOf(const QString& name) {
-    if (name == "non-safe") return PaletteMode::NonSafe;
-    if (name == "act-safe") return PaletteMode::ActSafe;
-    if (name == "palette-safe") return PaletteMode::PaletteSafe;
-    return std::nullopt;
-}
-
 int WriteExport(const std::string& path, const Bitmap32& border) {
     QtTextHook text(BorderTextFont());
     const std::string problem = WriteBitmapPicture(path, MakeExportPicture(border, &text));
@@ -41,10 +35,8 @@ int WriteExport(const std::string& path, const Bitmap32& border) {
 // Import, then Save DC6.
 int Build(const QCommandLineParser& parser) {
     const std::string in = ArgumentText(parser, 0);
-    const QString modeName =
-        parser.isSet("palette-mode") ? parser.value("palette-mode") : "act-safe";
-    const auto mode = PaletteModeOf(modeName);
-    if (!mode) return UsageError(BorderBuildCommand(), "unknown palette mode '" + modeName + "'");
+    PaletteMode mode;
+    if (int code = ReadPaletteMode(BorderBuildCommand(), parser, mode)) return code;
     Palette palette;
     if (int code = LoadCliPalette(OptionText(parser, "palette"), palette)) return code;
     const PictureRead read = ReadPictureFile(in);
@@ -53,7 +45,7 @@ int Build(const QCommandLineParser& parser) {
     BitmapOfImage(read.Picture, loaded);
     const std::string refusal = BorderSizeRefusal(loaded.Width(), loaded.Height());
     if (!refusal.empty()) return CliFail(in, OneLine(refusal), ExitRefused);
-    ColorMatcher matcher(palette, *mode);
+    ColorMatcher matcher(palette, mode);
     const Bitmap32 border =
         ImportBorderPicture(loaded, parser.isSet("convert") ? &matcher : nullptr);
     try {
@@ -127,13 +119,10 @@ const CliCommand& BorderBuildCommand() {
         .Synopsis = "IN.(bmp|png) -o OUT.dc6 [--palette FILE] "
                     "[--palette-mode non-safe|act-safe|palette-safe] [--convert]",
         .Summary = "Makes the ten-frame screen border sprite from an 820x620 or 800x600 picture.",
-        .Options = {OutputOption("OUT.dc6", "the sprite to write"), PaletteOption(),
-                    QCommandLineOption("palette-mode",
-                                       "the palette colours used: all, the first 225 (default) "
-                                       "or the first 33",
-                                       "non-safe|act-safe|palette-safe"),
-                    QCommandLineOption("convert", "matches colours on import, so pixels that "
-                                                  "match black become transparent")},
+        .Options = WithPaletteModeOptions(
+            {OutputOption("OUT.dc6", "the sprite to write"), PaletteOption(),
+             QCommandLineOption("convert", "matches colours on import, so pixels that match "
+                                           "black become transparent")}),
         .MinArguments = 1,
         .MaxArguments = 1,
         .Required = {"o"},

@@ -1,5 +1,6 @@
 #include "cli/common/command_line.h"
 #include "cli/pictures/cli_palette.h"
+#include "cli/pictures/palette_mode_option.h"
 #include "cli/pictures/picture_commands.h"
 #include "engine/document/parse.h"
 #include "graphics/dc6_decoder.h"
@@ -9,13 +10,6 @@
 #include <utility>
 
 namespace {
-
-std::optional<PaletteMode> ParseMode(const std::string& text) {
-    if (text == "non-safe") return PaletteMode::NonSafe;
-    if (text == "act-safe") return PaletteMode::ActSafe;
-    if (text == "palette-safe") return PaletteMode::PaletteSafe;
-    return std::nullopt;
-}
 
 // One frame from a picture: alpha below 128 is index 0 (transparent), every other pixel
 // the nearest palette colour within the mode's range. Returns 0 or the exit code.
@@ -38,8 +32,8 @@ int ReadFrame(const std::string& file, const Palette& palette, int limit, ByteMa
 
 int Import(const QCommandLineParser& parser) {
     const CliCommand& self = Dc6ImportCommand();
-    auto mode = ParseMode(parser.isSet("mode") ? OptionText(parser, "mode") : "act-safe");
-    if (!mode) return UsageError(self, "unknown --mode '" + parser.value("mode") + "'");
+    PaletteMode mode;
+    if (int code = ReadPaletteMode(self, parser, mode)) return code;
     std::optional<std::pair<int32_t, int32_t>> offset = std::pair{0, 0};
     if (parser.isSet("offset")) offset = StrictToIntPair(OptionText(parser, "offset"));
     if (!offset) return UsageError(self, "--offset takes X,Y, e.g. --offset -10,40");
@@ -50,7 +44,7 @@ int Import(const QCommandLineParser& parser) {
     sprite.InsertDirections(0, 1);
     for (const QString& file : parser.positionalArguments()) {
         ByteMap map;
-        if (int code = ReadFrame(file.toStdString(), palette, PaletteModeLimit(*mode), map))
+        if (int code = ReadFrame(file.toStdString(), palette, PaletteModeLimit(mode), map))
             return code;
         int32_t at = int32_t(sprite.FramesPerDirection());
         sprite.InsertFrames(map, at, 1);
@@ -70,17 +64,13 @@ int Import(const QCommandLineParser& parser) {
 const CliCommand& Dc6ImportCommand() {
     static const CliCommand command{
         .Words = "dc6 import",
-        .Synopsis = "IN.png... -o OUT.dc6 [--palette P] [--mode non-safe|act-safe|palette-safe] "
-                    "[--offset X,Y]",
+        .Synopsis = "IN.png... -o OUT.dc6 [--palette P] "
+                    "[--palette-mode non-safe|act-safe|palette-safe] [--offset X,Y]",
         .Summary = "Makes a one-direction sprite of up to 256 pictures, one frame each.",
-        .Options = {OutputOption("OUT.dc6", "the sprite to write"),
-                    QCommandLineOption("palette", "a palette file instead of the compiled-in one",
-                                       "P"),
-                    QCommandLineOption("mode",
-                                       "the palette range colours are matched in "
-                                       "(default act-safe)",
-                                       "non-safe|act-safe|palette-safe"),
-                    QCommandLineOption("offset", "the offset of every frame", "X,Y")},
+        .Options = WithPaletteModeOptions(
+            {OutputOption("OUT.dc6", "the sprite to write"),
+             QCommandLineOption("palette", "a palette file instead of the compiled-in one", "P"),
+             QCommandLineOption("offset", "the offset of every frame", "X,Y")}),
         .MinArguments = 1,
         .MaxArguments = qsizetype(DC6_MaxCount),
         .Required = {"o"},

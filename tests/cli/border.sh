@@ -81,5 +81,8 @@ for args in "border build $WORK/project.png" \
     [ "$rc" -eq 2 ] || fail "'$args': exit $rc, expected 2"
 done
 [ -e "$WORK/x.dc6" ] || [ -e "$WORK/x.png" ] && fail "a failed command wrote a file"
+run border build "$WORK/project.png" -o "$WORK/x.dc6" --mode 800e
+[ "$rc" -eq 2 ] || fail "border build --mode: exit $rc, expected 2"
+expect_in "$err" "--palette-mode" "border build --mode message"
 
 finish

@@ -38,7 +38,7 @@ int Build(const QCommandLineParser& parser) {
     PaletteMode mode;
     if (int code = ReadPaletteMode(BorderBuildCommand(), parser, mode)) return code;
     Palette palette;
-    if (int code = LoadCliPalette(OptionText(parser, "palette"), palette)) return code;
+    if (int code = LoadCliPalette(parser, palette)) return code;
     const PictureRead read = ReadPictureFile(in);
     if (read.Problem != PictureRead::None) return CliFail(in, read.Reason);
     Bitmap32 loaded;
@@ -60,7 +60,7 @@ int Build(const QCommandLineParser& parser) {
 int Show(const QCommandLineParser& parser) {
     const std::string in = ArgumentText(parser, 0);
     Palette palette;
-    if (int code = LoadCliPalette(OptionText(parser, "palette"), palette)) return code;
+    if (int code = LoadCliPalette(parser, palette)) return code;
     const auto sprite = LoadSpriteFile(in);
     if (!sprite) return ExitError;
     Bitmap32 border;
@@ -103,10 +103,6 @@ int Export(const QCommandLineParser& parser) {
     return WriteExport(OptionText(parser, "o"), BorderFromProject(engine));
 }
 
-QCommandLineOption PaletteOption() {
-    return {"palette", "a .dat or .PL2 palette instead of the compiled-in one", "FILE"};
-}
-
 QCommandLineOption PictureOutput() {
     return OutputOption("OUT.(bmp|png)", "the picture to write, PNG or BMP by its extension");
 }
@@ -116,11 +112,11 @@ QCommandLineOption PictureOutput() {
 const CliCommand& BorderBuildCommand() {
     static const CliCommand command{
         .Words = "border build",
-        .Synopsis = "IN.(bmp|png) -o OUT.dc6 [--palette FILE] "
+        .Synopsis = "IN.(bmp|png) -o OUT.dc6 [--palette PALETTE] "
                     "[--palette-mode non-safe|act-safe|palette-safe] [--convert]",
         .Summary = "Makes the ten-frame screen border sprite from an 820x620 or 800x600 picture.",
         .Options = WithPaletteModeOptions(
-            {OutputOption("OUT.dc6", "the sprite to write"), PaletteOption(),
+            {OutputOption("OUT.dc6", "the sprite to write"), PaletteFileOption(),
              QCommandLineOption("convert", "matches colours on import, so pixels that match "
                                            "black become transparent")}),
         .MinArguments = 1,
@@ -134,9 +130,9 @@ const CliCommand& BorderBuildCommand() {
 const CliCommand& BorderShowCommand() {
     static const CliCommand command{
         .Words = "border show",
-        .Synopsis = "IN.dc6 -o OUT.png [--palette FILE]",
+        .Synopsis = "IN.dc6 -o OUT.png [--palette PALETTE]",
         .Summary = "Draws a border sprite as the 820x620 border picture.",
-        .Options = {OutputOption("OUT.png", "the picture to write"), PaletteOption()},
+        .Options = {OutputOption("OUT.png", "the picture to write"), PaletteFileOption()},
         .MinArguments = 1,
         .MaxArguments = 1,
         .Required = {"o"},

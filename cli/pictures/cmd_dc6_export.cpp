@@ -15,7 +15,7 @@ namespace {
 int Export(const QCommandLineParser& parser) {
     const std::string file = ArgumentText(parser, 0);
     Palette palette;
-    if (int code = LoadCliPalette(OptionText(parser, "palette"), palette)) return code;
+    if (int code = LoadCliPalette(parser, palette)) return code;
     auto sprite = LoadSpriteFile(file);
     if (!sprite) return ExitError;
     const QDir dir(parser.value("o"));
@@ -44,11 +44,10 @@ int Export(const QCommandLineParser& parser) {
 const CliCommand& Dc6ExportCommand() {
     static const CliCommand command{
         .Words = "dc6 export",
-        .Synopsis = "FILE -o DIR [--palette P]",
+        .Synopsis = "FILE -o DIR [--palette PALETTE]",
         .Summary = "Writes every frame of a sprite as a PNG file (STEM_dD_fF.png).",
         .Options = {OutputOption("DIR", "the folder to write to (created when missing)"),
-                    QCommandLineOption("palette", "a palette file instead of the compiled-in one",
-                                       "P")},
+                    PaletteFileOption()},
         .MinArguments = 1,
         .MaxArguments = 1,
         .Required = {"o"},

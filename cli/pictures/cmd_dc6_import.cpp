@@ -38,7 +38,7 @@ int Import(const QCommandLineParser& parser) {
     if (parser.isSet("offset")) offset = StrictToIntPair(OptionText(parser, "offset"));
     if (!offset) return UsageError(self, "--offset takes X,Y, e.g. --offset -10,40");
     Palette palette;
-    if (int code = LoadCliPalette(OptionText(parser, "palette"), palette)) return code;
+    if (int code = LoadCliPalette(parser, palette)) return code;
 
     Dc6Decoder sprite;
     sprite.InsertDirections(0, 1);
@@ -64,12 +64,11 @@ int Import(const QCommandLineParser& parser) {
 const CliCommand& Dc6ImportCommand() {
     static const CliCommand command{
         .Words = "dc6 import",
-        .Synopsis = "IN.png... -o OUT.dc6 [--palette P] "
+        .Synopsis = "IN.png... -o OUT.dc6 [--palette PALETTE] "
                     "[--palette-mode non-safe|act-safe|palette-safe] [--offset X,Y]",
         .Summary = "Makes a one-direction sprite of up to 256 pictures, one frame each.",
         .Options = WithPaletteModeOptions(
-            {OutputOption("OUT.dc6", "the sprite to write"),
-             QCommandLineOption("palette", "a palette file instead of the compiled-in one", "P"),
+            {OutputOption("OUT.dc6", "the sprite to write"), PaletteFileOption(),
              QCommandLineOption("offset", "the offset of every frame", "X,Y")}),
         .MinArguments = 1,
         .MaxArguments = qsizetype(DC6_MaxCount),

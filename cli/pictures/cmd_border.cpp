@@ -1,30 +1,18 @@
 #include "cli/common/command_line.h"
 #include "cli/common/sprite_file.h"
 #include "cli/pictures/cli_palette.h"
+#include "cli/pictures/command_engine.h"
 #include "cli/pictures/gui_application.h"
 #include "cli/pictures/palette_mode_option.h"
 #include "cli/pictures/picture_commands.h"
 #include "engine/border/border_import.h"
 #include "engine/border/border_sprite.h"
 #include "engine/border/border_view.h"
-#include "engine/core/editor_core.h"
 #include "qtglue/bitmap_image.h"
-#include "qtglue/home_folder.h"
 #include "qtglue/picture_file.h"
 #include "qtglue/qt_text_hook.h"
 
-#include <QDir>
-
-#include <optional>
-
 namespace {
-
-// The program's texts break lines with CR LF; a command-line message is one line.
-std::string OneLine(std::string text) {
-    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
-        text.replace(at, 2, " ");
-    return text;
-}
 
 int WriteExport(const std::string& path, const Bitmap32& border) {
     QtTextHook text(BorderTextFont());
@@ -75,32 +63,16 @@ int Template(const QCommandLineParser& parser) {
     return WriteExport(OptionText(parser, "o"), EmptyBorderPicture());
 }
 
-// Boxes the engine would show become one-line notes.
-class NotePrompt : public IPrompt {
-public:
-    PromptButton Show(const PromptRequest& request) override {
-        CliFail(request.Title, OneLine(request.Text));
-        return PromptButton::Cancel;
-    }
-};
-
 // Open from project in an 800x600 mode, then Export.
 int Export(const QCommandLineParser& parser) {
-    const QString mode = parser.isSet("mode") ? parser.value("mode") : "800e";
-    if (mode != "800e" && mode != "800c")
+    const auto mode = LayoutModeOf(parser.isSet("mode") ? parser.value("mode") : "800e");
+    if (!mode || *mode < LayoutMode::m800c)
         return UsageError(BorderExportCommand(), "--mode takes 800e or 800c");
-    const QString home = HomeFolder(parser.value("home"));
-    if (!QDir(home).exists())
-        return CliFail(home.toStdString(), "no such folder (from --home or ORNIVALE_HOME)");
-    NotePrompt prompt;
-    EditorCore engine(prompt);
-    engine.SetProgramDir(home.toStdString());
-    engine.OpenSettings(true);
-    engine.LoadPalette(true);
-    engine.LoadLayouts();
-    engine.SetLowRes(false);
-    engine.SetClassic(mode == "800c");
-    return WriteExport(OptionText(parser, "o"), BorderFromProject(engine));
+    CommandEngine engine = StartEngine(parser);
+    if (!engine.Core) return engine.Exit;
+    engine.Core->SetLowRes(false);
+    engine.Core->SetClassic(*mode == LayoutMode::m800c);
+    return WriteExport(OptionText(parser, "o"), BorderFromProject(*engine.Core));
 }
 
 QCommandLineOption PictureOutput() {
@@ -159,11 +131,7 @@ const CliCommand& BorderExportCommand() {
         .Words = "border export",
         .Synopsis = "[--home DIR] [--mode 800e|800c] -o OUT.(bmp|png)",
         .Summary = "Writes the border the preview shows as a picture to paint on.",
-        .Options = {PictureOutput(),
-                    QCommandLineOption("home",
-                                       "the folder that holds Options.ini (else ORNIVALE_HOME, "
-                                       "else the program's folder)",
-                                       "DIR"),
+        .Options = {PictureOutput(), HomeFolderOption(),
                     QCommandLineOption("mode", "the game at 800x600 (default 800e)", "800e|800c")},
         .Required = {"o"},
         .Run = Export,

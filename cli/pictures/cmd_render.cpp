@@ -1,5 +1,3 @@
-#include <QDir>
-
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -8,13 +6,13 @@
 
 #include "cli/common/command_line.h"
 #include "cli/common/table_files.h"
+#include "cli/pictures/command_engine.h"
 #include "cli/pictures/picture_commands.h"
 #include "engine/core/editor_core.h"
 #include "engine/document/parse.h"
 #include "engine/document/row_names.h"
 #include "engine/editing/selection.h"
 #include "qtglue/bitmap_image.h"
-#include "qtglue/home_folder.h"
 #include "qtglue/picture_file.h"
 
 namespace {
@@ -27,15 +25,6 @@ struct RenderRequest {
     std::vector<std::string> Options;
     std::optional<std::vector<std::string>> Orb;
     std::vector<std::pair<int, int>> Clicks;
-};
-
-// Boxes the engine would show go to stderr and are answered as dismissed.
-class StderrPrompt : public IPrompt {
-public:
-    PromptButton Show(const PromptRequest& request) override {
-        std::fprintf(stderr, "ornivale-cli: %s: %s\n", request.Title.c_str(), request.Text.c_str());
-        return request.Buttons == PromptButtons::Ok ? PromptButton::Ok : PromptButton::Cancel;
-    }
 };
 
 std::vector<std::string> SplitCommas(const std::string& text) {
@@ -104,19 +93,11 @@ bool ApplyOrb(EditorCore& main, const std::vector<std::string>& items) {
     return true;
 }
 
-std::optional<LayoutMode> ModeOf(const std::string& mode) {
-    if (mode == "640c") return LayoutMode::m640c;
-    if (mode == "640e") return LayoutMode::m640e;
-    if (mode == "800c") return LayoutMode::m800c;
-    if (mode == "800e") return LayoutMode::m800e;
-    return std::nullopt;
-}
-
 // The request the options spell; an empty text, or what is wrong with them.
 QString ReadRequest(const QCommandLineParser& parser, RenderRequest& request) {
     request.RowText = OptionText(parser, "row");
     if (parser.isSet("mode")) {
-        request.Mode = ModeOf(OptionText(parser, "mode"));
+        request.Mode = LayoutModeOf(parser.value("mode"));
         if (!request.Mode) return "unknown mode '" + parser.value("mode") + "'";
     }
     if (parser.isSet("layers")) {
@@ -136,17 +117,6 @@ QString ReadRequest(const QCommandLineParser& parser, RenderRequest& request) {
         request.Clicks.push_back(*click);
     }
     return {};
-}
-
-// The folder that holds Options.ini; an empty text (after the message) when the one asked
-// for is missing: drawing with the built-in settings instead would hide the mistake.
-std::string HomeOf(const QCommandLineParser& parser) {
-    const QString home = HomeFolder(parser.value("home"));
-    if (!QDir(home).exists()) {
-        CliFail(home.toStdString(), "no such folder (from --home or ORNIVALE_HOME)");
-        return {};
-    }
-    return home.toStdString();
 }
 
 // The panel surface alone: untouched pixels transparent, painted ones opaque.
@@ -188,14 +158,9 @@ int Render(const QCommandLineParser& parser) {
     RenderRequest request;
     if (QString problem = ReadRequest(parser, request); !problem.isEmpty())
         return UsageError(self, problem);
-    const std::string home = HomeOf(parser);
-    if (home.empty()) return ExitError;
-    StderrPrompt prompt;
-    EditorCore main(prompt);
-    main.Layers().DecodePicture = DecodePictureFile;
-    main.SetProgramDir(home);
-    main.OpenSettings(true);
-    main.ReloadPreview(true);
+    CommandEngine engine = StartEngine(parser);
+    if (!engine.Core) return engine.Exit;
+    EditorCore& main = *engine.Core;
     if (int code = LoadDocument(main, parser)) return code;
     if (!ApplyLayers(main, request.Layers)) return UsageError(self, "unknown layer");
     bool bothBorder = false;
@@ -243,11 +208,7 @@ const CliCommand& RenderCommand() {
                     "[--orb poisoned,unused,LEVEL] [--click X,Y]... [--surface] -o OUT.png",
         .Summary = "Draws a panel as the preview shows it.",
         .Options =
-            {OutputOption("OUT.png", "the picture to write"),
-             ValueOption("home",
-                         "the folder that holds Options.ini (else ORNIVALE_HOME, else "
-                         "the program's folder)",
-                         "DIR"),
+            {OutputOption("OUT.png", "the picture to write"), HomeFolderOption(),
              ValueOption("table", "the table to draw instead of the configured one", "FILE"),
              ValueOption("row",
                          "the row whose panel is drawn: its name as the table spells it, "

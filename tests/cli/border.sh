@@ -75,6 +75,7 @@ for args in "border build $WORK/project.png" \
     "border build $WORK/text.png -o $WORK/x.dc6" \
     "border show $WORK/missing.dc6 -o $WORK/x.png" \
     "border export --mode 640e -o $WORK/x.png" \
+    "border export --home $WORK/no_home -o $WORK/x.png" \
     "border build $WORK/project.png -o $WORK/no/such/folder/x.dc6"; do
     # shellcheck disable=SC2086
     run $args

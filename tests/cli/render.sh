@@ -63,6 +63,17 @@ grep -q "no_home" "$WORK/err" || fail "missing --home folder: message does not n
 ORNIVALE_HOME="$WORK/no_home" "$CLI" render --row 1 -o "$WORK/x.png" 2>/dev/null
 [ $? -eq 2 ] || fail "missing ORNIVALE_HOME folder: expected exit 2"
 [ -e "$WORK/x.png" ] && fail "a picture was written without its home folder"
+# The engine's boxes are one line each on stderr and answered at once: a configured table
+# that does not read fails the command, nothing drawn.
+BAD_HOME=$WORK/bad_home
+mkdir -p "$BAD_HOME"
+printf 'not a table\r\n' >"$BAD_HOME/bad.txt"
+printf '[Settings]\r\nWorking_TXT=bad.txt\r\n' >"$BAD_HOME/Options.ini"
+"$CLI" render --home "$BAD_HOME" --row 1 -o "$WORK/x.png" 2>"$WORK/err"
+[ $? -eq 2 ] || fail "unreadable configured table: expected exit 2"
+[ "$(cat "$WORK/err")" = "ornivale-cli: Error: Invalid Inventory.txt file format." ] ||
+    fail "unreadable configured table: $(od -c "$WORK/err" | head -5)"
+[ -e "$WORK/x.png" ] && fail "a picture was drawn without its table"
 render --row 1 -o "$WORK/missing/dir/x.png"
 [ $? -eq 2 ] || fail "unwritable output: expected exit 2"
 grep -q "x.png" "$WORK/err" || fail "unwritable output: message does not name the file"

@@ -1,8 +1,8 @@
 #include "cli/common/sprite_file.h"
 #include "cli/pictures/cli_palette.h"
-#include "cli/pictures/dc6_picture.h"
 #include "cli/pictures/picture_commands.h"
 #include "qtglue/picture_file.h"
+#include "qtglue/sprite_frame_image.h"
 
 #include <QDir>
 

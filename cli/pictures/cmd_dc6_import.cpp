@@ -5,14 +5,15 @@
 #include "engine/document/parse.h"
 #include "graphics/dc6_decoder.h"
 #include "qtglue/picture_file.h"
+#include "qtglue/sprite_frame_image.h"
 
 #include <optional>
 #include <utility>
 
 namespace {
 
-// One frame from a picture: alpha below 128 is index 0 (transparent), every other pixel
-// the nearest palette colour within the mode's range. Returns 0 or the exit code.
+// One frame from a picture, its colours matched among palette indices 0..limit. Returns 0
+// or the exit code.
 int ReadFrame(const std::string& file, const Palette& palette, int limit, ByteMap& map) {
     PictureRead read = ReadPictureFile(file, int(DC6_MaxCount));
     if (read.Problem != PictureRead::None)
@@ -20,13 +21,7 @@ int ReadFrame(const std::string& file, const Palette& palette, int limit, ByteMa
                        read.Reason +
                            (read.Problem == PictureRead::TooLarge ? ", the largest DC6 frame" : ""),
                        read.Problem == PictureRead::TooLarge ? ExitRefused : ExitError);
-    const QImage image = read.Picture.convertToFormat(QImage::Format_ARGB32);
-    map = ByteMap(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) >= 128) map.Row(y)[x] = MatchColor(palette, line[x], limit);
-    }
+    map = FrameMapOfPicture(read.Picture, palette, limit);
     return ExitSuccess;
 }
 

@@ -119,17 +119,6 @@ QString ReadRequest(const QCommandLineParser& parser, RenderRequest& request) {
     return {};
 }
 
-// The panel surface alone: untouched pixels transparent, painted ones opaque.
-QImage SurfaceImage(const Bitmap32& surface) {
-    QImage image = ImageOfBitmap(surface);
-    for (int y = 0; y < image.height(); ++y) {
-        auto line = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = line[x] == PanelKeyColor ? 0u : line[x] | 0xFF000000u;
-    }
-    return image;
-}
-
 int LoadDocument(EditorCore& main, const QCommandLineParser& parser) {
     if (parser.isSet("table")) {
         InventoryTable table;
@@ -187,7 +176,7 @@ int Render(const QCommandLineParser& parser) {
         Click(main, x, y);
     main.DrawOverlay(main.SelectedPart());
     QImage image = parser.isSet("surface")
-                       ? SurfaceImage(main.Layers().PanelSurface)
+                       ? KeyedImageOfBitmap(main.Layers().PanelSurface, PanelKeyColor)
                        : ImageViewOfBitmap(main.ComposePreview(), QImage::Format_ARGB32);
     std::string problem = WritePictureFile(OptionText(parser, "o"), image, "PNG");
     return problem.empty() ? ExitSuccess : CliFail("", problem);

@@ -1,4 +1,3 @@
-#include "cli/pictures/dc6_picture.h"
 #include "cli/pictures/gui_application.h"
 #include "cli/pictures/picture_commands.h"
 
@@ -7,6 +6,7 @@
 #include "graphics/palette.h"
 #include "qtglue/picture_file.h"
 #include "qtglue/resource_image.h"
+#include "qtglue/sprite_frame_image.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,4 +1,5 @@
 #include "cli/common/command_line.h"
+#include "cli/common/output_file.h"
 #include "cli/common/sprite_file.h"
 #include "cli/pictures/cli_palette.h"
 #include "cli/pictures/command_engine.h"
@@ -16,8 +17,7 @@ namespace {
 
 int WriteExport(const std::string& path, const Bitmap32& border) {
     QtTextHook text(BorderTextFont());
-    const std::string problem = WriteBitmapPicture(path, MakeExportPicture(border, &text));
-    return problem.empty() ? int(ExitSuccess) : CliFail("", problem);
+    return ReportWrite(WriteBitmapPicture(path, MakeExportPicture(border, &text)));
 }
 
 // Import, then Save DC6.
@@ -36,12 +36,8 @@ int Build(const QCommandLineParser& parser) {
     ColorMatcher matcher(palette, mode);
     const Bitmap32 border =
         ImportBorderPicture(loaded, parser.isSet("convert") ? &matcher : nullptr);
-    try {
-        BuildBorderSprite(border, matcher).SaveToFile(OptionText(parser, "o"), false);
-    } catch (const std::exception& error) {
-        return CliFail("", error.what());
-    }
-    return ExitSuccess;
+    return WriteOutputFile(OptionText(parser, "o"),
+                           BuildBorderSprite(border, matcher).SaveToStream(false));
 }
 
 // Open DC6, and the border picture with transparent pixels of alpha 0.
@@ -54,9 +50,8 @@ int Show(const QCommandLineParser& parser) {
     Bitmap32 border;
     if (!BorderFromSprite(*sprite, palette, border))
         return CliFail(in, OneLine(BorderFewFramesText), ExitRefused);
-    const std::string problem =
-        WritePictureFile(OptionText(parser, "o"), ImageOfBitmap(OpaqueBorderPixels(border)), "PNG");
-    return problem.empty() ? int(ExitSuccess) : CliFail("", problem);
+    return ReportWrite(WritePictureFile(OptionText(parser, "o"),
+                                        ImageOfBitmap(OpaqueBorderPixels(border)), "PNG"));
 }
 
 int Template(const QCommandLineParser& parser) {

@@ -1,3 +1,4 @@
+#include "cli/common/output_file.h"
 #include "cli/common/sprite_file.h"
 #include "cli/pictures/cli_palette.h"
 #include "cli/pictures/picture_commands.h"
@@ -31,8 +32,7 @@ int Export(const QCommandLineParser& parser) {
                 continue;
             }
             std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
-            std::string problem = WritePictureFile(path, picture, "PNG");
-            if (!problem.empty()) return CliFail("", problem);
+            if (int code = ReportWrite(WritePictureFile(path, picture, "PNG"))) return code;
             ++written;
         }
     if (written == 0) return CliFail(file, "no frame has pixels: nothing written");

@@ -1,4 +1,5 @@
 #include "cli/common/command_line.h"
+#include "cli/common/output_file.h"
 #include "cli/pictures/cli_palette.h"
 #include "cli/pictures/palette_mode_option.h"
 #include "cli/pictures/picture_commands.h"
@@ -46,12 +47,7 @@ int Import(const QCommandLineParser& parser) {
         sprite.FrameHeader(0, at)->OffsetX = offset->first;
         sprite.FrameHeader(0, at)->OffsetY = offset->second;
     }
-    try {
-        sprite.SaveToFile(OptionText(parser, "o"), false);
-    } catch (const std::exception& error) {
-        return CliFail(OptionText(parser, "o"), error.what());
-    }
-    return ExitSuccess;
+    return WriteOutputFile(OptionText(parser, "o"), sprite.SaveToStream(false));
 }
 
 } // namespace

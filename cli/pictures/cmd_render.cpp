@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cli/common/command_line.h"
+#include "cli/common/output_file.h"
 #include "cli/common/table_files.h"
 #include "cli/pictures/command_engine.h"
 #include "cli/pictures/picture_commands.h"
@@ -178,8 +179,7 @@ int Render(const QCommandLineParser& parser) {
     QImage image = parser.isSet("surface")
                        ? KeyedImageOfBitmap(main.Layers().PanelSurface, PanelKeyColor)
                        : ImageViewOfBitmap(main.ComposePreview(), QImage::Format_ARGB32);
-    std::string problem = WritePictureFile(OptionText(parser, "o"), image, "PNG");
-    return problem.empty() ? ExitSuccess : CliFail("", problem);
+    return ReportWrite(WritePictureFile(OptionText(parser, "o"), image, "PNG"));
 }
 
 QCommandLineOption ValueOption(const char* name, const char* description, const char* value) {

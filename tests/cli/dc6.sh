@@ -117,7 +117,9 @@ done
 run dc6 export "$SPRITE" -o "$WORK/e" --palette "$WORK/none.pal"
 [ "$rc" -ne 0 ] || fail "missing palette accepted"
 run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/no/such/dir/out.dc6"
-[ "$rc" -ne 0 ] || fail "unwritable output accepted"
+[ "$rc" -eq 2 ] || fail "unwritable output: exit $rc"
+[[ $err == "ornivale-cli: Cannot create file $WORK/no/such/dir/out.dc6: "* && $err != *$'\n'* ]] ||
+    fail "unwritable output: not one line naming the file once: '$err'"
 run dc6 info "$SPRITE" --bogus
 [ "$rc" -eq 2 ] || fail "unknown option: exit $rc"
 

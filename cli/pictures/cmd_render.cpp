@@ -6,12 +6,12 @@
 
 #include "cli/common/command_line.h"
 #include "cli/common/output_file.h"
+#include "cli/common/row_option.h"
 #include "cli/common/table_files.h"
 #include "cli/pictures/command_engine.h"
 #include "cli/pictures/picture_commands.h"
 #include "engine/core/editor_core.h"
 #include "engine/document/parse.h"
-#include "engine/document/row_names.h"
 #include "engine/editing/selection.h"
 #include "qtglue/bitmap_image.h"
 #include "qtglue/picture_file.h"
@@ -19,7 +19,6 @@
 namespace {
 
 struct RenderRequest {
-    std::string RowText;
     std::optional<LayoutMode> Mode; // by default the expansion view at the row's resolution
     std::vector<std::string> Layers = {"border", "panel", "bar"};
     int Part = static_cast<int>(PartKind::grid); // the part the grid layer highlights
@@ -96,7 +95,6 @@ bool ApplyOrb(EditorCore& main, const std::vector<std::string>& items) {
 
 // The request the options spell; an empty text, or what is wrong with them.
 QString ReadRequest(const QCommandLineParser& parser, RenderRequest& request) {
-    request.RowText = OptionText(parser, "row");
     if (parser.isSet("mode")) {
         request.Mode = LayoutModeOf(parser.value("mode"));
         if (!request.Mode) return "unknown mode '" + parser.value("mode") + "'";
@@ -155,12 +153,8 @@ int Render(const QCommandLineParser& parser) {
     if (!ApplyLayers(main, request.Layers)) return UsageError(self, "unknown layer");
     bool bothBorder = false;
     if (!ApplyOptions(main, request.Options, bothBorder)) return UsageError(self, "unknown option");
-    const auto row = ResolveRow(main.Table(), request.RowText);
-    if (!row)
-        return UsageError(self, "--row: the table has no row '" +
-                                    QString::fromStdString(request.RowText) +
-                                    "' (a row name as the table spells it or as the game "
-                                    "names it, or an index 0..31)");
+    const auto row = RowOfOption(self, parser, "row", main.Table());
+    if (!row) return ExitError;
     main.SelectRow(*row);
     main.SelectPart(PartAt(request.Part));
     const LayoutMode mode =
@@ -199,10 +193,7 @@ const CliCommand& RenderCommand() {
         .Options =
             {OutputOption("OUT.png", "the picture to write"), HomeFolderOption(),
              ValueOption("table", "the table to draw instead of the configured one", "FILE"),
-             ValueOption("row",
-                         "the row whose panel is drawn: its name as the table spells it, "
-                         "else its standard name (both ignoring case), else an index 0..31",
-                         "ROW"),
+             RowOption("row", "the row whose panel is drawn"),
              ValueOption("mode", "resolution and game (default 640e below row 16, else 800e)",
                          "640c|640e|800c|800e"),
              ValueOption("layers", "the layers drawn (default border,panel,bar)", "LIST"),

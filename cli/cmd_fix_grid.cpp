@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "cli/commands.h"
 #include "cli/common/command_line.h"
@@ -12,33 +13,21 @@
 
 namespace {
 
-struct GridSize {
-    int Columns = 0, Rows = 0;
-};
-
-// "COLSxROWS" with both counts 0..16, as the fix-grid dialog's fields take them.
-std::optional<GridSize> ParseSize(const std::string& text) {
-    size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) return std::nullopt;
-    auto c = StrictToInt(std::string_view(text).substr(0, x));
-    auto r = StrictToInt(std::string_view(text).substr(x + 1));
-    if (!c || !r || *c < 0 || *c > 16 || *r < 0 || *r > 16) return std::nullopt;
-    return GridSize{*c, *r};
-}
-
 // The batch form of the fix-grid tool: the grid size of every class first, then the
 // cover of every grid the layout check finds not covered.
 int FixGrid(const QCommandLineParser& parser) {
-    std::optional<GridSize> size;
+    // Both counts 0..16, as the fix-grid dialog's fields take them.
+    std::optional<std::pair<int32_t, int32_t>> size;
     if (parser.isSet("size")) {
-        size = ParseSize(OptionText(parser, "size"));
+        size = StrictToIntPair(OptionText(parser, "size"), "xX", 0, 16);
         if (!size) return UsageError(TableFixGridCommand(), "--size takes COLSxROWS, counts 0..16");
     }
     InventoryTable table;
     if (int code = LoadTableFile(ArgumentText(parser, 0), table)) return code;
     if (size) {
-        SetClassGridSize(table, -1, size->Columns, size->Rows);
-        std::printf("grid size %dx%d: every class\n", size->Columns, size->Rows);
+        const auto [columns, rows] = *size;
+        SetClassGridSize(table, -1, columns, rows);
+        std::printf("grid size %dx%d: every class\n", columns, rows);
     }
     if (parser.isSet("cover")) {
         CheckLayout(table);

@@ -1,10 +1,9 @@
 #include "cli/commands.h"
 
-#include "base/file_bytes.h"
+#include "cli/common/output_file.h"
 #include "engine/settings/resources.h"
 
 #include <cstdio>
-#include <stdexcept>
 
 namespace {
 
@@ -18,12 +17,7 @@ int ExtractResource(const QCommandLineParser& parser) {
     const std::string name = ArgumentText(parser, 0);
     auto bytes = FindResource(name);
     if (!bytes) return CliFail(name, "no such resource (see 'resources list')");
-    try {
-        WriteFileAtomic(OptionText(parser, "o"), *bytes);
-    } catch (const std::runtime_error& error) {
-        return CliFail(OptionText(parser, "o"), error.what());
-    }
-    return ExitSuccess;
+    return WriteOutputFile(OptionText(parser, "o"), *bytes);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 
 #include "cli/commands.h"
 #include "cli/common/command_line.h"
+#include "cli/common/row_option.h"
 #include "cli/common/table_files.h"
-#include "engine/document/row_names.h"
 #include "engine/tools/copy_request.h"
 #include "engine/tools/tools_copy.h"
 
@@ -19,15 +19,11 @@ int Copy(const QCommandLineParser& parser) {
     const auto offset =
         ParseCopyOffset(parser.isSet("offset") ? OptionText(parser, "offset") : "80,60");
     if (!offset) return UsageError(command, "--offset takes X,Y, both 0..255");
-    const std::string from = OptionText(parser, "from");
     const std::string in = ArgumentText(parser, 0);
     InventoryTable table;
     if (int code = LoadTableFile(in, table)) return code;
-    const auto row = ResolveRow(table, from);
-    if (!row)
-        return UsageError(command, "--from: the table has no row '" + QString::fromStdString(from) +
-                                       "' (a row name as the table spells it or as the game "
-                                       "names it, or an index 0..31)");
+    const auto row = RowOfOption(command, parser, "from", table);
+    if (!row) return ExitError;
     if (const std::string refusal = CopyRefusal(table, *row, *target); !refusal.empty())
         return CliFail(in, refusal, ExitError);
     CopyInventories(table, *row, *target, offset->first, offset->second);
@@ -43,12 +39,7 @@ const CliCommand& TableCopyCommand() {
                     "[--offset X,Y]",
         .Summary = "Copies one panel's layout onto the same panel at the other resolution or "
                    "onto the classes, as \"Copy inventories...\" does.",
-        .Options = {OutputOption("OUT", "the table to write"),
-                    QCommandLineOption("from",
-                                       "the source row: its name as the table spells it, "
-                                       "else its standard name (both ignoring case), else an "
-                                       "index 0..31",
-                                       "ROW"),
+        .Options = {OutputOption("OUT", "the table to write"), RowOption("from", "the source row"),
                     QCommandLineOption("to",
                                        "other-resolution (the same panel), classes (every class "
                                        "of the row's resolution) or all-classes (every class of "

@@ -1,5 +1,7 @@
 #include "cli/dc6_report.h"
 
+#include "engine/document/escaped_text.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,25 +46,6 @@ std::string Hex(uint32_t v) {
     char text[16];
     std::snprintf(text, sizeof text, "0x%08X", v);
     return text;
-}
-
-// The 8-bit comment in quotes, every byte outside printable ASCII as \xNN, so no byte of
-// the file reaches the terminal as a control code.
-std::string QuotedComment(const std::string& comment) {
-    std::string out = "\"";
-    for (unsigned char c : comment) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20 || c >= 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-            out += escaped;
-        } else {
-            out += char(c);
-        }
-    }
-    return out + "\"";
 }
 
 QJsonObject FrameJson(const Dc6Decoder& sprite, int d, int f) {
@@ -119,7 +102,7 @@ std::string DC6ReportText(const Dc6Decoder& sprite) {
         "\nencoding: " + std::to_string(h.Encoding) + "\ntermination: " + Hex(h.Termination) +
         "\ndirections: " + std::to_string(h.Directions) +
         "\nframes per direction: " + std::to_string(h.FramesPerDirection) +
-        "\ncomment: " + QuotedComment(sprite.Comment()) +
+        "\ncomment: " + QuotedText(sprite.Comment(), '"') +
         "\nconditions: " + Join(HeaderConditionNames(sprite)) + "\n";
     for (uint32_t d = 0; d < h.Directions; ++d)
         for (uint32_t f = 0; f < h.FramesPerDirection; ++f)

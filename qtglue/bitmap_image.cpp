@@ -17,6 +17,17 @@ QImage ImageOfBitmap(const Bitmap32& pixels) {
     return image;
 }
 
+QImage KeyedImageOfBitmap(const Bitmap32& pixels, uint32_t key) {
+    QImage image(pixels.Width(), pixels.Height(), QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.Height(); ++y) {
+        const uint32_t* from = pixels.Line(y);
+        auto* to = reinterpret_cast<uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < pixels.Width(); ++x)
+            to[x] = from[x] == key ? 0u : from[x] | 0xFF000000u;
+    }
+    return image;
+}
+
 QImage ImageViewOfBitmap(const Bitmap32& pixels, QImage::Format format) {
     return QImage(reinterpret_cast<const uchar*>(pixels.Bits()), pixels.Width(), pixels.Height(),
                   qsizetype(LineBytes(pixels.Width())), format);

@@ -7,6 +7,10 @@
 // A copy of pixels as an ARGB32 picture.
 QImage ImageOfBitmap(const Bitmap32& pixels);
 
+// A copy of pixels as an ARGB32 picture: pixels of the key colour transparent, every other
+// one opaque.
+QImage KeyedImageOfBitmap(const Bitmap32& pixels, uint32_t key);
+
 // The pixels seen as a picture, opaque RGB32 unless told, without a copy: valid while
 // pixels keep their size.
 QImage ImageViewOfBitmap(const Bitmap32& pixels, QImage::Format format = QImage::Format_RGB32);

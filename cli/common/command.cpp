@@ -10,6 +10,12 @@ int CliFail(const std::string& file, const std::string& problem, int code) {
     return code;
 }
 
+std::string OneLine(std::string text) {
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+        text.replace(at, 2, " ");
+    return text;
+}
+
 std::string OptionText(const QCommandLineParser& parser, const QString& name) {
     return parser.value(name).toStdString();
 }

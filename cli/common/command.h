@@ -33,6 +33,9 @@ using CliCommandTable = std::vector<const CliCommand*>;
 // Prints "ornivale-cli: <file>: <problem>" (or without the file) on stderr and returns code.
 int CliFail(const std::string& file, const std::string& problem, int code = ExitError);
 
+// text with the program's CR LF line breaks made spaces: a command-line message is one line.
+std::string OneLine(std::string text);
+
 // The value of option name as 8-bit text.
 std::string OptionText(const QCommandLineParser& parser, const QString& name);
 

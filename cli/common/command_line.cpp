@@ -26,9 +26,18 @@ QString OptionNames(const QCommandLineOption& option) {
     return option.valueName().isEmpty() ? text : text + QLatin1Char(' ') + option.valueName();
 }
 
-QString HelpText(const CliCommand& command, const QList<QCommandLineOption>& options) {
+// Options hidden from the help are still parsed: they exist to point to another option.
+QList<QCommandLineOption> ShownOptions(const QList<QCommandLineOption>& options) {
+    QList<QCommandLineOption> shown;
+    for (const auto& option : options)
+        if (!(option.flags() & QCommandLineOption::HiddenFromHelp)) shown << option;
+    return shown;
+}
+
+QString HelpText(const CliCommand& command, const QList<QCommandLineOption>& allOptions) {
     QString text =
         UsageLine(command) + QLatin1Char('\n') + command.Summary + QStringLiteral("\n\noptions:\n");
+    const QList<QCommandLineOption> options = ShownOptions(allOptions);
     qsizetype width = 0;
     for (const auto& option : options)
         width = std::max(width, OptionNames(option).size());

@@ -4,7 +4,12 @@
 #include "cli/common/command.h"
 #include "engine/preview/palette_loader.h"
 
-int LoadCliPalette(const std::string& path, Palette& palette) {
+QCommandLineOption PaletteFileOption() {
+    return {"palette", "a .dat or .PL2 palette instead of the compiled-in one", "PALETTE"};
+}
+
+int LoadCliPalette(const QCommandLineParser& parser, Palette& palette) {
+    const std::string path = OptionText(parser, "palette");
     if (path.empty()) {
         std::string builtIn;
         LoadPaletteFile(builtIn, palette);

@@ -1,8 +1,9 @@
+#include "cli/common/output_file.h"
 #include "cli/common/sprite_file.h"
 #include "cli/pictures/cli_palette.h"
-#include "cli/pictures/dc6_picture.h"
 #include "cli/pictures/picture_commands.h"
 #include "qtglue/picture_file.h"
+#include "qtglue/sprite_frame_image.h"
 
 #include <QDir>
 
@@ -15,7 +16,7 @@ namespace {
 int Export(const QCommandLineParser& parser) {
     const std::string file = ArgumentText(parser, 0);
     Palette palette;
-    if (int code = LoadCliPalette(OptionText(parser, "palette"), palette)) return code;
+    if (int code = LoadCliPalette(parser, palette)) return code;
     auto sprite = LoadSpriteFile(file);
     if (!sprite) return ExitError;
     const QDir dir(parser.value("o"));
@@ -31,8 +32,7 @@ int Export(const QCommandLineParser& parser) {
                 continue;
             }
             std::string path = dir.filePath(QString::fromStdString(name)).toStdString();
-            std::string problem = WritePictureFile(path, picture, "PNG");
-            if (!problem.empty()) return CliFail("", problem);
+            if (int code = ReportWrite(WritePictureFile(path, picture, "PNG"))) return code;
             ++written;
         }
     if (written == 0) return CliFail(file, "no frame has pixels: nothing written");
@@ -44,11 +44,10 @@ int Export(const QCommandLineParser& parser) {
 const CliCommand& Dc6ExportCommand() {
     static const CliCommand command{
         .Words = "dc6 export",
-        .Synopsis = "FILE -o DIR [--palette P]",
+        .Synopsis = "FILE -o DIR [--palette PALETTE]",
         .Summary = "Writes every frame of a sprite as a PNG file (STEM_dD_fF.png).",
         .Options = {OutputOption("DIR", "the folder to write to (created when missing)"),
-                    QCommandLineOption("palette", "a palette file instead of the compiled-in one",
-                                       "P")},
+                    PaletteFileOption()},
         .MinArguments = 1,
         .MaxArguments = 1,
         .Required = {"o"},

@@ -1,36 +1,20 @@
 #include "cli/common/command_line.h"
+#include "cli/common/output_file.h"
 #include "cli/pictures/cli_palette.h"
+#include "cli/pictures/palette_mode_option.h"
 #include "cli/pictures/picture_commands.h"
+#include "engine/document/parse.h"
 #include "graphics/dc6_decoder.h"
-#include "graphics/point.h"
 #include "qtglue/picture_file.h"
+#include "qtglue/sprite_frame_image.h"
 
-#include <charconv>
 #include <optional>
+#include <utility>
 
 namespace {
 
-std::optional<PaletteMode> ParseMode(const std::string& text) {
-    if (text == "non-safe") return PaletteMode::NonSafe;
-    if (text == "act-safe") return PaletteMode::ActSafe;
-    if (text == "palette-safe") return PaletteMode::PaletteSafe;
-    return std::nullopt;
-}
-
-std::optional<Point> ParseOffset(const std::string& text) {
-    auto comma = text.find(',');
-    if (comma == std::string::npos) return std::nullopt;
-    Point p;
-    auto x = std::from_chars(text.data(), text.data() + comma, p.X);
-    auto y = std::from_chars(text.data() + comma + 1, text.data() + text.size(), p.Y);
-    if (x.ec != std::errc() || x.ptr != text.data() + comma || y.ec != std::errc() ||
-        y.ptr != text.data() + text.size())
-        return std::nullopt;
-    return p;
-}
-
-// One frame from a picture: alpha below 128 is index 0 (transparent), every other pixel
-// the nearest palette colour within the mode's range. Returns 0 or the exit code.
+// One frame from a picture, its colours matched among palette indices 0..limit. Returns 0
+// or the exit code.
 int ReadFrame(const std::string& file, const Palette& palette, int limit, ByteMap& map) {
     PictureRead read = ReadPictureFile(file, int(DC6_MaxCount));
     if (read.Problem != PictureRead::None)
@@ -38,43 +22,32 @@ int ReadFrame(const std::string& file, const Palette& palette, int limit, ByteMa
                        read.Reason +
                            (read.Problem == PictureRead::TooLarge ? ", the largest DC6 frame" : ""),
                        read.Problem == PictureRead::TooLarge ? ExitRefused : ExitError);
-    const QImage image = read.Picture.convertToFormat(QImage::Format_ARGB32);
-    map = ByteMap(image.width(), image.height());
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) >= 128) map.Row(y)[x] = MatchColor(palette, line[x], limit);
-    }
+    map = FrameMapOfPicture(read.Picture, palette, limit);
     return ExitSuccess;
 }
 
 int Import(const QCommandLineParser& parser) {
     const CliCommand& self = Dc6ImportCommand();
-    auto mode = ParseMode(parser.isSet("mode") ? OptionText(parser, "mode") : "act-safe");
-    if (!mode) return UsageError(self, "unknown --mode '" + parser.value("mode") + "'");
-    std::optional<Point> offset = Point{};
-    if (parser.isSet("offset")) offset = ParseOffset(OptionText(parser, "offset"));
+    PaletteMode mode;
+    if (int code = ReadPaletteMode(self, parser, mode)) return code;
+    std::optional<std::pair<int32_t, int32_t>> offset = std::pair{0, 0};
+    if (parser.isSet("offset")) offset = StrictToIntPair(OptionText(parser, "offset"));
     if (!offset) return UsageError(self, "--offset takes X,Y, e.g. --offset -10,40");
     Palette palette;
-    if (int code = LoadCliPalette(OptionText(parser, "palette"), palette)) return code;
+    if (int code = LoadCliPalette(parser, palette)) return code;
 
     Dc6Decoder sprite;
     sprite.InsertDirections(0, 1);
     for (const QString& file : parser.positionalArguments()) {
         ByteMap map;
-        if (int code = ReadFrame(file.toStdString(), palette, PaletteModeLimit(*mode), map))
+        if (int code = ReadFrame(file.toStdString(), palette, PaletteModeLimit(mode), map))
             return code;
         int32_t at = int32_t(sprite.FramesPerDirection());
         sprite.InsertFrames(map, at, 1);
-        sprite.FrameHeader(0, at)->OffsetX = offset->X;
-        sprite.FrameHeader(0, at)->OffsetY = offset->Y;
+        sprite.FrameHeader(0, at)->OffsetX = offset->first;
+        sprite.FrameHeader(0, at)->OffsetY = offset->second;
     }
-    try {
-        sprite.SaveToFile(OptionText(parser, "o"), false);
-    } catch (const std::exception& error) {
-        return CliFail(OptionText(parser, "o"), error.what());
-    }
-    return ExitSuccess;
+    return WriteOutputFile(OptionText(parser, "o"), sprite.SaveToStream(false));
 }
 
 } // namespace
@@ -82,17 +55,12 @@ int Import(const QCommandLineParser& parser) {
 const CliCommand& Dc6ImportCommand() {
     static const CliCommand command{
         .Words = "dc6 import",
-        .Synopsis = "IN.png... -o OUT.dc6 [--palette P] [--mode non-safe|act-safe|palette-safe] "
-                    "[--offset X,Y]",
+        .Synopsis = "IN.png... -o OUT.dc6 [--palette PALETTE] "
+                    "[--palette-mode non-safe|act-safe|palette-safe] [--offset X,Y]",
         .Summary = "Makes a one-direction sprite of up to 256 pictures, one frame each.",
-        .Options = {OutputOption("OUT.dc6", "the sprite to write"),
-                    QCommandLineOption("palette", "a palette file instead of the compiled-in one",
-                                       "P"),
-                    QCommandLineOption("mode",
-                                       "the palette range colours are matched in "
-                                       "(default act-safe)",
-                                       "non-safe|act-safe|palette-safe"),
-                    QCommandLineOption("offset", "the offset of every frame", "X,Y")},
+        .Options = WithPaletteModeOptions(
+            {OutputOption("OUT.dc6", "the sprite to write"), PaletteFileOption(),
+             QCommandLineOption("offset", "the offset of every frame", "X,Y")}),
         .MinArguments = 1,
         .MaxArguments = qsizetype(DC6_MaxCount),
         .Required = {"o"},

@@ -1,40 +1,29 @@
-#include <QDir>
-
-#include <cstdio>
-#include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/common/command_line.h"
+#include "cli/common/output_file.h"
+#include "cli/common/row_option.h"
 #include "cli/common/table_files.h"
+#include "cli/pictures/command_engine.h"
 #include "cli/pictures/picture_commands.h"
 #include "engine/core/editor_core.h"
-#include "engine/document/row_names.h"
+#include "engine/document/parse.h"
 #include "engine/editing/selection.h"
 #include "qtglue/bitmap_image.h"
-#include "qtglue/home_folder.h"
 #include "qtglue/picture_file.h"
 
 namespace {
 
 struct RenderRequest {
-    std::string RowText;
     std::optional<LayoutMode> Mode; // by default the expansion view at the row's resolution
     std::vector<std::string> Layers = {"border", "panel", "bar"};
     int Part = static_cast<int>(PartKind::grid); // the part the grid layer highlights
     std::vector<std::string> Options;
     std::optional<std::vector<std::string>> Orb;
     std::vector<std::pair<int, int>> Clicks;
-};
-
-// Boxes the engine would show go to stderr and are answered as dismissed.
-class StderrPrompt : public IPrompt {
-public:
-    PromptButton Show(const PromptRequest& request) override {
-        std::fprintf(stderr, "ornivale-cli: %s: %s\n", request.Title.c_str(), request.Text.c_str());
-        return request.Buttons == PromptButtons::Ok ? PromptButton::Ok : PromptButton::Cancel;
-    }
 };
 
 std::vector<std::string> SplitCommas(const std::string& text) {
@@ -46,24 +35,6 @@ std::vector<std::string> SplitCommas(const std::string& text) {
         if (comma == std::string::npos) return items;
         start = comma + 1;
     }
-}
-
-std::optional<int> ParseWhole(const std::string& text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    size_t i = text[0] == '-' ? 1 : 0;
-    if (i == text.size()) return std::nullopt;
-    for (size_t k = i; k < text.size(); ++k)
-        if (text[k] < '0' || text[k] > '9') return std::nullopt;
-    return std::atoi(text.c_str());
-}
-
-std::optional<std::pair<int, int>> ParseClick(const std::string& text) {
-    auto parts = SplitCommas(text);
-    if (parts.size() != 2) return std::nullopt;
-    auto x = ParseWhole(parts[0]);
-    auto y = ParseWhole(parts[1]);
-    if (!x || !y) return std::nullopt;
-    return std::pair{*x, *y};
 }
 
 // The layer switches by name; further layers (the grid) join this list.
@@ -112,7 +83,7 @@ bool ApplyOrb(EditorCore& main, const std::vector<std::string>& items) {
             poisoned = true;
         else if (item == "unused")
             unused = true;
-        else if (auto n = ParseWhole(item); n && *n >= 0 && !level)
+        else if (auto n = StrictToIntIn(item, 0, std::numeric_limits<int32_t>::max()); n && !level)
             level = n;
         else if (!item.empty())
             return false;
@@ -121,19 +92,10 @@ bool ApplyOrb(EditorCore& main, const std::vector<std::string>& items) {
     return true;
 }
 
-std::optional<LayoutMode> ModeOf(const std::string& mode) {
-    if (mode == "640c") return LayoutMode::m640c;
-    if (mode == "640e") return LayoutMode::m640e;
-    if (mode == "800c") return LayoutMode::m800c;
-    if (mode == "800e") return LayoutMode::m800e;
-    return std::nullopt;
-}
-
 // The request the options spell; an empty text, or what is wrong with them.
 QString ReadRequest(const QCommandLineParser& parser, RenderRequest& request) {
-    request.RowText = OptionText(parser, "row");
     if (parser.isSet("mode")) {
-        request.Mode = ModeOf(OptionText(parser, "mode"));
+        request.Mode = LayoutModeOf(parser.value("mode"));
         if (!request.Mode) return "unknown mode '" + parser.value("mode") + "'";
     }
     if (parser.isSet("layers")) {
@@ -148,33 +110,11 @@ QString ReadRequest(const QCommandLineParser& parser, RenderRequest& request) {
     if (parser.isSet("options")) request.Options = SplitCommas(OptionText(parser, "options"));
     if (parser.isSet("orb")) request.Orb = SplitCommas(OptionText(parser, "orb"));
     for (const QString& text : parser.values("click")) {
-        auto click = ParseClick(text.toStdString());
+        auto click = StrictToIntPair(text.toStdString());
         if (!click) return "--click takes X,Y, e.g. --click 420,450";
         request.Clicks.push_back(*click);
     }
     return {};
-}
-
-// The folder that holds Options.ini; an empty text (after the message) when the one asked
-// for is missing: drawing with the built-in settings instead would hide the mistake.
-std::string HomeOf(const QCommandLineParser& parser) {
-    const QString home = HomeFolder(parser.value("home"));
-    if (!QDir(home).exists()) {
-        CliFail(home.toStdString(), "no such folder (from --home or ORNIVALE_HOME)");
-        return {};
-    }
-    return home.toStdString();
-}
-
-// The panel surface alone: untouched pixels transparent, painted ones opaque.
-QImage SurfaceImage(const Bitmap32& surface) {
-    QImage image = ImageOfBitmap(surface);
-    for (int y = 0; y < image.height(); ++y) {
-        auto line = reinterpret_cast<uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = line[x] == PanelKeyColor ? 0u : line[x] | 0xFF000000u;
-    }
-    return image;
 }
 
 int LoadDocument(EditorCore& main, const QCommandLineParser& parser) {
@@ -205,24 +145,15 @@ int Render(const QCommandLineParser& parser) {
     RenderRequest request;
     if (QString problem = ReadRequest(parser, request); !problem.isEmpty())
         return UsageError(self, problem);
-    const std::string home = HomeOf(parser);
-    if (home.empty()) return ExitError;
-    StderrPrompt prompt;
-    EditorCore main(prompt);
-    main.Layers().DecodePicture = DecodePictureFile;
-    main.SetProgramDir(home);
-    main.OpenSettings(true);
-    main.ReloadPreview(true);
+    CommandEngine engine = StartEngine(parser);
+    if (!engine.Core) return engine.Exit;
+    EditorCore& main = *engine.Core;
     if (int code = LoadDocument(main, parser)) return code;
     if (!ApplyLayers(main, request.Layers)) return UsageError(self, "unknown layer");
     bool bothBorder = false;
     if (!ApplyOptions(main, request.Options, bothBorder)) return UsageError(self, "unknown option");
-    const auto row = ResolveRow(main.Table(), request.RowText);
-    if (!row)
-        return UsageError(self, "--row: the table has no row '" +
-                                    QString::fromStdString(request.RowText) +
-                                    "' (a row name as the table spells it or as the game "
-                                    "names it, or an index 0..31)");
+    const auto row = RowOfOption(self, parser, "row", main.Table());
+    if (!row) return ExitError;
     main.SelectRow(*row);
     main.SelectPart(PartAt(request.Part));
     const LayoutMode mode =
@@ -239,10 +170,9 @@ int Render(const QCommandLineParser& parser) {
         Click(main, x, y);
     main.DrawOverlay(main.SelectedPart());
     QImage image = parser.isSet("surface")
-                       ? SurfaceImage(main.Layers().PanelSurface)
+                       ? KeyedImageOfBitmap(main.Layers().PanelSurface, PanelKeyColor)
                        : ImageViewOfBitmap(main.ComposePreview(), QImage::Format_ARGB32);
-    std::string problem = WritePictureFile(OptionText(parser, "o"), image, "PNG");
-    return problem.empty() ? ExitSuccess : CliFail("", problem);
+    return ReportWrite(WritePictureFile(OptionText(parser, "o"), image, "PNG"));
 }
 
 QCommandLineOption ValueOption(const char* name, const char* description, const char* value) {
@@ -260,16 +190,9 @@ const CliCommand& RenderCommand() {
                     "[--orb poisoned,unused,LEVEL] [--click X,Y]... [--surface] -o OUT.png",
         .Summary = "Draws a panel as the preview shows it.",
         .Options =
-            {OutputOption("OUT.png", "the picture to write"),
-             ValueOption("home",
-                         "the folder that holds Options.ini (else ORNIVALE_HOME, else "
-                         "the program's folder)",
-                         "DIR"),
+            {OutputOption("OUT.png", "the picture to write"), HomeFolderOption(),
              ValueOption("table", "the table to draw instead of the configured one", "FILE"),
-             ValueOption("row",
-                         "the row whose panel is drawn: its name as the table spells it, "
-                         "else its standard name (both ignoring case), else an index 0..31",
-                         "ROW"),
+             RowOption("row", "the row whose panel is drawn"),
              ValueOption("mode", "resolution and game (default 640e below row 16, else 800e)",
                          "640c|640e|800c|800e"),
              ValueOption("layers", "the layers drawn (default border,panel,bar)", "LIST"),

@@ -1,4 +1,4 @@
-#include "cli/pictures/dc6_picture.h"
+#include "cli/common/output_file.h"
 #include "cli/pictures/gui_application.h"
 #include "cli/pictures/picture_commands.h"
 
@@ -7,6 +7,7 @@
 #include "graphics/palette.h"
 #include "qtglue/picture_file.h"
 #include "qtglue/resource_image.h"
+#include "qtglue/sprite_frame_image.h"
 
 #include <QFont>
 #include <QImage>
@@ -89,8 +90,7 @@ int Sheet(const QCommandLineParser& parser) {
     std::vector<SheetItem> items;
     for (const std::string& name : ResourceFileNames())
         AddResource(name, palette, items);
-    std::string problem = WritePictureFile(OptionText(parser, "o"), DrawSheet(items), "PNG");
-    return problem.empty() ? ExitSuccess : CliFail("", problem);
+    return ReportWrite(WritePictureFile(OptionText(parser, "o"), DrawSheet(items), "PNG"));
 }
 
 } // namespace

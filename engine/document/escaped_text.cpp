@@ -2,7 +2,7 @@
 
 namespace {
 
-void AppendEscaped(std::string& out, unsigned char byte) {
+void AppendEscaped(std::string& out, unsigned char byte, char quote) {
     constexpr char Hex[] = "0123456789ABCDEF";
     switch (byte) {
     case '\t':
@@ -14,13 +14,13 @@ void AppendEscaped(std::string& out, unsigned char byte) {
     case '\n':
         out += "\\n";
         return;
-    case '\\':
-        out += "\\\\";
-        return;
     default:
         break;
     }
-    if (byte < 0x20 || byte >= 0x7F) {
+    if (byte == '\\' || byte == static_cast<unsigned char>(quote)) {
+        out += '\\';
+        out += char(byte);
+    } else if (byte < 0x20 || byte >= 0x7F) {
         out += "\\x";
         out += Hex[byte >> 4];
         out += Hex[byte & 15];
@@ -31,10 +31,10 @@ void AppendEscaped(std::string& out, unsigned char byte) {
 
 } // namespace
 
-std::string EscapedText(std::string_view text, size_t maxLength) {
-    std::string out;
+std::string QuotedText(std::string_view text, char quote, size_t maxLength) {
+    std::string out(1, quote);
     for (size_t i = 0; i < text.size() && i < maxLength; ++i)
-        AppendEscaped(out, static_cast<unsigned char>(text[i]));
+        AppendEscaped(out, static_cast<unsigned char>(text[i]), quote);
     if (text.size() > maxLength) out += "...";
-    return out;
+    return out + quote;
 }

@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
-// Outside text as it may appear in a message: control bytes and bytes above 127 become
-// "\xNN" (TAB, CR and LF as "\t", "\r", "\n"), so an escape sequence cannot drive a
-// terminal and a NUL cannot cut the message short. Texts longer than maxLength bytes are
-// cut there and end in "...".
-std::string EscapedText(std::string_view text, size_t maxLength = 40);
+// Outside text between two quote characters, as it may appear in a message or a report:
+// TAB, CR and LF become "\t", "\r" and "\n", other control bytes and bytes above 127
+// "\xNN", and the quote character and "\" take a "\" before them. So an escape sequence
+// cannot drive a terminal, a NUL cannot cut the message short, and the quotes show where
+// the text ends. Texts longer than maxLength bytes are cut there and end in "...".
+std::string QuotedText(std::string_view text, char quote,
+                       size_t maxLength = std::string_view::npos);

@@ -85,6 +85,22 @@ std::optional<int32_t> StrictToInt(std::string_view text) {
     return Decimal(number);
 }
 
+std::optional<int32_t> StrictToIntIn(std::string_view text, int32_t low, int32_t high) {
+    auto value = StrictToInt(text);
+    if (!value || *value < low || *value > high) return std::nullopt;
+    return value;
+}
+
+std::optional<std::pair<int32_t, int32_t>>
+StrictToIntPair(std::string_view text, std::string_view separators, int32_t low, int32_t high) {
+    const size_t at = text.find_first_of(separators);
+    if (at == std::string_view::npos) return std::nullopt;
+    auto first = StrictToIntIn(text.substr(0, at), low, high);
+    auto second = StrictToIntIn(text.substr(at + 1), low, high);
+    if (!first || !second) return std::nullopt;
+    return std::pair{*first, *second};
+}
+
 int32_t ParseIntOr(std::string_view text, int32_t fallback) {
     return StrictToInt(text).value_or(fallback);
 }

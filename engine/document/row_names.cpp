@@ -19,13 +19,9 @@ std::optional<int> SpelledRow(const InventoryTable& table, std::string_view text
     return std::nullopt;
 }
 
+// Spaces after the number are allowed too: a row name ignores them on both sides.
 std::optional<int> IndexRow(std::string_view text) {
-    text = TrimSpaces(text);
-    if (text.empty() || text.size() > 2 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    int row = std::stoi(std::string(text));
-    return row < RowCount ? std::optional<int>(row) : std::nullopt;
+    return StrictToIntIn(TrimSpaces(text), 0, RowCount - 1);
 }
 
 } // namespace

@@ -28,8 +28,9 @@ std::string CellLabel(size_t line, int value) {
            std::string(ColumnNamesExpansion[size_t(value) + 1]) + ")";
 }
 
+// Enough of a cell to recognise it, within one line of a message.
 std::string Quoted(std::string_view text) {
-    return "'" + EscapedText(text) + "'";
+    return QuotedText(text, '\'', 40);
 }
 
 std::string CellProblemText(std::string_view text, CellProblem problem) {

@@ -41,9 +41,7 @@ int TranslateIndex(const InventoryTable& table, const ChooserState& now, int ind
 std::optional<int> PartKindOf(std::string_view text) {
     for (int p = 0; p < PartCount; ++p)
         if (PartKindNames[p] == text) return p;
-    auto number = StrictToInt(text);
-    if (number && *number >= 0 && *number < PartCount) return *number;
-    return std::nullopt;
+    return StrictToIntIn(text, 0, PartCount - 1);
 }
 
 int StateToId(const InventoryTable& table, const ChooserState& state) {

@@ -12,12 +12,6 @@ namespace {
 constexpr std::array<std::string_view, 3> TargetWords = {"other-resolution", "classes",
                                                          "all-classes"};
 
-std::optional<int> OffsetValue(std::string_view text) {
-    auto value = StrictToInt(text);
-    if (!value || *value < 0 || *value > 255) return std::nullopt;
-    return *value;
-}
-
 } // namespace
 
 std::optional<CopyTarget> ParseCopyTarget(std::string_view text) {
@@ -27,12 +21,7 @@ std::optional<CopyTarget> ParseCopyTarget(std::string_view text) {
 }
 
 std::optional<std::pair<int, int>> ParseCopyOffset(std::string_view text) {
-    const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    auto x = OffsetValue(text.substr(0, comma));
-    auto y = OffsetValue(text.substr(comma + 1));
-    if (!x || !y) return std::nullopt;
-    return std::pair{*x, *y};
+    return StrictToIntPair(text, ",", 0, 255);
 }
 
 std::string CopyRefusal(const InventoryTable& table, int row, CopyTarget target) {

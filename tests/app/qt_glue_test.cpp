@@ -1,9 +1,10 @@
-// The Qt glue both programs share: picture files in and out with their limits, surfaces as
-// pictures, and the home folder rule.
+// The Qt glue both programs share: picture files in and out with their limits, surfaces and
+// sprite frames as pictures, and the home folder rule.
 
 #include "qtglue/bitmap_image.h"
 #include "qtglue/home_folder.h"
 #include "qtglue/picture_file.h"
+#include "qtglue/sprite_frame_image.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,8 @@
 
 #include <sys/stat.h>
 
+#include <vector>
+
 class QtGlueTest : public QObject {
     Q_OBJECT
 private slots:
@@ -21,6 +24,8 @@ private slots:
     void readRefusesWhatItCannotOrMustNotDecode();
     void aFailedWriteLeavesNothingAndKeepsTheOldFile();
     void surfacesAndPicturesCopyBothWays();
+    void keyedSurfacesShowOnlyWhatWasPainted();
+    void spriteFramesAndPicturesConvertBothWays();
     void homeFolderComesFromOptionThenEnvironmentThenProgram();
 };
 
@@ -138,6 +143,44 @@ void QtGlueTest::surfacesAndPicturesCopyBothWays() {
     QCOMPARE(surface.Pixel(2, 0), 0xFF123456u);
     QCOMPARE(ImageViewOfBitmap(surface).constBits(),
              reinterpret_cast<const uchar*>(surface.Bits()));
+}
+
+void QtGlueTest::keyedSurfacesShowOnlyWhatWasPainted() {
+    const uint32_t key = 0xFF000000u;
+    Bitmap32 surface(3, 1, key);
+    surface.SetPixel(1, 0, 0x00112233u);
+    surface.SetPixel(2, 0, 0x80445566u);
+    const QImage picture = KeyedImageOfBitmap(surface, key);
+    QCOMPARE(picture.format(), QImage::Format_ARGB32);
+    QCOMPARE(picture.pixel(0, 0), 0u);
+    // Painted pixels are opaque whatever alpha the surface kept.
+    QCOMPARE(picture.pixel(1, 0), 0xFF112233u);
+    QCOMPARE(picture.pixel(2, 0), 0xFF445566u);
+}
+
+void QtGlueTest::spriteFramesAndPicturesConvertBothWays() {
+    Palette palette{};
+    palette[1] = 0x00C00000u;
+    palette[40] = 0x00FF0000u;
+    QImage picture(4, 1, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, 0x00FF0000u); // transparent
+    picture.setPixel(1, 0, 0x7FFF0000u); // below half alpha: transparent too
+    picture.setPixel(2, 0, 0x80FF0000u); // from half alpha on: a colour
+    picture.setPixel(3, 0, 0xFFC00000u);
+    const ByteMap all = FrameMapOfPicture(picture, palette, 255);
+    QCOMPARE(std::vector<int>(all.Row(0), all.Row(0) + 4), (std::vector<int>{0, 0, 40, 1}));
+    // Above the limit the nearest colour within it stands in.
+    const ByteMap limited = FrameMapOfPicture(picture, palette, 32);
+    QCOMPARE(limited.Row(0)[2], uint8_t(1));
+    // Index 0 is transparent; the others show their palette colour, opaque.
+    Dc6Decoder sprite;
+    sprite.InsertDirections(0, 1);
+    sprite.InsertFrames(all, 0, 1);
+    const QImage back = Dc6FramePicture(sprite, 0, 0, palette);
+    QCOMPARE(back.size(), QSize(4, 1));
+    const std::vector<QRgb> shown = {back.pixel(0, 0), back.pixel(1, 0), back.pixel(2, 0),
+                                     back.pixel(3, 0)};
+    QCOMPARE(shown, (std::vector<QRgb>{0u, 0u, 0xFFFF0000u, 0xFFC00000u}));
 }
 
 void QtGlueTest::homeFolderComesFromOptionThenEnvironmentThenProgram() {

@@ -75,11 +75,15 @@ for args in "border build $WORK/project.png" \
     "border build $WORK/text.png -o $WORK/x.dc6" \
     "border show $WORK/missing.dc6 -o $WORK/x.png" \
     "border export --mode 640e -o $WORK/x.png" \
+    "border export --home $WORK/no_home -o $WORK/x.png" \
     "border build $WORK/project.png -o $WORK/no/such/folder/x.dc6"; do
     # shellcheck disable=SC2086
     run $args
     [ "$rc" -eq 2 ] || fail "'$args': exit $rc, expected 2"
 done
 [ -e "$WORK/x.dc6" ] || [ -e "$WORK/x.png" ] && fail "a failed command wrote a file"
+run border build "$WORK/project.png" -o "$WORK/x.dc6" --mode 800e
+[ "$rc" -eq 2 ] || fail "border build --mode: exit $rc, expected 2"
+expect_in "$err" "--palette-mode" "border build --mode message"
 
 finish

@@ -44,6 +44,12 @@ for f in 0 1; do
     cmp -s "$WORK/a/two_frames_d0_f$f.png" "$WORK/b/re_d0_f$f.png" || fail "round trip frame $f"
 done
 
+# Offsets follow the strict number rule: a sign and spaces before a number are allowed.
+run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/offsets.dc6" --offset " +12,-3"
+[ "$rc" -eq 0 ] || fail "import --offset ' +12,-3': exit $rc ($err)"
+run dc6 info "$WORK/offsets.dc6" --json
+expect_in "$out" '"offsetX":12,"offsetY":-3' "offsets by the strict rule"
+
 # The compiled-in border sprite round trips too.
 run resources extract BORDER.DC6 -o "$WORK/border.dc6"
 if [ "$rc" -eq 0 ]; then
@@ -73,11 +79,11 @@ cmp -s "$WORK/grey/two_frames_d0_f0.png" "$WORK/grey2/two_frames_d0_f0.png" ||
 # of those equally near ones, index 0, is transparent.
 { head -c 99 /dev/zero | tr '\0' '\020'; head -c 669 /dev/zero | tr '\0' '\100'; } >"$WORK/split.dat"
 grey_png="$WORK/grey/two_frames_d0_f0.png"
-run dc6 import "$grey_png" -o "$WORK/nonsafe.dc6" --mode non-safe --palette "$WORK/split.dat"
+run dc6 import "$grey_png" -o "$WORK/nonsafe.dc6" --palette-mode non-safe --palette "$WORK/split.dat"
 [ "$rc" -eq 0 ] || fail "non-safe import: exit $rc ($err)"
 run dc6 export "$WORK/nonsafe.dc6" -o "$WORK/ns" --palette "$WORK/split.dat"
 cmp -s "$grey_png" "$WORK/ns/nonsafe_d0_f0.png" || fail "non-safe import changed the colours"
-run dc6 import "$grey_png" -o "$WORK/safe.dc6" --mode palette-safe --palette "$WORK/split.dat"
+run dc6 import "$grey_png" -o "$WORK/safe.dc6" --palette-mode palette-safe --palette "$WORK/split.dat"
 [ "$rc" -eq 0 ] || fail "palette-safe import: exit $rc ($err)"
 run dc6 export "$WORK/safe.dc6" -o "$WORK/ps" --palette "$WORK/split.dat"
 cmp -s "$grey_png" "$WORK/ps/safe_d0_f0.png" && fail "palette-safe import used indices above 32"
@@ -91,14 +97,29 @@ run dc6 import "$WORK/missing.png" -o "$WORK/out.dc6"
 [ "$rc" -ne 0 ] || fail "missing picture accepted"
 expect_in "$err" "missing.png" "missing picture message"
 [ -e "$WORK/out.dc6" ] && fail "output written after a failed import"
-run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/out.dc6" --mode everything
-[ "$rc" -eq 2 ] || fail "bad mode: exit $rc"
-run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/out.dc6" --offset 3
-[ "$rc" -eq 2 ] || fail "bad offset: exit $rc"
+run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/out.dc6" --palette-mode everything
+[ "$rc" -eq 2 ] || fail "bad palette mode: exit $rc"
+expect_in "$err" "--palette-mode takes non-safe|act-safe|palette-safe, not 'everything'" \
+    "bad palette mode message"
+# --mode is the resolution and game, as in render: given here it points to --palette-mode.
+run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/out.dc6" --mode act-safe
+[ "$rc" -eq 2 ] || fail "--mode: exit $rc"
+expect_in "$err" "dc6 import: --mode is the resolution and game; the palette colours are chosen with --palette-mode" \
+    "--mode message"
+run dc6 import --help
+expect_in "$out" "  --palette-mode non-safe|act-safe|palette-safe  " "help names --palette-mode"
+case "$out" in *"  --mode "*) fail "help lists --mode: $out" ;; esac
+for offset in 3 1, ,1 99999999999,1 a,b 1,2,3; do
+    run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/out.dc6" --offset "$offset"
+    [ "$rc" -eq 2 ] || fail "bad offset $offset: exit $rc"
+    expect_in "$err" "--offset takes X,Y" "bad offset $offset message"
+done
 run dc6 export "$SPRITE" -o "$WORK/e" --palette "$WORK/none.pal"
 [ "$rc" -ne 0 ] || fail "missing palette accepted"
 run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/no/such/dir/out.dc6"
-[ "$rc" -ne 0 ] || fail "unwritable output accepted"
+[ "$rc" -eq 2 ] || fail "unwritable output: exit $rc"
+[[ $err == "ornivale-cli: Cannot create file $WORK/no/such/dir/out.dc6: "* && $err != *$'\n'* ]] ||
+    fail "unwritable output: not one line naming the file once: '$err'"
 run dc6 info "$SPRITE" --bogus
 [ "$rc" -eq 2 ] || fail "unknown option: exit $rc"
 

@@ -47,6 +47,8 @@ cmp -s "$WORK/amazon800.png" "$WORK/orb.png" && fail "the orb state changed noth
 # Argument errors and an unwritable output: exit 2 with a message.
 for args in "-o $WORK/x.png" "--row 32 -o $WORK/x.png" "--row 1 --mode 700e -o $WORK/x.png" \
             "--row 1 --layers panel,sky -o $WORK/x.png" "--row 1 --click 1 -o $WORK/x.png" \
+            "--row 1 --click 1, -o $WORK/x.png" "--row 1 --click 99999999999,1 -o $WORK/x.png" \
+            "--row 1 --click a,b -o $WORK/x.png" "--row 1 --orb -1 -o $WORK/x.png" \
             "--row 1 --options hide-all -o $WORK/x.png" "--row 1"; do
     # shellcheck disable=SC2086
     render $args
@@ -61,6 +63,17 @@ grep -q "no_home" "$WORK/err" || fail "missing --home folder: message does not n
 ORNIVALE_HOME="$WORK/no_home" "$CLI" render --row 1 -o "$WORK/x.png" 2>/dev/null
 [ $? -eq 2 ] || fail "missing ORNIVALE_HOME folder: expected exit 2"
 [ -e "$WORK/x.png" ] && fail "a picture was written without its home folder"
+# The engine's boxes are one line each on stderr and answered at once: a configured table
+# that does not read fails the command, nothing drawn.
+BAD_HOME=$WORK/bad_home
+mkdir -p "$BAD_HOME"
+printf 'not a table\r\n' >"$BAD_HOME/bad.txt"
+printf '[Settings]\r\nWorking_TXT=bad.txt\r\n' >"$BAD_HOME/Options.ini"
+"$CLI" render --home "$BAD_HOME" --row 1 -o "$WORK/x.png" 2>"$WORK/err"
+[ $? -eq 2 ] || fail "unreadable configured table: expected exit 2"
+[ "$(cat "$WORK/err")" = "ornivale-cli: Error: Invalid Inventory.txt file format." ] ||
+    fail "unreadable configured table: $(od -c "$WORK/err" | head -5)"
+[ -e "$WORK/x.png" ] && fail "a picture was drawn without its table"
 render --row 1 -o "$WORK/missing/dir/x.png"
 [ $? -eq 2 ] || fail "unwritable output: expected exit 2"
 grep -q "x.png" "$WORK/err" || fail "unwritable output: message does not name the file"

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -48,6 +49,55 @@ TEST(StrictToInt, RejectsEverythingElse) {
         "1e3", "0b1",  "- 1",        "-0xFFFFFFFF", "-$FFFFFFFF", "-$80000001", "-X100000000"};
     for (const char* text : cases)
         EXPECT_EQ(StrictToInt(text), std::nullopt) << text;
+}
+
+TEST(StrictToIntIn, TakesOnlyNumbersWithinTheRange) {
+    const struct {
+        const char* Text;
+        std::optional<int32_t> Value;
+    } cases[] = {{"0", 0},           {"31", 31},           {"$1F", 31},
+                 {" +7", 7},         {"32", std::nullopt}, {"-1", std::nullopt},
+                 {"", std::nullopt}, {"7 ", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StrictToIntIn(c.Text, 0, 31), c.Value) << c.Text;
+}
+
+TEST(StrictToIntPair, ReadsBothHalvesByTheStrictRule) {
+    using Pair = std::pair<int32_t, int32_t>;
+    const struct {
+        const char* Text;
+        std::optional<Pair> Value;
+    } cases[] = {
+        {"12,-3", Pair{12, -3}},
+        {" 1,2", Pair{1, 2}},
+        {"1, 2", Pair{1, 2}},
+        {"+4,$10", Pair{4, 16}},
+        {"-2147483648,2147483647", Pair{-2147483647 - 1, 2147483647}},
+        {"1 ,2", std::nullopt},
+        {"1,", std::nullopt},
+        {",2", std::nullopt},
+        {"1", std::nullopt},
+        {"", std::nullopt},
+        {"99999999999,1", std::nullopt},
+        {"1,2147483648", std::nullopt},
+        {"a,b", std::nullopt},
+        {"1.5,2", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"1;2", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StrictToIntPair(c.Text), c.Value) << c.Text;
+}
+
+TEST(StrictToIntPair, SplitsAtAnyOfTheSeparatorsAndKeepsTheRange) {
+    using Pair = std::pair<int32_t, int32_t>;
+    EXPECT_EQ(StrictToIntPair("4x10", "xX", 0, 16), (Pair{4, 10}));
+    EXPECT_EQ(StrictToIntPair("16X0", "xX", 0, 16), (Pair{16, 0}));
+    EXPECT_EQ(StrictToIntPair("17x1", "xX", 0, 16), std::nullopt);
+    EXPECT_EQ(StrictToIntPair("4,10", "xX", 0, 16), std::nullopt);
+    EXPECT_EQ(StrictToIntPair("0,255", ",", 0, 255), (Pair{0, 255}));
+    EXPECT_EQ(StrictToIntPair("-1,255", ",", 0, 255), std::nullopt);
+    EXPECT_EQ(StrictToIntPair("0,256", ",", 0, 255), std::nullopt);
 }
 
 TEST(ParseIntOr, GivesTheDefaultOnlyForBadText) {

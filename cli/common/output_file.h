@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// Reporting the files the commands write.
+
+// 0 when problem, what a write gave, is empty; else prints it (it names the file) and
+// returns the exit code.
+int ReportWrite(const std::string& problem);
+
+// Writes bytes to path atomically; 0, or the exit code after printing the problem, which
+// names the file once.
+int WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes);

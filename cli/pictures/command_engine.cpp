@@ -1,0 +1,38 @@
+#include "cli/pictures/command_engine.h"
+
+#include "cli/common/stderr_prompt.h"
+#include "qtglue/home_folder.h"
+#include "qtglue/picture_file.h"
+
+#include <QDir>
+
+#include <array>
+
+QCommandLineOption HomeFolderOption() {
+    return {"home",
+            "the folder that holds Options.ini (else ORNIVALE_HOME, else the program's folder)",
+            "DIR"};
+}
+
+std::optional<LayoutMode> LayoutModeOf(const QString& word) {
+    // In the order of LayoutMode.
+    constexpr std::array<const char*, 4> words = {"640c", "640e", "800c", "800e"};
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (word == QLatin1String(words[i])) return LayoutMode(i);
+    return std::nullopt;
+}
+
+CommandEngine StartEngine(const QCommandLineParser& parser) {
+    const QString home = HomeFolder(parser.value("home"));
+    if (!QDir(home).exists())
+        return {nullptr,
+                CliFail(home.toStdString(), "no such folder (from --home or ORNIVALE_HOME)")};
+    // The engine keeps the prompt for its whole life: one for every engine of the program.
+    static StderrPrompt prompt;
+    auto core = std::make_unique<EditorCore>(prompt);
+    core->SetPictureDecoder(DecodePictureFile);
+    core->SetProgramDir(home.toStdString());
+    core->OpenSettings(true);
+    core->ReloadPreview(true);
+    return {std::move(core)};
+}

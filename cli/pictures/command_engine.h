@@ -1,0 +1,26 @@
+#pragma once
+
+#include "cli/common/command.h"
+#include "engine/core/editor_core.h"
+
+#include <memory>
+#include <optional>
+
+// The engine started as the editor starts it, for the commands that draw what it shows.
+
+// --home: the folder that holds Options.ini.
+QCommandLineOption HomeFolderOption();
+
+// The view --mode names: "640c", "640e", "800c" or "800e", the resolution and the game.
+std::optional<LayoutMode> LayoutModeOf(const QString& word);
+
+// An engine ready to draw, or none and the exit code after the message.
+struct CommandEngine {
+    std::unique_ptr<EditorCore> Core;
+    int Exit = ExitSuccess;
+};
+
+// Reads the settings, the palette, the layouts and the background from the folder --home
+// names, else ORNIVALE_HOME, else the program's own. A named folder that does not exist is
+// an error: drawing with the built-in settings instead would hide the mistake.
+CommandEngine StartEngine(const QCommandLineParser& parser);

@@ -6,6 +6,7 @@
 #include "app/dialog_service.h"
 #include "app/fix_grid_dialog.h"
 #include "app/license_window.h"
+#include "app/long_hint.h"
 #include "app/manual_file.h"
 #include "app/preview_widget.h"
 #include "app/quick_configuration.h"
@@ -43,11 +44,6 @@ struct MenuItem {
 };
 
 } // namespace
-
-QString LongHint(const QString& hint) {
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    return bar < 0 ? hint : hint.mid(bar + 1);
-}
 
 MainWindow::MainWindow(DialogService& dialogs, const QString& programDir, QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs), programDir_(programDir) {

@@ -312,6 +312,3 @@ private:
     QTimer warningsTimer_; // Timer1
     QPoint lastPointer_;   // LastPointer
 };
-
-// The long part of a hint: the text after the first "|".
-QString LongHint(const QString& hint);

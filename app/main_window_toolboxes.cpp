@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/check_list.h"
+#include "app/long_hint.h"
 #include "app/toolbox.h"
 #include "app/zoom_box.h"
 

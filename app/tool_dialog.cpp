@@ -1,7 +1,7 @@
 #include "app/tool_dialog.h"
 
 #include "app/dialog_service.h"
-#include "app/main_window.h"
+#include "app/long_hint.h"
 
 #include <QKeyEvent>
 #include <QStatusBar>

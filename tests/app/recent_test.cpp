@@ -168,9 +168,11 @@ void RecentTest::quickConfigurationOkWritesTheThreeKeysAndNoChangesNothing() {
                            [&](QuickConfigurationDialog& dialog) {
                                QCOMPARE(dialog.WorkingDirField(), home.Path());
                                QCOMPARE(dialog.TxtField(), home.File("start.txt"));
-                               for (int button : {1, 2, 3})
-                                   dialog.Button(button)->click();
-                               dialog.Button(6)->click();
+                               for (QPushButton* button :
+                                    {dialog.ChoosePaletteButton(), dialog.ChooseWorkingDirButton(),
+                                     dialog.ChooseTableButton()})
+                                   button->click();
+                               dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
                            });
     // The folder chooser starts where the working directory was at start.
     QCOMPARE(started.Dialogs.StartFolders[1], home.Path());
@@ -198,9 +200,9 @@ void RecentTest::quickConfigurationReloadPutsThePreviousConfigurationFirst() {
                                QCOMPARE(dialog.PaletteField(), QString());
                                QCOMPARE(dialog.WorkingDirField(), QString());
                                QCOMPARE(dialog.TxtField(), QString());
-                               dialog.Button(3)->click();
-                               dialog.Button(8)->click(); // "C": the program directory
-                               dialog.Button(6)->click();
+                               dialog.ChooseTableButton()->click();
+                               dialog.ProgramWorkingDirButton()->click();
+                               dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
                            });
     const QByteArray options = home.ReadFile(QStringLiteral("Options.ini"));
     QVERIFY2(options.startsWith("[Settings]\r\nWorking_PLT=\r\nWorking_TXT=mod/Inventory.txt\r\n"
@@ -221,10 +223,10 @@ void RecentTest::exportWritesBothTemplatesAndReportsAFailure() {
     QuickConfigurationDialog dialog(dialogs, home.Path());
     dialogs.Files = {home.File("short.ini"), home.File("long.ini"),
                      home.File("missing/folder/Options.ini")};
-    dialog.Button(4)->click();
+    dialog.ExportButton()->click();
     dialog.Detailed()->setChecked(true);
-    dialog.Button(4)->click();
-    dialog.Button(4)->click();
+    dialog.ExportButton()->click();
+    dialog.ExportButton()->click();
     QCOMPARE(dialogs.FileRequests[0].DefaultName, QStringLiteral("Options.ini"));
     QCOMPARE(dialogs.FileRequests[0].DefaultExtension, QStringLiteral("ini"));
     for (const auto& [file, resource] : {std::pair{"short.ini", "OptionsExportS.ini"},
@@ -251,14 +253,14 @@ void RecentTest::aWorkingDirectoryInAGameTreeOffersItsPalette() {
     dialogs.Folders = {home.File("Mod/Data/Global/UI/Panel"),
                        home.File("Mod/Data/Global/UI/Panel")};
     dialogs.Answers = {PromptButton::No, PromptButton::Yes};
-    dialog.Button(2)->click();
+    dialog.ChooseWorkingDirButton()->click();
     QCOMPARE(dialog.PaletteField(), QString());
-    dialog.Button(2)->click();
+    dialog.ChooseWorkingDirButton()->click();
     QCOMPARE(dialog.PaletteField(), home.File("Mod/Data/Global/Palette/ACT1/pal.dat"));
     QCOMPARE(dialog.WorkingDirField(), home.File("Mod/Data/Global/UI/Panel/"));
     // A palette already chosen is not questioned again.
     dialogs.Folders = {home.File("Mod/Data/Global/UI")};
-    dialog.Button(2)->click();
+    dialog.ChooseWorkingDirButton()->click();
     QCOMPARE(dialogs.Asked.size(), std::size_t(2));
 }
 

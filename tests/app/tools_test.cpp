@@ -468,8 +468,8 @@ void ToolsTest::hintsShowInTheDialogsStatusBar() {
         {fix, fix->CoverFixButton(), "Recalculate grid size to cover whole grid."},
         {fix, fix->SizeFixButton(), "Make character grid same size."},
         {fix, fix->ClassList(), "Select panels to fix."},
-        {quick, quick->Button(7), "Clear"},
-        {quick, quick->Button(6), "Ok."},
+        {quick, quick->ClearPaletteButton(), "Clear"},
+        {quick, quick->OkButton(), "Ok."},
     };
     for (const auto& c : cases) {
         c.Dialog->show();

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int Grid = int(PartKind::grid);
-
 // The expansion template with Amazon's grid one pixel further left.
 QByteArray EditedExpansionTable() {
     QByteArray bytes = TemplateBytes("inventorye");
@@ -25,8 +23,6 @@ QByteArray EditedExpansionTable() {
         line += '\t' + (i == 7 ? QByteArray::number(cells[i].toInt() - 1) : cells[i]);
     return bytes.left(amazon) + line + bytes.mid(bytes.indexOf("\r\n", amazon));
 }
-
-constexpr int Main = int(PartKind::main);
 
 // Amazon's panel Left becomes 1: the first value of its line.
 void MakeOneChange(EditorCore& engine) {
@@ -91,7 +87,7 @@ void DocumentTest::openLoadsAValidTableAndResetsTheChoices() {
     home.WriteFile(QStringLiteral("Edited.txt"), EditedExpansionTable());
     StartedWindow started(home);
     EditorCore& engine = started.Engine();
-    const int left = engine.TableForSetup().Rows[0].Parts[Grid].Left;
+    const int left = engine.TableForSetup().Rows[0].Part(PartKind::grid).Left;
     started.Window->ResolutionChooser()->button(1)->click();
     QCOMPARE(started.Window->ResolutionChooser()->checkedId(), 1);
     MakeOneChange(engine);
@@ -99,7 +95,7 @@ void DocumentTest::openLoadsAValidTableAndResetsTheChoices() {
     started.Dialogs.Answers = {PromptButton::Yes};
     started.Window->Actions().Open->trigger();
     QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Confirmation..."));
-    QCOMPARE(engine.Table().Rows[0].Parts[Grid].Left, left - 1);
+    QCOMPARE(engine.Table().Rows[0].Part(PartKind::grid).Left, left - 1);
     QCOMPARE(engine.CurrentSettings().TxtFile,
              home.File(QStringLiteral("Edited.txt")).toStdString());
     // Back to the [Startup] choices (640x480), and nothing to undo in the new document.
@@ -144,7 +140,7 @@ void DocumentTest::openOfAMissingFileCancelledKeepsTheDocument() {
     QVERIFY(started.Window->isVisible());
     QCOMPARE(started.Window->DocumentHintText(), hint);
     QVERIFY(started.Engine().CurrentSettings().TxtFile.empty());
-    QCOMPARE(started.Engine().Table().Rows[0].Parts[Main].Left, 1);
+    QCOMPARE(started.Engine().Table().Rows[0].Part(PartKind::main).Left, 1);
 }
 
 void DocumentTest::saveOfTheInternalTableAsksWhereAndSparesTheWorkingTable() {
@@ -209,7 +205,7 @@ void DocumentTest::failedOpenKeepsHistoryChoicesAndSelection() {
     window.ResolutionChooser()->button(0)->click();
     window.PanelChooser()->setCurrentIndex(3);
     window.PartChooser()->setCurrentIndex(4);
-    const int left = started.Engine().TableForSetup().Rows[0].Parts[Main].Left;
+    const int left = started.Engine().TableForSetup().Rows[0].Part(PartKind::main).Left;
     MakeOneChange(started.Engine());
     const InventoryTable table = started.Engine().Table();
     const int row = started.Engine().SelectedRow();
@@ -228,7 +224,7 @@ void DocumentTest::failedOpenKeepsHistoryChoicesAndSelection() {
     QCOMPARE(started.Engine().SelectedRow(), row);
     // What the history holds still comes back.
     window.Actions().Undo->trigger();
-    QCOMPARE(started.Engine().Table().Rows[0].Parts[Main].Left, left);
+    QCOMPARE(started.Engine().Table().Rows[0].Part(PartKind::main).Left, left);
 }
 
 void DocumentTest::choosersStartInTheDocumentsFolderElseTheWorkingDirectory() {
@@ -281,7 +277,7 @@ void DocumentTest::reloadWithoutTheTableKeepsItAndEmptiesTheHistory() {
     started.Dialogs.Answers = {PromptButton::No};
     started.Window->Actions().Reload->trigger();
     QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Reload..."));
-    QCOMPARE(started.Engine().Table().Rows[0].Parts[Main].Left, 1);
+    QCOMPARE(started.Engine().Table().Rows[0].Part(PartKind::main).Left, 1);
     QCOMPARE(started.Engine().UndoHistory().Count(), uint16_t(0));
     QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Internal.")));
 }
@@ -290,12 +286,12 @@ void DocumentTest::reloadWithTheTableReadsTheConfiguredOne() {
     TestHome home;
     home.WriteOptions(QuietOptions());
     StartedWindow started(home);
-    const int left = started.Engine().TableForSetup().Rows[0].Parts[Grid].Left;
+    const int left = started.Engine().TableForSetup().Rows[0].Part(PartKind::grid).Left;
     // Configured after start: Reload with Yes opens it.
     home.WriteOptions(OptionsWithTable(home, QStringLiteral("Edited.txt"), EditedExpansionTable()));
     started.Dialogs.Answers = {PromptButton::Yes};
     started.Window->Actions().Reload->trigger();
-    QCOMPARE(started.Engine().Table().Rows[0].Parts[Grid].Left, left - 1);
+    QCOMPARE(started.Engine().Table().Rows[0].Part(PartKind::grid).Left, left - 1);
     QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Edited.txt")));
     // Cancel does nothing at all.
     MakeOneChange(started.Engine());

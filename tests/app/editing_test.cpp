@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr int Grid = int(PartKind::grid);
-constexpr int Head = int(PartKind::head);
-
 QTreeWidgetItem* FindChild(QTreeWidget* tree, const QString& row, const QString& line) {
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* node = tree->topLevelItem(i);
@@ -64,7 +61,7 @@ void EditingTest::dragOfTheGridsRightEdgeUndoesAndRedoes() {
     EditorCore& engine = started.Engine();
     QCOMPARE(engine.SelectedRow(), 16);
     QCOMPARE(engine.SelectedPart(), PartKind::grid);
-    const TablePart before = engine.Table().Rows[16].Parts[Grid];
+    const TablePart before = engine.Table().Rows[16].Part(PartKind::grid);
     PreviewWidget* preview = started.Window->Preview();
     const QPoint press(before.Right, (before.Top + before.Bottom) / 2);
     QTest::mousePress(preview, Qt::LeftButton, {}, press);
@@ -76,19 +73,19 @@ void EditingTest::dragOfTheGridsRightEdgeUndoesAndRedoes() {
     QVERIFY(std::count(info.Bits(), info.Bits() + info.Width() * info.Height(), 0xFFFFFFFFu) > 0);
     QTest::mouseMove(preview, press + QPoint(25, 3));
     QTest::mouseRelease(preview, Qt::LeftButton, {}, press + QPoint(25, 3));
-    const TablePart after = engine.TableForSetup().Rows[16].Parts[Grid];
+    const TablePart after = engine.TableForSetup().Rows[16].Part(PartKind::grid);
     QCOMPARE(after.Right, before.Right + 25);
     QCOMPARE(after.Left, before.Left);
     QCOMPARE(after.Top, before.Top);
     QCOMPARE(started.Window->Edit(EditField::Right)->text(), QString::number(before.Right + 25));
 
     started.Window->Actions().Undo->trigger();
-    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Right, before.Right);
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::grid).Right, before.Right);
     QCOMPARE(started.Window->Edit(EditField::Right)->text(), QString::number(before.Right));
     started.Window->Actions().Undo->trigger();
     QCOMPARE(started.Dialogs.Beeps, 1);
     started.Window->Actions().Redo->trigger();
-    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Right, before.Right + 25);
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::grid).Right, before.Right + 25);
     QCOMPARE(started.Window->Edit(EditField::Right)->text(), QString::number(before.Right + 25));
     QCOMPARE(started.Dialogs.Beeps, 1);
 }
@@ -98,11 +95,11 @@ void EditingTest::clickWithoutMovingLeavesNoUndoStep() {
     home.WriteOptions(Amazon2Options());
     StartedWindow started(home);
     EditorCore& engine = started.Engine();
-    const TablePart grid = engine.TableForSetup().Rows[16].Parts[Grid];
+    const TablePart grid = engine.TableForSetup().Rows[16].Part(PartKind::grid);
     const QPoint inside((grid.Left + grid.Right) / 2, (grid.Top + grid.Bottom) / 2);
     QTest::mouseClick(started.Window->Preview(), Qt::LeftButton, {}, inside);
     QCOMPARE(engine.UndoHistory().Count(), uint16_t(0));
-    QCOMPARE(engine.Table().Rows[16].Parts[Grid], grid);
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::grid), grid);
 }
 
 void EditingTest::arrowKeysMoveAndWarningsFollowOneSecondLater() {
@@ -113,15 +110,15 @@ void EditingTest::arrowKeysMoveAndWarningsFollowOneSecondLater() {
     QTreeWidget* tree = started.Window->WarningsTree();
     // The game's own grid is 287 wide where ten cells of 29 need 289.
     QVERIFY(FindChild(tree, QStringLiteral("Amazon2"), QStringLiteral("Grid not covered.")));
-    const TablePart before = engine.Table().Rows[16].Parts[Grid];
+    const TablePart before = engine.Table().Rows[16].Part(PartKind::grid);
     PreviewWidget* preview = started.Window->Preview();
     preview->setFocus();
     QTest::keyClick(preview, Qt::Key_Left);
-    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Left, before.Left - 1);
-    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Right, before.Right - 1);
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::grid).Left, before.Left - 1);
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::grid).Right, before.Right - 1);
     QCOMPARE(started.Window->Edit(EditField::Left)->text(), QString::number(before.Left - 1));
     // Ctrl resizes: grow the grid until it covers its cells (one pixel short of them).
-    const TablePart& main = engine.Table().Rows[16].Parts[int(PartKind::main)];
+    const TablePart& main = engine.Table().Rows[16].Part(PartKind::main);
     const int wider = main.Width * before.Width - 1 - (before.Right - before.Left);
     const int taller = main.Height * before.Height - 1 - (before.Bottom - before.Top);
     QVERIFY(wider > 0 && wider < 10 && taller >= 0 && taller < 10);
@@ -129,7 +126,8 @@ void EditingTest::arrowKeysMoveAndWarningsFollowOneSecondLater() {
         QTest::keyClick(preview, Qt::Key_Right, Qt::ControlModifier);
     for (int i = 0; i < taller; ++i)
         QTest::keyClick(preview, Qt::Key_Down, Qt::ControlModifier);
-    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Right - engine.Table().Rows[16].Parts[Grid].Left,
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::grid).Right -
+                 engine.Table().Rows[16].Part(PartKind::grid).Left,
              before.Right - before.Left + wider);
     QVERIFY(started.Window->WarningsTimer().isActive());
     QVERIFY(FindChild(tree, QStringLiteral("Amazon2"), QStringLiteral("Grid not covered.")));
@@ -144,14 +142,14 @@ void EditingTest::fieldCommitOnEnterClampsAndDerivesTheSlotWidth() {
     home.WriteOptions(Amazon2Options());
     StartedWindow started(home);
     EditorCore& engine = started.Engine();
-    started.Window->PartChooser()->setCurrentIndex(Head);
-    QCOMPARE(engine.SelectedPart(), PartAt(Head));
-    const TablePart head = engine.Table().Rows[16].Parts[Head];
+    started.Window->PartChooser()->setCurrentIndex(PartIndex(PartKind::head));
+    QCOMPARE(engine.SelectedPart(), PartKind::head);
+    const TablePart head = engine.Table().Rows[16].Part(PartKind::head);
     QLineEdit* left = started.Window->Edit(EditField::Left);
     left->setFocus();
     left->setText(QString::number(head.Right + 10));
     QTest::keyClick(left, Qt::Key_Return);
-    const TablePart after = engine.TableForSetup().Rows[16].Parts[Head];
+    const TablePart after = engine.TableForSetup().Rows[16].Part(PartKind::head);
     QCOMPARE(after.Left, head.Right + 10);
     QCOMPARE(after.Right, head.Right + 10);
     QCOMPARE(after.Width, uint8_t(0));
@@ -160,7 +158,7 @@ void EditingTest::fieldCommitOnEnterClampsAndDerivesTheSlotWidth() {
     // Out of range clamps; the field shows what was stored.
     left->setText(QStringLiteral("5000"));
     QTest::keyClick(left, Qt::Key_Return);
-    QCOMPARE(engine.Table().Rows[16].Parts[Head].Left, 800);
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::head).Left, 800);
     QCOMPARE(left->text(), QStringLiteral("800"));
 }
 
@@ -189,7 +187,7 @@ void EditingTest::warningDoubleClickSwitchesGameAndResolution() {
     QCOMPARE(window.PanelChooser()->currentText(), QStringLiteral("Druid2"));
     QCOMPARE(started.Engine().SelectedRow(), 30);
     // A line that names no part keeps the selected one.
-    QCOMPARE(window.PartChooser()->currentIndex(), Grid);
+    QCOMPARE(window.PartChooser()->currentIndex(), PartIndex(PartKind::grid));
     QCOMPARE(window.Preview()->geometry(), QRect(5, 10, 800, 600));
 }
 
@@ -252,14 +250,14 @@ void EditingTest::partDraggedOffThePreviewStaysGrabbable() {
         StartedWindow started(home);
         EditorCore& engine = started.Engine();
         PreviewWidget* preview = started.Window->Preview();
-        const TablePart before = engine.Table().Rows[16].Parts[Grid];
+        const TablePart before = engine.Table().Rows[16].Part(PartKind::grid);
         const QPoint press((before.Left + before.Right) / 2, (before.Top + before.Bottom) / 2);
         QTest::mousePress(preview, Qt::LeftButton, {}, press);
         QCOMPARE(engine.CurrentDragMode(), DragMode::Move);
         QTest::mouseMove(preview, far);
         QTest::mouseRelease(preview, Qt::LeftButton, {}, far);
         // The grabbed point went no further than the preview's edge: it is still on it.
-        const TablePart after = engine.TableForSetup().Rows[16].Parts[Grid];
+        const TablePart after = engine.TableForSetup().Rows[16].Part(PartKind::grid);
         const QPoint grabbed = press + QPoint(after.Left - before.Left, after.Top - before.Top);
         QVERIFY(after.Left != before.Left);
         QVERIFY2(preview->rect().contains(grabbed),

@@ -70,7 +70,7 @@ void StartupTest::withoutOptionsShowsSplashAndUsesDefaults() {
     QCOMPARE(window.PanelChooser()->count(), 15);
     QCOMPARE(started.Engine().SelectedRow(), 16);
     QCOMPARE(window.Edit(EditField::Left)->text(),
-             QString::number(started.Engine().Table().Rows[16].Parts[1].Left));
+             QString::number(started.Engine().Table().Rows[16].Part(PartKind::grid).Left));
 }
 
 void StartupTest::withOptionsAppliesStartupKeys() {

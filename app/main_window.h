@@ -309,6 +309,6 @@ private:
     BorderEditor* borderEditor_ = nullptr;
     CopyInventoriesDialog* copyInventories_ = nullptr;
     FixGridDialog* fixGrid_ = nullptr;
-    QTimer warningsTimer_; // Timer1
-    QPoint lastPointer_;   // LastPointer
+    QTimer warningsTimer_;
+    QPoint lastPointer_;
 };

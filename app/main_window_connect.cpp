@@ -55,8 +55,8 @@ void MainWindow::ConnectHandlers() {
     });
     connect(panels_, &QComboBox::currentIndexChanged, this, &MainWindow::ComboBox2Change);
     connect(parts_, &QComboBox::currentIndexChanged, this, &MainWindow::ComboBox2Change);
-    connect(layers_, &CheckList::ClickCheck, this, &MainWindow::GUI);
-    connect(options_, &CheckList::ClickCheck, this,
+    connect(layers_, &CheckList::ItemToggled, this, &MainWindow::GUI);
+    connect(options_, &CheckList::ItemToggled, this,
             [this](int item) { CheckListBox2ClickCheck(OptionItem(item)); });
     connect(poisoned_, &QCheckBox::clicked, this, &MainWindow::CheckBox1Click);
     connect(unused_, &QCheckBox::clicked, this, &MainWindow::CheckBox1Click);

@@ -3,6 +3,8 @@
 
 #include "app_test_support.h"
 
+#include "app/editing_panel.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -204,7 +206,7 @@ void DocumentTest::failedOpenKeepsHistoryChoicesAndSelection() {
     MainWindow& window = *started.Window;
     window.ResolutionChooser()->button(0)->click();
     window.PanelChooser()->setCurrentIndex(3);
-    window.PartChooser()->setCurrentIndex(4);
+    window.Editing().PartChooser()->setCurrentIndex(4);
     const int left = started.Engine().TableForSetup().Rows[0].Part(PartKind::main).Left;
     MakeOneChange(started.Engine());
     const InventoryTable table = started.Engine().Table();
@@ -220,7 +222,7 @@ void DocumentTest::failedOpenKeepsHistoryChoicesAndSelection() {
     QCOMPARE(window.GameChooser()->checkedId(), 1);
     QCOMPARE(window.ResolutionChooser()->checkedId(), 0);
     QCOMPARE(window.PanelChooser()->currentIndex(), 3);
-    QCOMPARE(window.PartChooser()->currentIndex(), 4);
+    QCOMPARE(window.Editing().PartChooser()->currentIndex(), 4);
     QCOMPARE(started.Engine().SelectedRow(), row);
     // What the history holds still comes back.
     window.Actions().Undo->trigger();

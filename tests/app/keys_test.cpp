@@ -3,6 +3,7 @@
 
 #include "app_test_support.h"
 
+#include "app/editing_panel.h"
 #include "app/preview_widget.h"
 
 #include <QAbstractItemView>
@@ -90,7 +91,7 @@ void KeysTest::undoAndRedoWorkFromAFocusedField() {
     QVERIFY(QTest::qWaitForWindowActive(started.Window.get()));
     EditorCore& engine = started.Engine();
     const int left = engine.TableForSetup().Rows[16].Part(PartKind::grid).Left;
-    QLineEdit* field = started.Window->Edit(EditField::Left);
+    QLineEdit* field = started.Window->Editing().Field(EditField::Left);
     field->setFocus();
     field->setText(QString::number(left + 7));
     QTest::keyClick(field, Qt::Key_Return);

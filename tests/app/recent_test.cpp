@@ -2,6 +2,7 @@
 
 #include "app_test_support.h"
 
+#include "app/document_controller.h"
 #include "app/quick_configuration.h"
 #include "app/recent_menu_item.h"
 
@@ -86,7 +87,7 @@ void RecentTest::threeEntriesGiveASeparatorAndCtrlOneToThree() {
     QCOMPARE(items.size(), 9);
     QCOMPARE(items[4]->text(), QStringLiteral("Quit"));
     QVERIFY(items[5]->isSeparator());
-    const auto& recent = started.Window->RecentActions();
+    const auto& recent = started.Window->Document().RecentActions();
     QCOMPARE(int(recent.size()), 3);
     const QStringList tables = {"a.txt", "b.txt", "c.txt"};
     for (int k = 0; k < 3; ++k) {
@@ -102,7 +103,7 @@ void RecentTest::withoutEntriesTheFileMenuEndsAtQuit() {
     home.WriteOptions(RecentOptions(home, {}));
     StartedWindow started(home);
     QCOMPARE(started.Window->FileMenu()->actions().size(), 5);
-    QVERIFY(started.Window->RecentActions().empty());
+    QVERIFY(started.Window->Document().RecentActions().empty());
 }
 
 void RecentTest::anItemShowsFourLabelledLinesWithShortenedPaths() {
@@ -129,13 +130,13 @@ void RecentTest::aRecentItemSwitchesTheConfigurationAndReorders() {
     home.WriteOptions(RecentOptions(home, {"a.txt", "b.txt", "c.txt"}));
     StartedWindow started(home);
     started.Engine().RecordUndoStep();
-    started.Window->RecentActions()[1]->trigger();
+    started.Window->Document().RecentActions()[1]->trigger();
     QCOMPARE(QString::fromStdString(started.Engine().CurrentSettings().TxtFile),
              home.File("b.txt"));
     QVERIFY(started.Window->DocumentHintText().endsWith(home.File("b.txt")));
     QCOMPARE(ListedTables(started.Engine()), (QStringList{"start.txt", "a.txt", "c.txt"}));
-    QCOMPARE(started.Window->RecentActions().size(), std::size_t(3));
-    QCOMPARE(started.Window->RecentActions()[0]->statusTip(), home.File("start.txt"));
+    QCOMPARE(started.Window->Document().RecentActions().size(), std::size_t(3));
+    QCOMPARE(started.Window->Document().RecentActions()[0]->statusTip(), home.File("start.txt"));
     QCOMPARE(int(started.Engine().UndoHistory().Count()), 0);
 }
 
@@ -146,7 +147,7 @@ void RecentTest::aRecentItemWhoseTableCannotBeLoadedKeepsTheProgramRunning() {
     // The table grew past what the program reads since the list was written.
     std::filesystem::resize_file(home.File("b.txt").toStdString(), std::uintmax_t(17) << 20);
     started.Dialogs.Answers = {PromptButton::Ok};
-    started.Window->RecentActions()[1]->trigger();
+    started.Window->Document().RecentActions()[1]->trigger();
     QVERIFY(started.Window->isVisible());
     QCOMPARE(started.Dialogs.Asked.back().Title, std::string("Error"));
     QCOMPARE(QString::fromStdString(started.Engine().CurrentSettings().TxtFile),
@@ -214,7 +215,7 @@ void RecentTest::quickConfigurationReloadPutsThePreviousConfigurationFirst() {
     const RecentEntry& first = started.Engine().Recent().Entries()[0];
     QVERIFY(!first.Empty);
     QCOMPARE(first.Txt + first.Dir + first.Plt, std::string());
-    QCOMPARE(started.Window->RecentActions().size(), std::size_t(1));
+    QCOMPARE(started.Window->Document().RecentActions().size(), std::size_t(1));
 }
 
 void RecentTest::exportWritesBothTemplatesAndReportsAFailure() {

@@ -68,6 +68,7 @@ BorderEditor::BorderEditor(EditorCore& engine, DialogService& dialogs, QWidget* 
     : QDialog(mainWindow), engine_(engine), dialogs_(dialogs), text_(BorderTextFont()),
       mainWindow_(mainWindow), zoomRectangle_(std::move(zoomRectangle)) {
     setWindowTitle(QStringLiteral("Border editor..."));
+    setObjectName(QStringLiteral("borderEditor"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);

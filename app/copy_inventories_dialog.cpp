@@ -47,6 +47,7 @@ CopyInventoriesDialog::CopyInventoriesDialog(EditorCore& engine, DialogService& 
       offsetY_(OffsetField("Offset Y:", 50, DefaultOffsetY, offsets_)),
       apply_(new QPushButton(QStringLiteral("Apply"), this)),
       back_(new QPushButton(QStringLiteral("Back"), this)) {
+    setObjectName(QStringLiteral("copyInventoriesDialog"));
     resolution_->setGeometry(8, 8, 170, 64);
     source_->setGeometry(8, 80, 170, SourceHeightExpansion);
     target_->setGeometry(186, 8, 242, 82);

@@ -32,30 +32,33 @@ void EditingPanel::BuildFields(QWidget* box) {
     struct Look {
         const char* Label;
         const char* Hint;
+        // The field is named this with "Field" after it, its label with "Label".
         const char* Name;
     };
     constexpr Look Looks[6] = {
-        {"Left:", "|Left frame position.", "leftField"},
-        {"Right:", "|Right frame position.", "rightField"},
-        {"Top:", "|Top frame position.", "topField"},
-        {"Bottom:", "|Bottom frame position.", "bottomField"},
+        {"Left:", "|Left frame position.", "left"},
+        {"Right:", "|Right frame position.", "right"},
+        {"Top:", "|Top frame position.", "top"},
+        {"Bottom:", "|Bottom frame position.", "bottom"},
         {"Width:",
          "|If selected part is \"main\" then it is count of columns in grid. If "
          "selected is \"grid\" then it is grid's column width. Else it is frame width "
          "and it will be autocalculated.",
-         "widthField"},
+         "width"},
         {"Height:",
          "|If selected part is \"main\" then it is count of rows in grid. If selected "
          "is \"grid\" then it is grid's row height. Else it is frame height and it "
          "will be autocalculated.",
-         "heightField"}};
+         "height"}};
     // Three columns: Left/Right, Top/Bottom, Width/Height.
     for (int i = 0; i < 6; ++i) {
         const int x = 5 + (i / 2) * 46;
         const int y = 16 + (i % 2) * 38;
+        const QString name = QString::fromLatin1(Looks[i].Name);
         labels_[i] = MakeLabel(box, QString::fromLatin1(Looks[i].Label), x, y);
+        labels_[i]->setObjectName(name + QStringLiteral("Label"));
         fields_[i] = new QLineEdit(box);
-        fields_[i]->setObjectName(QString::fromLatin1(Looks[i].Name));
+        fields_[i]->setObjectName(name + QStringLiteral("Field"));
         fields_[i]->setGeometry(x, y + 14, 43, 20);
         fields_[i]->setStatusTip(LongHint(QString::fromLatin1(Looks[i].Hint)));
     }

@@ -57,6 +57,7 @@ std::vector<int> CheckedItems(const QListWidget* list) {
 
 FixGridDialog::FixGridDialog(EditorCore& engine, DialogService& dialogs, QWidget* parent)
     : ToolDialog(QStringLiteral("Fix grid..."), QSize(560, 370), dialogs, parent), engine_(engine) {
+    setObjectName(QStringLiteral("fixGridDialog"));
     BuildCoverHalf();
     BuildSizeHalf();
     back_ = new QPushButton(QStringLiteral("Back"), this);

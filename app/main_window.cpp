@@ -32,6 +32,7 @@ MainWindow::MainWindow(DialogService& dialogs, const QString& programDir, QWidge
       engine_(std::make_unique<EditorCore>(dialogs)) {
     dialogs_.SetParent(this);
     setWindowTitle(QStringLiteral("Ornivale"));
+    setObjectName(QStringLiteral("mainWindow"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

@@ -27,6 +27,7 @@ void AddItems(QMenu* menu, std::initializer_list<MenuItem> items) {
 
 void MainWindow::BuildMenus() {
     fileMenu_ = menuBar()->addMenu(QStringLiteral("File"));
+    fileMenu_->setObjectName(QStringLiteral("fileMenu"));
     AddItems(fileMenu_,
              {{&actions_.New, "New...", QKeySequence(Qt::CTRL | Qt::Key_N), ""},
               {&actions_.Open, "Open...", QKeySequence(Qt::CTRL | Qt::Key_O),

@@ -20,6 +20,7 @@ QuickConfigurationDialog::QuickConfigurationDialog(DialogService& dialogs,
                                                    const QString& programDir, QWidget* parent)
     : ToolDialog(QStringLiteral("Quick configuration..."), QSize(), dialogs, parent),
       dialogs_(dialogs), programDir_(programDir) {
+    setObjectName(QStringLiteral("quickConfigurationDialog"));
     auto* body = new QWidget(this);
     auto* rows = new QGridLayout;
     BuildPathRows(body, rows);

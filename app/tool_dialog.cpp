@@ -17,6 +17,7 @@ ToolDialog::ToolDialog(const QString& caption, QSize clientSize, DialogService& 
                        QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), statusBar_(new QStatusBar(this)) {
     setWindowTitle(caption);
+    statusBar_->setObjectName(QStringLiteral("statusBar"));
     setFixedSize(clientSize.width(), clientSize.height() + StatusHeight);
     statusBar_->setSizeGripEnabled(false);
     statusBar_->setGeometry(0, clientSize.height(), clientSize.width(), StatusHeight);

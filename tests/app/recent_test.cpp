@@ -74,6 +74,7 @@ private slots:
     void quickConfigurationOkWritesTheThreeKeysAndNoChangesNothing();
     void quickConfigurationReloadPutsThePreviousConfigurationFirst();
     void exportWritesBothTemplatesAndReportsAFailure();
+    void clearButtonsEmptyThePaletteAndPutTheProgramsPathsBack();
     void aWorkingDirectoryInAGameTreeOffersItsPalette();
     void modArtInTheBuiltInPaletteIsNotedInTheStatusBar();
 };
@@ -242,6 +243,24 @@ void RecentTest::exportWritesBothTemplatesAndReportsAFailure() {
     QVERIFY2(dialogs.Asked[0].Text.find(home.File("missing/folder/Options.ini").toStdString()) !=
                  std::string::npos,
              dialogs.Asked[0].Text.c_str());
+}
+
+void RecentTest::clearButtonsEmptyThePaletteAndPutTheProgramsPathsBack() {
+    TestHome home;
+    ScriptedDialogs dialogs;
+    QuickConfigurationDialog dialog(dialogs, home.Path());
+    dialog.SetFields(QStringLiteral("a.dat"), QStringLiteral("mod/"), QStringLiteral("a.txt"));
+    dialog.ClearPaletteButton()->click();
+    dialog.ProgramWorkingDirButton()->click();
+    dialog.ProgramTableButton()->click();
+    QCOMPARE(dialog.PaletteField(), QString());
+    QCOMPARE(dialog.WorkingDirField(), home.Path());
+    QCOMPARE(dialog.TxtField(), home.Path() + QStringLiteral("Inventory.txt"));
+    dialog.show();
+    dialog.CancelButton()->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(dialogs.Asked.empty());
 }
 
 void RecentTest::aWorkingDirectoryInAGameTreeOffersItsPalette() {

@@ -1,5 +1,6 @@
 #include "app/border_editor.h"
 
+#include "app/object_names.h"
 #include "app/preview_widget.h"
 #include "app/zoom_box.h"
 #include "engine/border/border_picture.h"
@@ -67,6 +68,7 @@ BorderEditor::BorderEditor(EditorCore& engine, DialogService& dialogs, QWidget* 
     : QDialog(mainWindow), engine_(engine), dialogs_(dialogs), text_(BorderTextFont()),
       mainWindow_(mainWindow), zoomRectangle_(std::move(zoomRectangle)) {
     setWindowTitle(QStringLiteral("Border editor..."));
+    setObjectName(QStringLiteral("borderEditor"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
@@ -82,7 +84,7 @@ BorderEditor::BorderEditor(EditorCore& engine, DialogService& dialogs, QWidget* 
 
     view_ = new PreviewWidget(client);
     view_->setGeometry(0, 0, BorderWorkWidth, BorderWorkHeight);
-    connect(view_, &PreviewWidget::MouseMove, this, &BorderEditor::Image321MouseMove);
+    connect(view_, &PreviewWidget::MouseMove, this, &BorderEditor::OnPointerMoved);
     fileLabel_ = new QLabel(QStringLiteral("File: -"), client);
     fileLabel_->setGeometry(4, BorderWorkHeight + 2, BorderWorkWidth - 8, 18);
     BuildMenus();
@@ -100,7 +102,23 @@ BorderEditor::BorderEditor(EditorCore& engine, DialogService& dialogs, QWidget* 
     }
     hideMain_.setSingleShot(true);
     hideMain_.setInterval(50);
-    connect(&hideMain_, &QTimer::timeout, this, &BorderEditor::Timer1Timer);
+    connect(&hideMain_, &QTimer::timeout, this, &BorderEditor::HideMainWindow);
+    SetObjectNames({{view_, "borderView"},
+                    {fileLabel_, "fileLabel"},
+                    {options_, "optionsBox"},
+                    {usedArea_, "usedAreaSwitch"},
+                    {borderSwitch_, "borderSwitch"},
+                    {background_, "backgroundSwitch"},
+                    {paletteMode_, "paletteModeChooser"},
+                    {dontConvert_, "dontConvertSwitch"},
+                    {zoomGroup_, "zoomBox"},
+                    {xLabel_, "xLabel"},
+                    {yLabel_, "yLabel"},
+                    {zoomView_, "zoomView"},
+                    {zoomLevel_, "zoomLevelChooser"},
+                    {back_, "backButton"},
+                    {status_, "statusBar"},
+                    {progress_, "progressPanel"}});
     setFixedSize(sizeHint());
 }
 
@@ -115,22 +133,22 @@ void BorderEditor::BuildMenus() {
             connect(action, &QAction::triggered, this, item.Handler);
         }
     };
-    addItems(bar->addMenu(QStringLiteral("File")),
-             {{"Open Dc6...", QKeySequence(Qt::CTRL | Qt::Key_O), "Open *.Dc6 file.",
-               &BorderEditor::Open1Click},
-              {"Save Dc6...", QKeySequence(Qt::CTRL | Qt::Key_S), "Save to *.Dc6 file.",
-               &BorderEditor::SaveAs1Click},
-              {"Back", QKeySequence(Qt::ALT | Qt::Key_F4), "Back to Ornivale.",
-               &BorderEditor::FormBack}});
+    addItems(
+        bar->addMenu(QStringLiteral("File")),
+        {{"Open Dc6...", QKeySequence(Qt::CTRL | Qt::Key_O), "Open *.Dc6 file.",
+          &BorderEditor::OpenSprite},
+         {"Save Dc6...", QKeySequence(Qt::CTRL | Qt::Key_S), "Save to *.Dc6 file.",
+          &BorderEditor::SaveSprite},
+         {"Back", QKeySequence(Qt::ALT | Qt::Key_F4), "Back to Ornivale.", &BorderEditor::Back}});
     addItems(bar->addMenu(QStringLiteral("Edit")),
              {{"Open from project", QKeySequence(Qt::CTRL | Qt::Key_P),
-               "Load border image from Ornivale.", &BorderEditor::Openfromproject1Click},
+               "Load border image from Ornivale.", &BorderEditor::TakeFromProject},
               {"Export template...", QKeySequence(Qt::CTRL | Qt::Key_T),
-               "Export template bitmap for editing.", &BorderEditor::Exporttemplate1Click},
+               "Export template bitmap for editing.", &BorderEditor::ExportTemplate},
               {"Import Bmp", QKeySequence(Qt::CTRL | Qt::Key_I),
-               "Import border image from bitmap file.", &BorderEditor::ExportBmp1Click},
+               "Import border image from bitmap file.", &BorderEditor::ImportPicture},
               {"Export Bmp", QKeySequence(Qt::CTRL | Qt::Key_E),
-               "Export curent border to bitmap file.", &BorderEditor::ExportBmp2Click}});
+               "Export curent border to bitmap file.", &BorderEditor::ExportBorderPicture}});
 }
 
 void BorderEditor::BuildOptions() {
@@ -182,7 +200,7 @@ void BorderEditor::BuildProgressPanel() {
     progress_->hide();
 }
 
-void BorderEditor::FormBack() {
+void BorderEditor::Back() {
     close();
 }
 
@@ -196,36 +214,36 @@ bool BorderEditor::event(QEvent* event) {
 
 void BorderEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) OnShown();
 }
 
 void BorderEditor::hideEvent(QHideEvent* event) {
     QDialog::hideEvent(event);
     if (event->spontaneous()) return;
-    FormClose();
-    FormHide();
+    ShowMainWindow();
+    ForgetPictures();
 }
 
-void BorderEditor::FormShow() {
+void BorderEditor::OnShown() {
     backgroundPicture_ = engine_.Layers().Background;
-    if (fileName_.isEmpty()) Openfromproject1Click();
+    if (fileName_.isEmpty()) TakeFromProject();
     usedAreaPicture_ = MakeUnusedImage(&text_);
     ShowLayers();
     move(mainWindow_->pos());
     hideMain_.start();
 }
 
-void BorderEditor::Timer1Timer() {
+void BorderEditor::HideMainWindow() {
     mainWindow_->hide();
 }
 
-void BorderEditor::FormClose() {
+void BorderEditor::ShowMainWindow() {
     hideMain_.stop();
     mainWindow_->move(pos());
     mainWindow_->show();
 }
 
-void BorderEditor::FormHide() {
+void BorderEditor::ForgetPictures() {
     // Without a recorded file the border is taken from the project again at the next showing.
     backgroundPicture_ = Bitmap32();
     usedAreaPicture_ = Bitmap32();
@@ -240,7 +258,7 @@ void BorderEditor::ShowLayers() {
     Zoom(zoomX_, zoomY_);
 }
 
-void BorderEditor::Image321MouseMove(int x, int y) {
+void BorderEditor::OnPointerMoved(int x, int y) {
     zoomX_ = std::clamp(x, 0, BorderWorkWidth);
     zoomY_ = std::clamp(y, 0, BorderWorkHeight);
     xLabel_->setText(QStringLiteral("X: %1").arg(zoomX_));

@@ -37,14 +37,14 @@ public:
                  std::function<bool()> zoomRectangle);
 
     // The commands of the menus.
-    void Open1Click();
-    void SaveAs1Click();
-    void Openfromproject1Click();
-    void Exporttemplate1Click();
-    void ExportBmp1Click();
-    void ExportBmp2Click();
+    void OpenSprite();
+    void SaveSprite();
+    void TakeFromProject();
+    void ExportTemplate();
+    void ImportPicture();
+    void ExportBorderPicture();
     // The pointer over the view, in picture coordinates.
-    void Image321MouseMove(int x, int y);
+    void OnPointerMoved(int x, int y);
 
     // What the tests look at and drive.
     const Bitmap32& BorderPicture() const { return borderPicture_; }
@@ -77,11 +77,11 @@ private:
     void BuildOptions();
     void BuildZoom();
     void BuildProgressPanel();
-    void FormShow();
-    void FormBack();
-    void FormClose();
-    void FormHide();
-    void Timer1Timer();
+    void OnShown();
+    void Back();
+    void ShowMainWindow();
+    void ForgetPictures();
+    void HideMainWindow();
     void ShowLayers();
     void Zoom(int x, int y);
     void SetFileName(const QString& name);

@@ -77,13 +77,13 @@ void BorderEditor::Converting(int steps, const std::function<void(const BorderPr
     restore();
 }
 
-void BorderEditor::Openfromproject1Click() {
+void BorderEditor::TakeFromProject() {
     borderPicture_ = BorderFromProject(engine_);
     borderSwitch_->setChecked(true);
     ShowLayers();
 }
 
-void BorderEditor::Open1Click() {
+void BorderEditor::OpenSprite() {
     const auto path = AskFile(false, QStringLiteral("Open"), Dc6Filter + AnyFileFilter,
                               QStringLiteral("800BorderFrame"), QStringLiteral("dc6"));
     if (!path) return;
@@ -104,7 +104,7 @@ void BorderEditor::Open1Click() {
     ShowLayers();
 }
 
-void BorderEditor::ExportBmp1Click() {
+void BorderEditor::ImportPicture() {
     const auto path = AskFile(false, QStringLiteral("Import"), PictureFilter + AnyFileFilter,
                               QStringLiteral("BorderImage"), QStringLiteral("bmp"));
     if (!path) return;
@@ -136,7 +136,7 @@ void BorderEditor::ExportBmp1Click() {
     ShowLayers();
 }
 
-void BorderEditor::SaveAs1Click() {
+void BorderEditor::SaveSprite() {
     const auto path = AskFile(true, QStringLiteral("Save"), Dc6Filter,
                               QStringLiteral("800BorderFrame"), QStringLiteral("dc6"));
     if (!path) return;
@@ -163,10 +163,10 @@ void BorderEditor::ExportPicture(const Bitmap32& border) {
             QStringLiteral("Could not write %1.\r\n%2").arg(*path, QString::fromStdString(reason)));
 }
 
-void BorderEditor::ExportBmp2Click() {
+void BorderEditor::ExportBorderPicture() {
     ExportPicture(borderPicture_);
 }
 
-void BorderEditor::Exporttemplate1Click() {
+void BorderEditor::ExportTemplate() {
     ExportPicture(EmptyBorderPicture());
 }

@@ -10,7 +10,7 @@ CheckList::CheckList(const QStringList& items, int columns, int lineHeight, QWid
         auto* box = new QCheckBox(items[i], this);
         box->setFocusPolicy(Qt::NoFocus);
         box->move((i / perColumn) * 68, (i % perColumn) * lineHeight);
-        connect(box, &QCheckBox::clicked, this, [this, i] { emit ClickCheck(i); });
+        connect(box, &QCheckBox::clicked, this, [this, i] { emit ItemToggled(i); });
         boxes_.push_back(box);
     }
 }

@@ -19,7 +19,7 @@ public:
 
 signals:
     // The user ticked or unticked an item.
-    void ClickCheck(int index);
+    void ItemToggled(int index);
 
 private:
     std::vector<QCheckBox*> boxes_;

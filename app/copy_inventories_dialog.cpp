@@ -1,6 +1,7 @@
 #include "app/copy_inventories_dialog.h"
 
 #include "app/clamped_field.h"
+#include "app/object_names.h"
 #include "app/radio_group.h"
 #include "app/text_convert.h"
 
@@ -46,6 +47,7 @@ CopyInventoriesDialog::CopyInventoriesDialog(EditorCore& engine, DialogService& 
       offsetY_(OffsetField("Offset Y:", 50, DefaultOffsetY, offsets_)),
       apply_(new QPushButton(QStringLiteral("Apply"), this)),
       back_(new QPushButton(QStringLiteral("Back"), this)) {
+    setObjectName(QStringLiteral("copyInventoriesDialog"));
     resolution_->setGeometry(8, 8, 170, 64);
     source_->setGeometry(8, 80, 170, SourceHeightExpansion);
     target_->setGeometry(186, 8, 242, 82);
@@ -60,27 +62,35 @@ CopyInventoriesDialog::CopyInventoriesDialog(EditorCore& engine, DialogService& 
     SetHint(offsetY_, "|Offset from top edge (0 to 255).");
     SetHint(apply_, "|Apply.");
     SetHint(back_, "|Back.");
-    connect(resolution_, &RadioGroup::Clicked, this, &CopyInventoriesDialog::sRadioGroup3Click);
-    connect(source_, &RadioGroup::Clicked, this, &CopyInventoriesDialog::sRadioGroup2Click);
-    connect(target_, &RadioGroup::Clicked, this, &CopyInventoriesDialog::sRadioGroup1Click);
-    connect(apply_, &QPushButton::clicked, this, &CopyInventoriesDialog::sButton5Click);
+    SetObjectNames({{resolution_, "resolutionGroup"},
+                    {source_, "sourceGroup"},
+                    {target_, "targetGroup"},
+                    {offsets_, "offsetsBox"},
+                    {offsetX_, "offsetXField"},
+                    {offsetY_, "offsetYField"},
+                    {apply_, "applyButton"},
+                    {back_, "backButton"}});
+    connect(resolution_, &RadioGroup::Clicked, this, &CopyInventoriesDialog::OnResolutionChosen);
+    connect(source_, &RadioGroup::Clicked, this, &CopyInventoriesDialog::OnSourceChosen);
+    connect(target_, &RadioGroup::Clicked, this, &CopyInventoriesDialog::OnTargetChosen);
+    connect(apply_, &QPushButton::clicked, this, &CopyInventoriesDialog::OnApply);
     connect(back_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void CopyInventoriesDialog::showEvent(QShowEvent* event) {
-    FormShow();
+    StartFromSelection();
     ToolDialog::showEvent(event);
 }
 
-void CopyInventoriesDialog::FormShow() {
+void CopyInventoriesDialog::StartFromSelection() {
     // A classic table has only 640x480 rows.
     const bool highRes = !IsClassic(engine_.Table()) && !IsLowResRow(engine_.SelectedRow());
     resolution_->SetChecked(highRes ? 1 : 0);
-    sRadioGroup3Click();
+    OnResolutionChosen();
 }
 
 // Rebuilds the source list for the chosen resolution.
-void CopyInventoriesDialog::sRadioGroup3Click() {
+void CopyInventoriesDialog::OnResolutionChosen() {
     const bool classic = IsClassic(engine_.Table());
     source_->resize(source_->width(), classic ? SourceHeightClassic : SourceHeightExpansion);
     resolution_->SetItemEnabled(1, !classic);
@@ -94,11 +104,11 @@ void CopyInventoriesDialog::sRadioGroup3Click() {
         source_->SetItemEnabled(i, sources.Enabled[std::size_t(i)]);
     sourceRows_ = sources.Rows;
     source_->SetChecked(sources.Selected);
-    sRadioGroup2Click();
+    OnSourceChosen();
 }
 
 // The targets the chosen source allows.
-void CopyInventoriesDialog::sRadioGroup2Click() {
+void CopyInventoriesDialog::OnSourceChosen() {
     const int item = source_->Checked();
     if (item < 0) return;
     const CopyTargets targets = TargetsForSource(engine_.Table(), sourceRows_[std::size_t(item)],
@@ -106,15 +116,15 @@ void CopyInventoriesDialog::sRadioGroup2Click() {
     for (int i = 0; i < target_->Count(); ++i)
         target_->SetItemEnabled(i, targets.Enabled[std::size_t(i)]);
     target_->SetChecked(static_cast<int>(targets.Chosen));
-    sRadioGroup1Click();
+    OnTargetChosen();
 }
 
 // Copying within one resolution needs no offsets.
-void CopyInventoriesDialog::sRadioGroup1Click() {
+void CopyInventoriesDialog::OnTargetChosen() {
     offsets_->setEnabled(target_->Checked() != int(CopyTarget::AllThisResolution));
 }
 
-void CopyInventoriesDialog::sButton5Click() {
+void CopyInventoriesDialog::OnApply() {
     const int item = source_->Checked();
     if (item < 0) return;
     const int x = offsetX_->Commit();

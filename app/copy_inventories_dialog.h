@@ -31,20 +31,21 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void FormShow();
-    void sRadioGroup3Click();
-    void sRadioGroup2Click();
-    void sRadioGroup1Click();
-    void sButton5Click();
+    void StartFromSelection();
+    void OnResolutionChosen();
+    void OnSourceChosen();
+    void OnTargetChosen();
+    void OnApply();
 
     EditorCore& engine_;
-    std::vector<int> sourceRows_; // the table row of each source item
-    RadioGroup* resolution_;      // sRadioGroup3
-    RadioGroup* source_;          // sRadioGroup2
-    RadioGroup* target_;          // sRadioGroup1
-    QGroupBox* offsets_;          // sGroupBox1
-    ClampedField* offsetX_;       // sEdit1
-    ClampedField* offsetY_;       // sEdit2
-    QPushButton* apply_;          // sButton5
-    QPushButton* back_;           // sButton2
+    // The table row of each source item.
+    std::vector<int> sourceRows_;
+    RadioGroup* resolution_;
+    RadioGroup* source_;
+    RadioGroup* target_;
+    QGroupBox* offsets_;
+    ClampedField* offsetX_;
+    ClampedField* offsetY_;
+    QPushButton* apply_;
+    QPushButton* back_;
 };

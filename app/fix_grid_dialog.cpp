@@ -1,6 +1,7 @@
 #include "app/fix_grid_dialog.h"
 
 #include "app/clamped_field.h"
+#include "app/object_names.h"
 #include "app/text_convert.h"
 
 #include "engine/core/editor_core.h"
@@ -63,12 +64,27 @@ std::vector<int> CheckedItems(const QListWidget* list) {
 
 FixGridDialog::FixGridDialog(EditorCore& engine, DialogService& dialogs, QWidget* parent)
     : ToolDialog(QStringLiteral("Fix grid..."), QSize(560, 370), dialogs, parent), engine_(engine) {
+    setObjectName(QStringLiteral("fixGridDialog"));
     BuildCoverHalf();
     BuildSizeHalf();
     back_ = new QPushButton(QStringLiteral("Back"), this);
     back_->setGeometry(472, 334, 80, 28);
     SetHint(back_, "|Back.");
     connect(back_, &QPushButton::clicked, this, &QDialog::reject);
+    SetObjectNames({{coverList_, "coverList"},
+                    {coverClear_, "coverClearButton"},
+                    {coverSelect_, "coverSelectButton"},
+                    {coverFix_, "coverFixButton"},
+                    {classList_, "classList"},
+                    {smallestCaption_, "smallestCaption"},
+                    {smallest_, "smallestLabel"},
+                    {sameSize_, "sameSizeBox"},
+                    {width_, "gridWidthField"},
+                    {height_, "gridHeightField"},
+                    {classClear_, "classClearButton"},
+                    {classSelect_, "classSelectButton"},
+                    {sizeFix_, "sizeFixButton"},
+                    {back_, "backButton"}});
 }
 
 void FixGridDialog::BuildCoverHalf() {
@@ -77,9 +93,8 @@ void FixGridDialog::BuildCoverHalf() {
     Label("Following panels has incorect grid size:", {8, 20, 252, 16}, box);
     coverList_ = new QListWidget(box);
     coverList_->setGeometry(8, 40, 252, 238);
-    const ListButtons buttons =
-        AddListButtons(box, coverList_, "|Recalculate grid size to cover whole grid.",
-                       &FixGridDialog::sButton3Click);
+    const ListButtons buttons = AddListButtons(
+        box, coverList_, "|Recalculate grid size to cover whole grid.", &FixGridDialog::OnCoverFix);
     coverClear_ = buttons.Clear;
     coverSelect_ = buttons.Select;
     coverFix_ = buttons.Fix;
@@ -118,27 +133,27 @@ void FixGridDialog::BuildSizeHalf() {
     height_ = new ClampedField(0, MaxGridCount, 4, box);
     height_->setGeometry(176, 236, 50, 21);
     const ListButtons buttons = AddListButtons(box, classList_, "|Make character grid same size.",
-                                               &FixGridDialog::sButton4Click);
+                                               &FixGridDialog::OnSizeFix);
     classClear_ = buttons.Clear;
     classSelect_ = buttons.Select;
     sizeFix_ = buttons.Fix;
-    connect(classList_, &QListWidget::currentRowChanged, this, &FixGridDialog::CheckListBox1Click);
-    connect(sameSize_, &QCheckBox::clicked, this, &FixGridDialog::sCheckBox1Click);
+    connect(classList_, &QListWidget::currentRowChanged, this, &FixGridDialog::ShowSmallestGrid);
+    connect(sameSize_, &QCheckBox::clicked, this, &FixGridDialog::OnSameSizeClicked);
 }
 
 void FixGridDialog::showEvent(QShowEvent* event) {
-    FormShow();
+    Refill();
     ToolDialog::showEvent(event);
 }
 
-void FixGridDialog::FormShow() {
+void FixGridDialog::Refill() {
     FillClassList();
     UpdateGridCover();
     if (IsClassic(engine_.Table())) {
         sameSize_->setChecked(true);
-        sCheckBox1Click();
+        OnSameSizeClicked();
     }
-    CheckListBox1Click();
+    ShowSmallestGrid();
 }
 
 // Lists the classes the table has, unchecked, the first one selected.
@@ -187,7 +202,7 @@ void FixGridDialog::FixGridSize() {
     engine_.ApplyGridSize(all ? std::vector<int>{-1} : classes, columns, rows);
 }
 
-void FixGridDialog::sCheckBox1Click() {
+void FixGridDialog::OnSameSizeClicked() {
     // A classic table always sets all five classes together.
     if (!sameSize_->isChecked() && IsClassic(engine_.Table())) sameSize_->setChecked(true);
     const bool all = sameSize_->isChecked();
@@ -205,7 +220,7 @@ void FixGridDialog::sCheckBox1Click() {
 }
 
 // Shows the smallest grid the selected class has at the two resolutions.
-void FixGridDialog::CheckListBox1Click() {
+void FixGridDialog::ShowSmallestGrid() {
     const int item = classList_->currentRow();
     if (item < 0 || item >= int(classes_.size())) return;
     const auto [columns, rows] =
@@ -213,15 +228,15 @@ void FixGridDialog::CheckListBox1Click() {
     smallest_->setText(QStringLiteral("%1x%2").arg(columns).arg(rows));
 }
 
-void FixGridDialog::sButton3Click() {
+void FixGridDialog::OnCoverFix() {
     if (!Confirm("Are you sure?")) return;
     FixGridCover();
     UpdateGridCover();
 }
 
-void FixGridDialog::sButton4Click() {
+void FixGridDialog::OnSizeFix() {
     if (!Confirm("Are you sure?")) return;
     FixGridSize();
     UpdateGridCover();
-    CheckListBox1Click();
+    ShowSmallestGrid();
 }

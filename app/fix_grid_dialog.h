@@ -49,31 +49,32 @@ private:
     };
     ListButtons AddListButtons(QGroupBox* box, QListWidget* list, const char* fixHint,
                                void (FixGridDialog::*fix)());
-    void FormShow();
+    void Refill();
     void FillClassList();
     void UpdateGridCover();
     void FixGridCover();
     void FixGridSize();
-    void sCheckBox1Click();
-    void CheckListBox1Click();
-    void sButton3Click();
-    void sButton4Click();
+    void OnSameSizeClicked();
+    void ShowSmallestGrid();
+    void OnCoverFix();
+    void OnSizeFix();
 
     EditorCore& engine_;
-    std::vector<int> coverRows_; // the table row of each cover list item
-    std::vector<int> classes_;   // the class index of each class list item
-    QListWidget* coverList_;     // CheckListBox2
-    QPushButton* coverClear_;    // sButton5
-    QPushButton* coverSelect_;   // sButton6
-    QPushButton* coverFix_;      // sButton3
-    QListWidget* classList_;     // CheckListBox1
-    QLabel* smallestCaption_;    // sLabelFX6
-    QLabel* smallest_;           // sLabelFX7
-    QCheckBox* sameSize_;        // sCheckBox1
-    ClampedField* width_;        // sEdit1
-    ClampedField* height_;       // sEdit2
-    QPushButton* classClear_;    // sButton8
-    QPushButton* classSelect_;   // sButton7
-    QPushButton* sizeFix_;       // sButton4
-    QPushButton* back_;          // sButton2
+    // The table row of each cover list item and the class index of each class list item.
+    std::vector<int> coverRows_;
+    std::vector<int> classes_;
+    QListWidget* coverList_;
+    QPushButton* coverClear_;
+    QPushButton* coverSelect_;
+    QPushButton* coverFix_;
+    QListWidget* classList_;
+    QLabel* smallestCaption_;
+    QLabel* smallest_;
+    QCheckBox* sameSize_;
+    ClampedField* width_;
+    ClampedField* height_;
+    QPushButton* classClear_;
+    QPushButton* classSelect_;
+    QPushButton* sizeFix_;
+    QPushButton* back_;
 };

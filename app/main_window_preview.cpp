@@ -1,19 +1,15 @@
 #include "app/main_window.h"
 #include "qtglue/bitmap_image.h"
 
-#include "app/check_list.h"
+#include "app/editing_panel.h"
 #include "app/preview_widget.h"
-#include "app/text_convert.h"
 #include "app/zoom_box.h"
 
 #include "engine/core/editor_core.h"
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -71,14 +67,10 @@ PointerOptions MainWindow::CurrentPointerOptions() const {
             OptionOn(OptionItem::DrawInfo)};
 }
 
-void MainWindow::Image321MouseDown(int x, int y) {
+void MainWindow::OnPreviewPressed(int x, int y) {
     const bool editing = engine_->View().ShowGrid;
     preview_->setCursor(ShapeOf(engine_->MouseDown(x, y, CurrentPointerOptions())));
-    if (editing) {
-        EnableSizeFieldsFor(engine_->SelectedPart());
-        const QSignalBlocker block(parts_);
-        parts_->setCurrentIndex(PartIndex(engine_->SelectedPart()));
-    }
+    if (editing) editing_->ShowSelectedPart();
     ShowPreviewImage();
 }
 
@@ -90,11 +82,11 @@ void MainWindow::KeepDragInside(int& x, int& y) const {
     y = std::clamp(y, 0, preview_->height() - 1);
 }
 
-void MainWindow::Image321MouseMove(int x, int y) {
+void MainWindow::OnPreviewPointerMoved(int x, int y) {
     KeepDragInside(x, y);
     preview_->setCursor(ShapeOf(engine_->MouseMove(x, y, CurrentPointerOptions())));
     ShowPreviewImage();
-    if (viewActions_[BoxZoom]->isChecked()) {
+    if (ViewAction(ToolboxId::Zoom)->isChecked()) {
         x = std::clamp(x, 0, preview_->width());
         y = std::clamp(y, 0, preview_->height());
         zoomX_->setText(QStringLiteral("X: %1").arg(x));
@@ -103,28 +95,26 @@ void MainWindow::Image321MouseMove(int x, int y) {
     }
 }
 
-void MainWindow::Image321MouseUp(int x, int y) {
+void MainWindow::OnPreviewReleased(int x, int y) {
     KeepDragInside(x, y);
     engine_->MouseUp(x, y);
     ShowPreviewImage();
     Zoom(lastPointer_.x(), lastPointer_.y());
-    FillWarningTree();
+    ShowLastWarnings();
 }
 
-void MainWindow::Image321KeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    EditFields shown = ShownFields();
-    if (engine_->KeyDown(PreviewKeyOf(key, modifiers), modifiers & Qt::ControlModifier, shown)) {
-        ShowFields(shown);
+void MainWindow::OnPreviewKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (editing_->MoveByKey(PreviewKeyOf(key, modifiers), modifiers & Qt::ControlModifier)) {
         // The warnings follow one second after the last of a run of key presses.
         warningsTimer_.stop();
         warningsTimer_.setInterval(1000);
         warningsTimer_.start();
     }
     ShowPreviewImage();
-    if (viewActions_[BoxZoom]->isChecked()) Zoom(lastPointer_.x(), lastPointer_.y());
+    if (ViewAction(ToolboxId::Zoom)->isChecked()) Zoom(lastPointer_.x(), lastPointer_.y());
 }
 
-void MainWindow::Timer1Timer() {
+void MainWindow::OnWarningsDelayOver() {
     warningsTimer_.stop();
     RefreshWarnings();
 }

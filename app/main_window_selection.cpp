@@ -2,6 +2,7 @@
 #include "qtglue/bitmap_image.h"
 
 #include "app/check_list.h"
+#include "app/editing_panel.h"
 #include "app/preview_widget.h"
 #include "app/table_view.h"
 #include "app/text_convert.h"
@@ -9,20 +10,15 @@
 #include "engine/core/editor_core.h"
 #include "engine/editing/selection.h"
 
-#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QSlider>
 #include <QTabWidget>
 
 ChooserState MainWindow::State() const {
     return {game_->checkedId(), resolution_->checkedId(), std::max(panels_->currentIndex(), 0),
-            parts_->currentIndex()};
+            PartIndex(editing_->ChosenPart())};
 }
 
 bool MainWindow::TablePageActive() const {
@@ -36,28 +32,16 @@ void MainWindow::ApplyPreviewGeometry() {
         preview_->setGeometry(5, 10, 800, 600);
 }
 
-void MainWindow::UpdateComboBoxValues(bool gameChanged) {
-    const PanelList list = ::UpdateComboBoxValues(
-        engine_->Table(), State(), std::max(panels_->currentIndex(), 0), gameChanged);
+// The panels of the chosen game and resolution; a game switch keeps the kind of panel.
+void MainWindow::RefillPanelChooser(bool gameChanged) {
+    const PanelList list = UpdateComboBoxValues(engine_->Table(), State(),
+                                                std::max(panels_->currentIndex(), 0), gameChanged);
     QSignalBlocker block(panels_);
     panels_->clear();
     ApplyPreviewGeometry();
     for (const std::string& name : list.Names)
         panels_->addItem(ToQ(name));
     panels_->setCurrentIndex(list.Index);
-}
-
-void MainWindow::EnableSizeFields(bool enabled) {
-    Edit(EditField::Width)->setEnabled(enabled);
-    Edit(EditField::Height)->setEnabled(enabled);
-}
-
-void MainWindow::EnableSizeFieldsFor(PartKind part) {
-    EnableSizeFields(!IsSlot(part));
-}
-
-PartKind MainWindow::ChosenPart() const {
-    return PartAt(std::clamp(parts_->currentIndex(), 0, PartCount - 1));
 }
 
 BorderChoice MainWindow::BorderOption() const {
@@ -84,11 +68,8 @@ void MainWindow::ShowPreviewImage() {
     preview_->SetImage(ImageViewOfBitmap(composed));
 }
 
-void MainWindow::ComboBox2Change() {
-    const SizeFields fields = engine_->ApplySelection(State(), OptionOn(OptionItem::BothBorder));
-    EditLabel(EditField::Width)->setText(ToQ(fields.WidthLabel));
-    EditLabel(EditField::Height)->setText(ToQ(fields.HeightLabel));
-    EnableSizeFields(fields.Enabled);
+void MainWindow::OnPanelOrPartChosen() {
+    editing_->ShowSizeFields(engine_->ApplySelection(State(), OptionOn(OptionItem::BothBorder)));
     if (TablePageActive()) {
         grid_->Model().SetSelection(engine_->SelectedRow(), engine_->SelectedPart());
         return;
@@ -106,28 +87,30 @@ void MainWindow::BringPagesToChoosers() {
     engine_->HoldPages(false);
 }
 
-void MainWindow::RadioGroup2Click(bool gameChanged) {
-    UpdateComboBoxValues(gameChanged);
-    engine_->SelectRow(StateToId(engine_->Table(), State()));
-    BringPagesToChoosers();
-    engine_->DrawOverlay(ChosenPart());
+// The overlay of the chosen part, the panel and the fields drawn again, and shown.
+void MainWindow::RedrawChosenPart() {
+    engine_->DrawOverlay(editing_->ChosenPart());
     engine_->DrawPreview();
     engine_->NotifyPartChanged();
     ShowPreviewImage();
+}
+
+void MainWindow::OnGameOrResolutionChosen(bool gameChanged) {
+    RefillPanelChooser(gameChanged);
+    engine_->SelectRow(StateToId(engine_->Table(), State()));
+    BringPagesToChoosers();
+    RedrawChosenPart();
     if (TablePageActive())
         grid_->Model().SetSelection(engine_->SelectedRow(), engine_->SelectedPart());
 }
 
-void MainWindow::GUI() {
+void MainWindow::OnLayersChanged() {
     ApplyLayers();
     engine_->LayerSwitchesChanged(OptionOn(OptionItem::PreventResizing));
-    engine_->DrawOverlay(ChosenPart());
-    engine_->DrawPreview();
-    engine_->NotifyPartChanged();
-    ShowPreviewImage();
+    RedrawChosenPart();
 }
 
-void MainWindow::CheckListBox2ClickCheck(OptionItem item) {
+void MainWindow::OnOptionChanged(OptionItem item) {
     switch (item) {
     case OptionItem::BothBorder:
         engine_->SetBorderMode(BorderOption());
@@ -144,64 +127,15 @@ void MainWindow::CheckListBox2ClickCheck(OptionItem item) {
     default:
         break;
     }
-    engine_->DrawOverlay(ChosenPart());
-    engine_->DrawPreview();
-    engine_->NotifyPartChanged();
-    ShowPreviewImage();
+    RedrawChosenPart();
     Zoom(lastPointer_.x(), lastPointer_.y());
 }
 
-void MainWindow::CheckBox1Click() {
+// The orbs show only while the control bar does.
+void MainWindow::OnOrbChanged() {
     if (!LayerOn(Layer::Bar)) return;
     engine_->SetOrbState(poisoned_->isChecked(), unused_->isChecked(), orbLevel_->value());
     engine_->SetBorderMode(BorderOption());
     engine_->DrawPreview();
     ShowPreviewImage();
-}
-
-void MainWindow::UpdateEdits(const TablePart& part) {
-    const int values[6] = {part.Left, part.Right, part.Top, part.Bottom, part.Width, part.Height};
-    for (int i = 0; i < 6; ++i)
-        edits_[i]->setText(QString::number(values[i]));
-}
-
-EditFields MainWindow::ShownFields() const {
-    EditFields shown;
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        shown[i] = FromQ(edits_[i]->text());
-    return shown;
-}
-
-void MainWindow::ShowFields(const EditFields& shown) {
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        edits_[i]->setText(ToQ(shown[i]));
-}
-
-void MainWindow::EditEnter(EditField field) {
-    ShowFields(engine_->CommitField(field, FromQ(Edit(field)->text())));
-    ShowPreviewImage();
-    FillWarningTree();
-    if (TablePageActive()) DrawGrid();
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (IsHistoryShortcut(watched, event)) {
-        event->ignore();
-        return true;
-    }
-    for (int i = 0; i < 6; ++i) {
-        if (watched != edits_[i]) continue;
-        const auto type = event->type();
-        if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
-            EditEnter(EditField(i));
-        } else if (type == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                EditEnter(EditField(i));
-                if (TablePageActive()) DrawGrid();
-                return true;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }

@@ -1,49 +1,33 @@
 #include "app/main_window.h"
 
 #include "app/check_list.h"
+#include "app/editing_panel.h"
+#include "app/object_names.h"
+#include "app/tool_column.h"
+#include "app/tool_widgets.h"
 #include "app/toolbox.h"
+#include "app/warning_list.h"
 #include "app/zoom_box.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QSlider>
 #include <QTreeWidget>
 
-namespace {
-
-// A captioned group of radio buttons laid out in columns, each of the given width.
-QButtonGroup* MakeRadioGroup(QWidget* parent, const QString& caption, const QStringList& items,
-                             const QRect& place, int columns, const QString& hint) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setGeometry(place);
-    frame->setStatusTip(hint);
-    auto* group = new QButtonGroup(frame);
-    const int perColumn = int((items.size() + columns - 1) / columns);
-    const int columnWidth = (place.width() - 6) / columns;
-    for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], frame);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->move(3 + (i / perColumn) * columnWidth, 15 + (i % perColumn) * 17);
-        group->addButton(button, i);
-    }
-    group->button(0)->setChecked(true);
-    return group;
+void MainWindow::BuildToolColumn() {
+    // Right of the pages, as tall as they are.
+    column_ = new ToolColumn(QRect(pages_->width(), 0, ToolColumn::Width, pages_->height()),
+                             centralWidget());
+    column_->setObjectName(QStringLiteral("columnScrollArea"));
+    BuildMainControls(column_->Box(ToolboxId::Main));
+    editing_ = std::make_unique<EditingPanel>(*engine_, column_->Box(ToolboxId::Edits));
+    BuildZoom(column_->Box(ToolboxId::Zoom));
+    BuildOptions(column_->Box(ToolboxId::Options));
+    warnings_ = std::make_unique<WarningList>(column_->Box(ToolboxId::Warnings), orbLevel_);
+    column_->Restack();
 }
-
-QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y) {
-    auto* label = new QLabel(text, parent);
-    label->move(x, y);
-    label->setMinimumWidth(44);
-    return label;
-}
-
-} // namespace
 
 void MainWindow::BuildMainControls(Toolbox* box) {
     game_ = MakeRadioGroup(box, QStringLiteral("Game:"),
@@ -63,40 +47,10 @@ void MainWindow::BuildMainControls(Toolbox* box) {
                             2, 18, box);
     layers_->setGeometry(6, 136, 137, 40);
     layers_->setStatusTip(QStringLiteral("Enable drawing layers."));
-}
-
-void MainWindow::BuildEdits(Toolbox* box) {
-    struct Field {
-        const char* Label;
-        const char* Hint;
-    };
-    constexpr Field Fields[6] = {
-        {"Left:", "|Left frame position."},
-        {"Right:", "|Right frame position."},
-        {"Top:", "|Top frame position."},
-        {"Bottom:", "|Bottom frame position."},
-        {"Width:", "|If selected part is \"main\" then it is count of columns in grid. If "
-                   "selected is \"grid\" then it is grid's column width. Else it is frame width "
-                   "and it will be autocalculated."},
-        {"Height:", "|If selected part is \"main\" then it is count of rows in grid. If selected "
-                    "is \"grid\" then it is grid's row height. Else it is frame height and it "
-                    "will be autocalculated."}};
-    // Three columns: Left/Right, Top/Bottom, Width/Height.
-    for (int i = 0; i < 6; ++i) {
-        const int x = 5 + (i / 2) * 46;
-        const int y = 16 + (i % 2) * 38;
-        editLabels_[i] = MakeLabel(box, QString::fromLatin1(Fields[i].Label), x, y);
-        edits_[i] = new QLineEdit(box);
-        edits_[i]->setGeometry(x, y + 14, 43, 20);
-        edits_[i]->setStatusTip(LongHint(QString::fromLatin1(Fields[i].Hint)));
-    }
-    MakeLabel(box, QStringLiteral("Part:"), 6, 94);
-    parts_ = new QComboBox(box);
-    parts_->setGeometry(4, 110, 137, 22);
-    parts_->setStatusTip(QStringLiteral("Selected part of panel."));
-    for (const char* name : {"main", "grid", "rArm", "torso", "lArm", "head", "neck", "rHand",
-                             "lHand", "belt", "feet", "gloves"})
-        parts_->addItem(QString::fromLatin1(name));
+    SetObjectNames({{game_, "gameChooser"},
+                    {resolution_, "resolutionChooser"},
+                    {panels_, "panelChooser"},
+                    {layers_, "layerList"}});
 }
 
 void MainWindow::BuildZoom(Toolbox* box) {
@@ -107,6 +61,10 @@ void MainWindow::BuildZoom(Toolbox* box) {
     zoomLevel_ = MakeRadioGroup(box, QStringLiteral("Zoom level:"),
                                 {QStringLiteral("2x"), QStringLiteral("4x"), QStringLiteral("8x")},
                                 QRect(4, 164, 137, 40), 3, QStringLiteral("Zoom level."));
+    SetObjectNames({{zoomX_, "zoomXLabel"},
+                    {zoomY_, "zoomYLabel"},
+                    {zoomBox_, "zoomView"},
+                    {zoomLevel_, "zoomLevelChooser"}});
 }
 
 void MainWindow::BuildOptions(Toolbox* box) {
@@ -126,17 +84,18 @@ void MainWindow::BuildOptions(Toolbox* box) {
     unused_ = new QCheckBox(QStringLiteral("Unused"), box);
     unused_->move(76, 162);
     unused_->setFocusPolicy(Qt::NoFocus);
+    SetObjectNames({{options_, "optionList"},
+                    {orbLevel_, "orbLevelSlider"},
+                    {poisoned_, "poisonedBox"},
+                    {unused_, "unusedBox"}});
 }
 
-void MainWindow::BuildWarnings(Toolbox* box) {
-    warnings_ = new QTreeWidget(box);
-    warnings_->setGeometry(4, 16, 137, 195);
-    warnings_->setHeaderHidden(true);
-    warnings_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    warnings_->setIndentation(12);
-    // Long lines scroll sideways instead of being cut; the tooltip shows them whole.
-    warnings_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    warnings_->header()->setStretchLastSection(false);
-    warnings_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    warnings_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+// The tick says whether the box is open; fold only when the box disagrees.
+void MainWindow::OnViewItemTriggered(ToolboxId id) {
+    if (column_->Box(id)->Folded() == ViewAction(id)->isChecked()) column_->Toggle(id);
+}
+
+// An opened warnings box shows its list, made now if it was not yet.
+void MainWindow::AfterRefold() {
+    if (!column_->Box(ToolboxId::Warnings)->Folded()) warnings_->Tree()->update();
 }

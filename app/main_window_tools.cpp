@@ -1,14 +1,40 @@
 #include "app/main_window.h"
 
+#include "app/about_window.h"
+#include "app/border_editor.h"
 #include "app/copy_inventories_dialog.h"
+#include "app/dialog_service.h"
 #include "app/fix_grid_dialog.h"
+#include "app/license_window.h"
+#include "app/manual_file.h"
 
-void MainWindow::CopyInventories1Click() {
+#include <QButtonGroup>
+#include <QCoreApplication>
+
+BorderEditor* MainWindow::BorderEditorWindow() {
+    if (!borderEditor_)
+        borderEditor_ =
+            new BorderEditor(*engine_, dialogs_, this, std::max(zoomLevel_->checkedId(), 0),
+                             [this] { return OptionOn(OptionItem::ZoomRect); });
+    return borderEditor_;
+}
+
+CopyInventoriesDialog* MainWindow::CopyInventoriesTool() {
+    if (!copyInventories_) copyInventories_ = new CopyInventoriesDialog(*engine_, dialogs_, this);
+    return copyInventories_;
+}
+
+FixGridDialog* MainWindow::FixGridTool() {
+    if (!fixGrid_) fixGrid_ = new FixGridDialog(*engine_, dialogs_, this);
+    return fixGrid_;
+}
+
+void MainWindow::OpenCopyInventories() {
     CopyInventoriesTool()->exec();
     AfterTool();
 }
 
-void MainWindow::FixGrid1Click() {
+void MainWindow::OpenFixGrid() {
     FixGridTool()->exec();
     AfterTool();
 }
@@ -20,4 +46,36 @@ void MainWindow::AfterTool() {
     ShowPreviewImage();
     RefreshWarnings();
     if (TablePageActive()) DrawGrid();
+}
+
+void MainWindow::OpenBorderEditor() {
+    BorderEditorWindow()->exec();
+}
+
+void MainWindow::OpenManual() {
+    const QString manual = FindManual(programDir_, QCoreApplication::applicationDirPath());
+    if (!manual.isEmpty()) {
+        dialogs_.OpenDocument(manual);
+        return;
+    }
+    dialogs_.Show({PromptKind::Error, "File not found",
+                   "File not found.\r\n\"User's Manual.pdf\" should be located in "
+                   "Ornivale\r\nor inside Ornivale\\Tutorials  directory.",
+                   PromptButtons::Ok, PromptButton::Ok});
+}
+
+// The small windows are made when first shown: building the licence text box alone
+// loads the first font, which would slow every start-up.
+AboutWindow& MainWindow::AboutBox() {
+    if (!about_) about_ = new AboutWindow(this);
+    return *about_;
+}
+
+void MainWindow::ShowAbout() {
+    AboutBox().exec();
+}
+
+void MainWindow::ShowLicence() {
+    if (!license_) license_ = new LicenceWindow(this);
+    license_->exec();
 }

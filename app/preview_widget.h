@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-// Image321: shows the engine's composed screen pixel for pixel (nearest neighbour, so it
+// PreviewWidget: shows the engine's composed screen pixel for pixel (nearest neighbour, so it
 // stays crisp on high-DPI screens) and reports the pointer in screen coordinates.
 class PreviewWidget : public QWidget {
     Q_OBJECT

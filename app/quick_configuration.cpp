@@ -1,6 +1,7 @@
 #include "app/quick_configuration.h"
 
 #include "app/dialog_service.h"
+#include "app/object_names.h"
 #include "app/text_convert.h"
 
 #include "engine/settings/game_palette.h"
@@ -19,113 +20,146 @@ QuickConfigurationDialog::QuickConfigurationDialog(DialogService& dialogs,
                                                    const QString& programDir, QWidget* parent)
     : ToolDialog(QStringLiteral("Quick configuration..."), QSize(), dialogs, parent),
       dialogs_(dialogs), programDir_(programDir) {
+    setObjectName(QStringLiteral("quickConfigurationDialog"));
     auto* body = new QWidget(this);
-    auto* fields = new QGridLayout;
-    struct Row {
-        const char* Label;
-        const char* Hint;
-        QLineEdit** Edit;
-    };
-    const Row rows[3] = {
-        {"Palette file:",
-         "|Currently selected palette file. Can be *.Dat or *.PL2 file. If blanc then internal "
-         "Act.dat is used.",
-         &sEdit1},
-        {"Working directory:",
-         "|Contain path to directory that contain graphic needed for in-game drawing.", &sEdit2},
-        {"Inventory.txt location:", "|Location of Inventory.txt file.", &sEdit3}};
-    for (int i = 0; i < 3; ++i) {
-        *rows[i].Edit = new QLineEdit(body);
-        (*rows[i].Edit)->setReadOnly(true);
-        (*rows[i].Edit)->setMinimumWidth(360);
-        SetHint(*rows[i].Edit, rows[i].Hint);
-        buttons_[i] = new QPushButton(QStringLiteral("..."), body);   // sButton1..3
-        buttons_[i + 6] = new QPushButton(QStringLiteral("C"), body); // sButton7..9
-        SetHint(buttons_[i + 6], "|Clear");
-        for (QPushButton* button : {buttons_[i], buttons_[i + 6]})
-            button->setFixedWidth(28);
-        fields->addWidget(new QLabel(QString::fromLatin1(rows[i].Label), body), i * 2, 0, 1, 3);
-        fields->addWidget(*rows[i].Edit, i * 2 + 1, 0);
-        fields->addWidget(buttons_[i], i * 2 + 1, 1);
-        fields->addWidget(buttons_[i + 6], i * 2 + 1, 2);
-    }
-    buttons_[3] = new QPushButton(QStringLiteral("Export"), body);
-    sCheckBox1 = new QCheckBox(QStringLiteral("Detailed"), body);
-    auto* exportBox = new QGroupBox(QStringLiteral("Export Options.ini"), body);
-    SetHint(exportBox, "|Export internal Options.ini file to target location.");
-    auto* exportRow = new QHBoxLayout(exportBox);
-    exportRow->addWidget(buttons_[3]);
-    exportRow->addWidget(sCheckBox1);
-    buttons_[5] = new QPushButton(QStringLiteral("Ok"), body);
-    SetHint(buttons_[5], "|Ok.");
-    buttons_[5]->setDefault(true);
-    buttons_[4] = new QPushButton(QStringLiteral("Cancel"), body);
-    SetHint(buttons_[4], "|Cancel.");
+    auto* rows = new QGridLayout;
+    BuildPathRows(body, rows);
+    QWidget* exportBox = BuildExportBox(body);
+    okButton_ = new QPushButton(QStringLiteral("Ok"), body);
+    SetHint(okButton_, "|Ok.");
+    okButton_->setDefault(true);
+    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), body);
+    SetHint(cancelButton_, "|Cancel.");
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(exportBox);
     bottom->addStretch();
-    bottom->addWidget(buttons_[5]);
-    bottom->addWidget(buttons_[4]);
+    bottom->addWidget(okButton_);
+    bottom->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(body);
-    layout->addLayout(fields);
+    layout->addLayout(rows);
     layout->addLayout(bottom);
     FitClientTo(body);
+    SetObjectNames({{paletteField_, "paletteField"},
+                    {workingDirField_, "workingDirField"},
+                    {tableField_, "tableField"},
+                    {choosePaletteButton_, "choosePaletteButton"},
+                    {chooseWorkingDirButton_, "chooseWorkingDirButton"},
+                    {chooseTableButton_, "chooseTableButton"},
+                    {clearPaletteButton_, "clearPaletteButton"},
+                    {programWorkingDirButton_, "programWorkingDirButton"},
+                    {programTableButton_, "programTableButton"},
+                    {exportButton_, "exportButton"},
+                    {detailedBox_, "detailedBox"},
+                    {okButton_, "okButton"},
+                    {cancelButton_, "cancelButton"}});
+    ConnectButtons();
+}
 
-    connect(buttons_[0], &QPushButton::clicked, this, &QuickConfigurationDialog::sButton1Click);
-    connect(buttons_[1], &QPushButton::clicked, this, &QuickConfigurationDialog::sButton2Click);
-    connect(buttons_[2], &QPushButton::clicked, this, &QuickConfigurationDialog::sButton3Click);
-    connect(buttons_[3], &QPushButton::clicked, this, &QuickConfigurationDialog::sButton4Click);
-    connect(buttons_[4], &QPushButton::clicked, this, &QDialog::reject);
-    connect(buttons_[5], &QPushButton::clicked, this, &QDialog::accept);
-    connect(buttons_[6], &QPushButton::clicked, sEdit1, &QLineEdit::clear);
-    connect(buttons_[7], &QPushButton::clicked, this, [this] { sEdit2->setText(programDir_); });
-    connect(buttons_[8], &QPushButton::clicked, this,
-            [this] { sEdit3->setText(programDir_ + QStringLiteral("Inventory.txt")); });
+// Each path: its caption, its read-only field, "..." to choose it and "C" to empty the
+// palette or put back the program's own folder.
+void QuickConfigurationDialog::BuildPathRows(QWidget* body, QGridLayout* rows) {
+    struct Row {
+        const char* Label;
+        const char* Hint;
+        QLineEdit*& Field;
+        QPushButton*& Choose;
+        QPushButton*& Clear;
+    };
+    const Row paths[3] = {
+        {"Palette file:",
+         "|Currently selected palette file. Can be *.Dat or *.PL2 file. If blanc then internal "
+         "Act.dat is used.",
+         paletteField_, choosePaletteButton_, clearPaletteButton_},
+        {"Working directory:",
+         "|Contain path to directory that contain graphic needed for in-game drawing.",
+         workingDirField_, chooseWorkingDirButton_, programWorkingDirButton_},
+        {"Inventory.txt location:", "|Location of Inventory.txt file.", tableField_,
+         chooseTableButton_, programTableButton_}};
+    for (int i = 0; i < 3; ++i) {
+        const Row& path = paths[i];
+        path.Field = new QLineEdit(body);
+        path.Field->setReadOnly(true);
+        path.Field->setMinimumWidth(360);
+        SetHint(path.Field, path.Hint);
+        path.Choose = new QPushButton(QStringLiteral("..."), body);
+        path.Clear = new QPushButton(QStringLiteral("C"), body);
+        SetHint(path.Clear, "|Clear");
+        for (QPushButton* button : {path.Choose, path.Clear})
+            button->setFixedWidth(28);
+        rows->addWidget(new QLabel(QString::fromLatin1(path.Label), body), i * 2, 0, 1, 3);
+        rows->addWidget(path.Field, i * 2 + 1, 0);
+        rows->addWidget(path.Choose, i * 2 + 1, 1);
+        rows->addWidget(path.Clear, i * 2 + 1, 2);
+    }
+}
+
+QWidget* QuickConfigurationDialog::BuildExportBox(QWidget* body) {
+    exportButton_ = new QPushButton(QStringLiteral("Export"), body);
+    detailedBox_ = new QCheckBox(QStringLiteral("Detailed"), body);
+    auto* exportBox = new QGroupBox(QStringLiteral("Export Options.ini"), body);
+    SetHint(exportBox, "|Export internal Options.ini file to target location.");
+    auto* exportRow = new QHBoxLayout(exportBox);
+    exportRow->addWidget(exportButton_);
+    exportRow->addWidget(detailedBox_);
+    return exportBox;
+}
+
+void QuickConfigurationDialog::ConnectButtons() {
+    connect(choosePaletteButton_, &QPushButton::clicked, this,
+            &QuickConfigurationDialog::ChoosePalette);
+    connect(chooseWorkingDirButton_, &QPushButton::clicked, this,
+            &QuickConfigurationDialog::ChooseWorkingDir);
+    connect(chooseTableButton_, &QPushButton::clicked, this,
+            &QuickConfigurationDialog::ChooseTable);
+    connect(exportButton_, &QPushButton::clicked, this, &QuickConfigurationDialog::ExportOptions);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(clearPaletteButton_, &QPushButton::clicked, paletteField_, &QLineEdit::clear);
+    connect(programWorkingDirButton_, &QPushButton::clicked, this,
+            [this] { workingDirField_->setText(programDir_); });
+    connect(programTableButton_, &QPushButton::clicked, this,
+            [this] { tableField_->setText(programDir_ + QStringLiteral("Inventory.txt")); });
 }
 
 void QuickConfigurationDialog::SetFields(const QString& palette, const QString& workingDir,
                                          const QString& txtFile) {
-    sEdit1->setText(palette);
-    sEdit2->setText(workingDir);
-    sEdit3->setText(txtFile);
+    paletteField_->setText(palette);
+    workingDirField_->setText(workingDir);
+    tableField_->setText(txtFile);
 }
 
 QString QuickConfigurationDialog::PaletteField() const {
-    return sEdit1->text();
+    return paletteField_->text();
 }
 QString QuickConfigurationDialog::WorkingDirField() const {
-    return sEdit2->text();
+    return workingDirField_->text();
 }
 QString QuickConfigurationDialog::TxtField() const {
-    return sEdit3->text();
+    return tableField_->text();
 }
 
-QPushButton* QuickConfigurationDialog::Button(int number) const {
-    return buttons_[number - 1];
-}
-
-void QuickConfigurationDialog::sButton1Click() {
+void QuickConfigurationDialog::ChoosePalette() {
     const auto file = dialogs_.OpenFileName(
         {windowTitle(),
          QStringLiteral("All suported (*.dat; *.PL2)|*.dat;*.PL2|Palette file (*.dat)|*.dat|"
                         "Palette file (*.PL2)|*.PL2"),
          QString()});
-    if (file) sEdit1->setText(*file);
+    if (file) paletteField_->setText(*file);
 }
 
-void QuickConfigurationDialog::sButton2Click() {
+void QuickConfigurationDialog::ChooseWorkingDir() {
     const auto folder = dialogs_.FolderName(windowTitle(), folderStart_);
     if (!folder) return;
     const QString chosen =
         folder->endsWith(QLatin1Char('/')) ? *folder : *folder + QLatin1Char('/');
-    sEdit2->setText(chosen);
+    workingDirField_->setText(chosen);
     OfferGamePalette(chosen);
 }
 
 // Mod art is painted for the game's palette; a working directory inside a game or mod tree
 // brings that tree's palette within reach, so offer it when none is chosen.
 void QuickConfigurationDialog::OfferGamePalette(const QString& workingDir) {
-    if (!sEdit1->text().isEmpty()) return;
+    if (!paletteField_->text().isEmpty()) return;
     const auto palette = GamePaletteFor(FromQ(workingDir));
     if (!palette) return;
     if (dialogs_.Show({PromptKind::Confirmation, "Palette",
@@ -133,24 +167,24 @@ void QuickConfigurationDialog::OfferGamePalette(const QString& workingDir) {
                        "palette for the panels?\r\n\r\n" +
                            *palette,
                        PromptButtons::YesNo, PromptButton::Yes}) == PromptButton::Yes)
-        sEdit1->setText(ToQ(*palette));
+        paletteField_->setText(ToQ(*palette));
 }
 
-void QuickConfigurationDialog::sButton3Click() {
+void QuickConfigurationDialog::ChooseTable() {
     const auto file = dialogs_.OpenFileName(
         {windowTitle(), QStringLiteral("Textual Inventory File (*.txt)|*.txt|Any File (*.*)|*.*"),
          QString()});
-    if (file) sEdit3->setText(*file);
+    if (file) tableField_->setText(*file);
 }
 
-void QuickConfigurationDialog::sButton4Click() {
+void QuickConfigurationDialog::ExportOptions() {
     DialogService::FileRequest request{
         QStringLiteral("Export Options.ini"),
         QStringLiteral("Options File (*.ini)|*.ini|Any File (*.*)|*.*"), QStringLiteral("ini")};
     request.DefaultName = QStringLiteral("Options.ini");
     const auto file = dialogs_.SaveFileName(request);
     if (!file) return;
-    const WriteOutcome exported = ExportOptionsTemplate(sCheckBox1->isChecked(), FromQ(*file));
+    const WriteOutcome exported = ExportOptionsTemplate(detailedBox_->isChecked(), FromQ(*file));
     if (!exported)
         dialogs_.Show(
             {PromptKind::Error, "Error", exported.Error, PromptButtons::Ok, PromptButton::Ok});

@@ -6,6 +6,7 @@
 
 class DialogService;
 class QCheckBox;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -27,22 +28,42 @@ public:
     QString TxtField() const;
 
     // Widgets the tests drive.
-    QPushButton* Button(int number) const; // sButton1 .. sButton9
-    QCheckBox* Detailed() const { return sCheckBox1; }
+    QPushButton* ChoosePaletteButton() const { return choosePaletteButton_; }
+    QPushButton* ChooseWorkingDirButton() const { return chooseWorkingDirButton_; }
+    QPushButton* ChooseTableButton() const { return chooseTableButton_; }
+    QPushButton* ClearPaletteButton() const { return clearPaletteButton_; }
+    // Put the program's own folder, and the table in it, in their fields.
+    QPushButton* ProgramWorkingDirButton() const { return programWorkingDirButton_; }
+    QPushButton* ProgramTableButton() const { return programTableButton_; }
+    QPushButton* ExportButton() const { return exportButton_; }
+    QCheckBox* Detailed() const { return detailedBox_; }
+    QPushButton* OkButton() const { return okButton_; }
+    QPushButton* CancelButton() const { return cancelButton_; }
 
 private:
-    void sButton1Click();
-    void sButton2Click();
-    void sButton3Click();
-    void sButton4Click();
+    void BuildPathRows(QWidget* body, QGridLayout* rows);
+    QWidget* BuildExportBox(QWidget* body);
+    void ConnectButtons();
+    void ChoosePalette();
+    void ChooseWorkingDir();
+    void ChooseTable();
+    void ExportOptions();
     void OfferGamePalette(const QString& workingDir);
 
     DialogService& dialogs_;
     QString programDir_;
     QString folderStart_;
-    QLineEdit* sEdit1 = nullptr;
-    QLineEdit* sEdit2 = nullptr;
-    QLineEdit* sEdit3 = nullptr;
-    QPushButton* buttons_[9] = {};
-    QCheckBox* sCheckBox1 = nullptr;
+    QLineEdit* paletteField_ = nullptr;
+    QLineEdit* workingDirField_ = nullptr;
+    QLineEdit* tableField_ = nullptr;
+    QPushButton* choosePaletteButton_ = nullptr;
+    QPushButton* chooseWorkingDirButton_ = nullptr;
+    QPushButton* chooseTableButton_ = nullptr;
+    QPushButton* clearPaletteButton_ = nullptr;
+    QPushButton* programWorkingDirButton_ = nullptr;
+    QPushButton* programTableButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
+    QCheckBox* detailedBox_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "app/tool_dialog.h"
 
 #include "app/dialog_service.h"
-#include "app/main_window.h"
+#include "app/long_hint.h"
 
 #include <QKeyEvent>
 #include <QStatusBar>
@@ -17,6 +17,7 @@ ToolDialog::ToolDialog(const QString& caption, QSize clientSize, DialogService& 
                        QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), statusBar_(new QStatusBar(this)) {
     setWindowTitle(caption);
+    statusBar_->setObjectName(QStringLiteral("statusBar"));
     setFixedSize(clientSize.width(), clientSize.height() + StatusHeight);
     statusBar_->setSizeGripEnabled(false);
     statusBar_->setGeometry(0, clientSize.height(), clientSize.width(), StatusHeight);

@@ -60,7 +60,7 @@ void BM_DragFrame(benchmark::State& state) {
     window.show();
     QApplication::processEvents();
     PreviewWidget* preview = window.Preview();
-    const TablePart& grid = window.Engine().Table().Rows[16].Parts[int(PartKind::grid)];
+    const TablePart& grid = window.Engine().Table().Rows[16].Part(PartKind::grid);
     const QPoint press(grid.Right, (grid.Top + grid.Bottom) / 2);
     SendMouse(preview, QEvent::MouseButtonPress, press, Qt::LeftButton);
     int step = 0;

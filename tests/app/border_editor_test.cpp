@@ -111,7 +111,7 @@ void BorderEditorTest::wrongSizeImportIsRefusedAndKeepsTheBorder() {
         const QString path = shown.Home.File(QString::fromLatin1(name));
         WriteImage(path, name[0] == 's' ? 640 : 820, 480, 0xFF808080);
         shown.Started.Dialogs.Files.push_back(path);
-        shown.Editor.ExportBmp1Click();
+        shown.Editor.ImportPicture();
         QCOMPARE(shown.Started.Dialogs.Asked.size(), std::size_t(1));
         const std::string text = shown.Started.Dialogs.Asked.back().Text;
         QVERIFY2(text.find(name[0] == 's' ? "640 x 480" : "820 x 480") != std::string::npos,
@@ -134,7 +134,7 @@ void BorderEditorTest::screenSizedPngIsPlacedAtTheMargin() {
     const QString path = shown.Home.File(QStringLiteral("screen.png"));
     QVERIFY(screen.save(path));
     shown.Started.Dialogs.Files.push_back(path);
-    shown.Editor.ExportBmp1Click();
+    shown.Editor.ImportPicture();
     QVERIFY(shown.Started.Dialogs.Asked.empty());
     QCOMPARE(shown.Editor.BorderPicture().Pixel(10, 10), 0xC86432u);
     QCOMPARE(shown.Editor.BorderPicture().Pixel(11, 10), 0u);
@@ -152,7 +152,7 @@ void BorderEditorTest::saveWritesTenFramesAndRestoresTheControls() {
     QVERIFY(!AllTransparent(shown.Editor.BorderPicture()));
     const QString path = shown.Home.File(QStringLiteral("800BorderFrame.dc6"));
     shown.Started.Dialogs.Files.push_back(path);
-    shown.Editor.SaveAs1Click();
+    shown.Editor.SaveSprite();
     QVERIFY(shown.Started.Dialogs.Asked.empty());
     Dc6Decoder saved;
     QVERIFY(saved.LoadFromFile(path.toStdString()));
@@ -170,7 +170,7 @@ void BorderEditorTest::failedSaveNamesFileAndReason() {
     QVERIFY(shown.Started.Started);
     const QString path = shown.Home.File(QStringLiteral("missing/folder/border.dc6"));
     shown.Started.Dialogs.Files.push_back(path);
-    shown.Editor.SaveAs1Click();
+    shown.Editor.SaveSprite();
     QCOMPARE(shown.Started.Dialogs.Asked.size(), std::size_t(1));
     const std::string text = shown.Started.Dialogs.Asked.back().Text;
     QVERIFY2(text.find(path.toStdString()) != std::string::npos, text.c_str());
@@ -190,7 +190,7 @@ void BorderEditorTest::fewFramesSpriteIsRefused() {
     const QString path = shown.Home.File(QStringLiteral("nine.dc6"));
     sprite.SaveToFile(path.toStdString(), false);
     shown.Started.Dialogs.Files.push_back(path);
-    shown.Editor.Open1Click();
+    shown.Editor.OpenSprite();
     QCOMPARE(shown.Started.Dialogs.Asked.size(), std::size_t(1));
     QCOMPARE(shown.Started.Dialogs.Asked.back().Title, std::string("DC6 Error"));
     QCOMPARE(shown.Started.Dialogs.Asked.back().Text, std::string(BorderFewFramesText));
@@ -214,7 +214,7 @@ void BorderEditorTest::mainWindowHidesWhileTheEditorShows() {
     QVERIFY(editor.BorderPicture().Empty());
     // The pointer over the view drives the labels; it is clamped to the picture.
     editor.show();
-    editor.Image321MouseMove(900, -5);
+    editor.OnPointerMoved(900, -5);
     QCOMPARE(editor.XLabel()->text(), QStringLiteral("X: 820"));
     QCOMPARE(editor.YLabel()->text(), QStringLiteral("Y: 0"));
     editor.close();
@@ -261,14 +261,14 @@ void BorderEditorTest::exportedTemplateImportsAsTransparent() {
     for (const Case& c : cases) {
         const QString path = shown.Home.File(QString::fromLatin1(c.Name));
         shown.Started.Dialogs.Files.push_back(path);
-        shown.Editor.Exporttemplate1Click();
+        shown.Editor.ExportTemplate();
         QImage written(path);
         QCOMPARE(written.size(), QSize(820, 620));
         QCOMPARE(written.pixel(0, 0), qRgb(255, 255, 255));
         QCOMPARE(written.pixel(400, 300), qRgb(255, 255, 255));
         QCOMPARE(written.pixel(100, 100), c.Transparent);
         shown.Started.Dialogs.Files.push_back(path);
-        shown.Editor.ExportBmp1Click();
+        shown.Editor.ImportPicture();
         QVERIFY(shown.Started.Dialogs.Asked.empty());
         QVERIFY(AllTransparent(shown.Editor.BorderPicture()));
         QCOMPARE(shown.Editor.FileLabel()->text(), QStringLiteral("File : ") + path);

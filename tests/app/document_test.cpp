@@ -3,6 +3,8 @@
 
 #include "app_test_support.h"
 
+#include "app/editing_panel.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -11,8 +13,6 @@
 #include <QTest>
 
 namespace {
-
-constexpr int Grid = int(PartKind::grid);
 
 // The expansion template with Amazon's grid one pixel further left.
 QByteArray EditedExpansionTable() {
@@ -25,8 +25,6 @@ QByteArray EditedExpansionTable() {
         line += '\t' + (i == 7 ? QByteArray::number(cells[i].toInt() - 1) : cells[i]);
     return bytes.left(amazon) + line + bytes.mid(bytes.indexOf("\r\n", amazon));
 }
-
-constexpr int Main = int(PartKind::main);
 
 // Amazon's panel Left becomes 1: the first value of its line.
 void MakeOneChange(EditorCore& engine) {
@@ -91,7 +89,7 @@ void DocumentTest::openLoadsAValidTableAndResetsTheChoices() {
     home.WriteFile(QStringLiteral("Edited.txt"), EditedExpansionTable());
     StartedWindow started(home);
     EditorCore& engine = started.Engine();
-    const int left = engine.TableForSetup().Rows[0].Parts[Grid].Left;
+    const int left = engine.TableForSetup().Rows[0].Part(PartKind::grid).Left;
     started.Window->ResolutionChooser()->button(1)->click();
     QCOMPARE(started.Window->ResolutionChooser()->checkedId(), 1);
     MakeOneChange(engine);
@@ -99,7 +97,7 @@ void DocumentTest::openLoadsAValidTableAndResetsTheChoices() {
     started.Dialogs.Answers = {PromptButton::Yes};
     started.Window->Actions().Open->trigger();
     QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Confirmation..."));
-    QCOMPARE(engine.Table().Rows[0].Parts[Grid].Left, left - 1);
+    QCOMPARE(engine.Table().Rows[0].Part(PartKind::grid).Left, left - 1);
     QCOMPARE(engine.CurrentSettings().TxtFile,
              home.File(QStringLiteral("Edited.txt")).toStdString());
     // Back to the [Startup] choices (640x480), and nothing to undo in the new document.
@@ -144,7 +142,7 @@ void DocumentTest::openOfAMissingFileCancelledKeepsTheDocument() {
     QVERIFY(started.Window->isVisible());
     QCOMPARE(started.Window->DocumentHintText(), hint);
     QVERIFY(started.Engine().CurrentSettings().TxtFile.empty());
-    QCOMPARE(started.Engine().Table().Rows[0].Parts[Main].Left, 1);
+    QCOMPARE(started.Engine().Table().Rows[0].Part(PartKind::main).Left, 1);
 }
 
 void DocumentTest::saveOfTheInternalTableAsksWhereAndSparesTheWorkingTable() {
@@ -208,8 +206,8 @@ void DocumentTest::failedOpenKeepsHistoryChoicesAndSelection() {
     MainWindow& window = *started.Window;
     window.ResolutionChooser()->button(0)->click();
     window.PanelChooser()->setCurrentIndex(3);
-    window.PartChooser()->setCurrentIndex(4);
-    const int left = started.Engine().TableForSetup().Rows[0].Parts[Main].Left;
+    window.Editing().PartChooser()->setCurrentIndex(4);
+    const int left = started.Engine().TableForSetup().Rows[0].Part(PartKind::main).Left;
     MakeOneChange(started.Engine());
     const InventoryTable table = started.Engine().Table();
     const int row = started.Engine().SelectedRow();
@@ -224,11 +222,11 @@ void DocumentTest::failedOpenKeepsHistoryChoicesAndSelection() {
     QCOMPARE(window.GameChooser()->checkedId(), 1);
     QCOMPARE(window.ResolutionChooser()->checkedId(), 0);
     QCOMPARE(window.PanelChooser()->currentIndex(), 3);
-    QCOMPARE(window.PartChooser()->currentIndex(), 4);
+    QCOMPARE(window.Editing().PartChooser()->currentIndex(), 4);
     QCOMPARE(started.Engine().SelectedRow(), row);
     // What the history holds still comes back.
     window.Actions().Undo->trigger();
-    QCOMPARE(started.Engine().Table().Rows[0].Parts[Main].Left, left);
+    QCOMPARE(started.Engine().Table().Rows[0].Part(PartKind::main).Left, left);
 }
 
 void DocumentTest::choosersStartInTheDocumentsFolderElseTheWorkingDirectory() {
@@ -281,7 +279,7 @@ void DocumentTest::reloadWithoutTheTableKeepsItAndEmptiesTheHistory() {
     started.Dialogs.Answers = {PromptButton::No};
     started.Window->Actions().Reload->trigger();
     QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Reload..."));
-    QCOMPARE(started.Engine().Table().Rows[0].Parts[Main].Left, 1);
+    QCOMPARE(started.Engine().Table().Rows[0].Part(PartKind::main).Left, 1);
     QCOMPARE(started.Engine().UndoHistory().Count(), uint16_t(0));
     QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Internal.")));
 }
@@ -290,12 +288,12 @@ void DocumentTest::reloadWithTheTableReadsTheConfiguredOne() {
     TestHome home;
     home.WriteOptions(QuietOptions());
     StartedWindow started(home);
-    const int left = started.Engine().TableForSetup().Rows[0].Parts[Grid].Left;
+    const int left = started.Engine().TableForSetup().Rows[0].Part(PartKind::grid).Left;
     // Configured after start: Reload with Yes opens it.
     home.WriteOptions(OptionsWithTable(home, QStringLiteral("Edited.txt"), EditedExpansionTable()));
     started.Dialogs.Answers = {PromptButton::Yes};
     started.Window->Actions().Reload->trigger();
-    QCOMPARE(started.Engine().Table().Rows[0].Parts[Grid].Left, left - 1);
+    QCOMPARE(started.Engine().Table().Rows[0].Part(PartKind::grid).Left, left - 1);
     QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Edited.txt")));
     // Cancel does nothing at all.
     MakeOneChange(started.Engine());

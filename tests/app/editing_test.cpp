@@ -4,8 +4,11 @@
 #include "app_test_support.h"
 
 #include "app/check_list.h"
+#include "app/editing_panel.h"
 #include "app/preview_widget.h"
+#include "app/tool_column.h"
 #include "app/toolbox.h"
+#include "app/warning_list.h"
 #include "engine/preview/info_box.h"
 #include "qtglue/qt_text_hook.h"
 
@@ -20,9 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int Grid = int(PartKind::grid);
-constexpr int Head = int(PartKind::head);
 
 QTreeWidgetItem* FindChild(QTreeWidget* tree, const QString& row, const QString& line) {
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
@@ -64,7 +64,7 @@ void EditingTest::dragOfTheGridsRightEdgeUndoesAndRedoes() {
     EditorCore& engine = started.Engine();
     QCOMPARE(engine.SelectedRow(), 16);
     QCOMPARE(engine.SelectedPart(), PartKind::grid);
-    const TablePart before = engine.Table().Rows[16].Parts[Grid];
+    const TablePart before = engine.Table().Rows[16].Part(PartKind::grid);
     PreviewWidget* preview = started.Window->Preview();
     const QPoint press(before.Right, (before.Top + before.Bottom) / 2);
     QTest::mousePress(preview, Qt::LeftButton, {}, press);
@@ -76,20 +76,23 @@ void EditingTest::dragOfTheGridsRightEdgeUndoesAndRedoes() {
     QVERIFY(std::count(info.Bits(), info.Bits() + info.Width() * info.Height(), 0xFFFFFFFFu) > 0);
     QTest::mouseMove(preview, press + QPoint(25, 3));
     QTest::mouseRelease(preview, Qt::LeftButton, {}, press + QPoint(25, 3));
-    const TablePart after = engine.TableForSetup().Rows[16].Parts[Grid];
+    const TablePart after = engine.TableForSetup().Rows[16].Part(PartKind::grid);
     QCOMPARE(after.Right, before.Right + 25);
     QCOMPARE(after.Left, before.Left);
     QCOMPARE(after.Top, before.Top);
-    QCOMPARE(started.Window->Edit(EditField::Right)->text(), QString::number(before.Right + 25));
+    QCOMPARE(started.Window->Editing().Field(EditField::Right)->text(),
+             QString::number(before.Right + 25));
 
     started.Window->Actions().Undo->trigger();
-    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Right, before.Right);
-    QCOMPARE(started.Window->Edit(EditField::Right)->text(), QString::number(before.Right));
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::grid).Right, before.Right);
+    QCOMPARE(started.Window->Editing().Field(EditField::Right)->text(),
+             QString::number(before.Right));
     started.Window->Actions().Undo->trigger();
     QCOMPARE(started.Dialogs.Beeps, 1);
     started.Window->Actions().Redo->trigger();
-    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Right, before.Right + 25);
-    QCOMPARE(started.Window->Edit(EditField::Right)->text(), QString::number(before.Right + 25));
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::grid).Right, before.Right + 25);
+    QCOMPARE(started.Window->Editing().Field(EditField::Right)->text(),
+             QString::number(before.Right + 25));
     QCOMPARE(started.Dialogs.Beeps, 1);
 }
 
@@ -98,11 +101,11 @@ void EditingTest::clickWithoutMovingLeavesNoUndoStep() {
     home.WriteOptions(Amazon2Options());
     StartedWindow started(home);
     EditorCore& engine = started.Engine();
-    const TablePart grid = engine.TableForSetup().Rows[16].Parts[Grid];
+    const TablePart grid = engine.TableForSetup().Rows[16].Part(PartKind::grid);
     const QPoint inside((grid.Left + grid.Right) / 2, (grid.Top + grid.Bottom) / 2);
     QTest::mouseClick(started.Window->Preview(), Qt::LeftButton, {}, inside);
     QCOMPARE(engine.UndoHistory().Count(), uint16_t(0));
-    QCOMPARE(engine.Table().Rows[16].Parts[Grid], grid);
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::grid), grid);
 }
 
 void EditingTest::arrowKeysMoveAndWarningsFollowOneSecondLater() {
@@ -110,18 +113,19 @@ void EditingTest::arrowKeysMoveAndWarningsFollowOneSecondLater() {
     home.WriteOptions(Amazon2Options());
     StartedWindow started(home);
     EditorCore& engine = started.Engine();
-    QTreeWidget* tree = started.Window->WarningsTree();
+    QTreeWidget* tree = started.Window->Warnings().Tree();
     // The game's own grid is 287 wide where ten cells of 29 need 289.
     QVERIFY(FindChild(tree, QStringLiteral("Amazon2"), QStringLiteral("Grid not covered.")));
-    const TablePart before = engine.Table().Rows[16].Parts[Grid];
+    const TablePart before = engine.Table().Rows[16].Part(PartKind::grid);
     PreviewWidget* preview = started.Window->Preview();
     preview->setFocus();
     QTest::keyClick(preview, Qt::Key_Left);
-    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Left, before.Left - 1);
-    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Right, before.Right - 1);
-    QCOMPARE(started.Window->Edit(EditField::Left)->text(), QString::number(before.Left - 1));
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::grid).Left, before.Left - 1);
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::grid).Right, before.Right - 1);
+    QCOMPARE(started.Window->Editing().Field(EditField::Left)->text(),
+             QString::number(before.Left - 1));
     // Ctrl resizes: grow the grid until it covers its cells (one pixel short of them).
-    const TablePart& main = engine.Table().Rows[16].Parts[int(PartKind::main)];
+    const TablePart& main = engine.Table().Rows[16].Part(PartKind::main);
     const int wider = main.Width * before.Width - 1 - (before.Right - before.Left);
     const int taller = main.Height * before.Height - 1 - (before.Bottom - before.Top);
     QVERIFY(wider > 0 && wider < 10 && taller >= 0 && taller < 10);
@@ -129,7 +133,8 @@ void EditingTest::arrowKeysMoveAndWarningsFollowOneSecondLater() {
         QTest::keyClick(preview, Qt::Key_Right, Qt::ControlModifier);
     for (int i = 0; i < taller; ++i)
         QTest::keyClick(preview, Qt::Key_Down, Qt::ControlModifier);
-    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Right - engine.Table().Rows[16].Parts[Grid].Left,
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::grid).Right -
+                 engine.Table().Rows[16].Part(PartKind::grid).Left,
              before.Right - before.Left + wider);
     QVERIFY(started.Window->WarningsTimer().isActive());
     QVERIFY(FindChild(tree, QStringLiteral("Amazon2"), QStringLiteral("Grid not covered.")));
@@ -144,23 +149,24 @@ void EditingTest::fieldCommitOnEnterClampsAndDerivesTheSlotWidth() {
     home.WriteOptions(Amazon2Options());
     StartedWindow started(home);
     EditorCore& engine = started.Engine();
-    started.Window->PartChooser()->setCurrentIndex(Head);
-    QCOMPARE(engine.SelectedPart(), PartAt(Head));
-    const TablePart head = engine.Table().Rows[16].Parts[Head];
-    QLineEdit* left = started.Window->Edit(EditField::Left);
+    started.Window->Editing().PartChooser()->setCurrentIndex(PartIndex(PartKind::head));
+    QCOMPARE(engine.SelectedPart(), PartKind::head);
+    const TablePart head = engine.Table().Rows[16].Part(PartKind::head);
+    QLineEdit* left = started.Window->Editing().Field(EditField::Left);
     left->setFocus();
     left->setText(QString::number(head.Right + 10));
     QTest::keyClick(left, Qt::Key_Return);
-    const TablePart after = engine.TableForSetup().Rows[16].Parts[Head];
+    const TablePart after = engine.TableForSetup().Rows[16].Part(PartKind::head);
     QCOMPARE(after.Left, head.Right + 10);
     QCOMPARE(after.Right, head.Right + 10);
     QCOMPARE(after.Width, uint8_t(0));
-    QCOMPARE(started.Window->Edit(EditField::Right)->text(), QString::number(head.Right + 10));
-    QCOMPARE(started.Window->Edit(EditField::Width)->text(), QStringLiteral("0"));
+    QCOMPARE(started.Window->Editing().Field(EditField::Right)->text(),
+             QString::number(head.Right + 10));
+    QCOMPARE(started.Window->Editing().Field(EditField::Width)->text(), QStringLiteral("0"));
     // Out of range clamps; the field shows what was stored.
     left->setText(QStringLiteral("5000"));
     QTest::keyClick(left, Qt::Key_Return);
-    QCOMPARE(engine.Table().Rows[16].Parts[Head].Left, 800);
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::head).Left, 800);
     QCOMPARE(left->text(), QStringLiteral("800"));
 }
 
@@ -171,7 +177,7 @@ void EditingTest::warningDoubleClickSwitchesGameAndResolution() {
     MainWindow& window = *started.Window;
     QCOMPARE(window.GameChooser()->checkedId(), 0);
     QCOMPARE(window.ResolutionChooser()->checkedId(), 0);
-    QTreeWidget* tree = window.WarningsTree();
+    QTreeWidget* tree = window.Warnings().Tree();
     QTreeWidgetItem* line =
         FindChild(tree, QStringLiteral("Druid2"), QStringLiteral("Grid not covered."));
     QVERIFY(line);
@@ -179,7 +185,7 @@ void EditingTest::warningDoubleClickSwitchesGameAndResolution() {
     tree->setCurrentItem(line);
     tree->scrollToItem(line);
     // The user scrolls the tool column down to the warnings first.
-    window.ToolColumn()->ensureWidgetVisible(tree);
+    window.Column()->ensureWidgetVisible(tree);
     // A double click is a press, a release and a second press that the system marks double.
     const QPoint point = tree->visualItemRect(line).center();
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
@@ -189,7 +195,7 @@ void EditingTest::warningDoubleClickSwitchesGameAndResolution() {
     QCOMPARE(window.PanelChooser()->currentText(), QStringLiteral("Druid2"));
     QCOMPARE(started.Engine().SelectedRow(), 30);
     // A line that names no part keeps the selected one.
-    QCOMPARE(window.PartChooser()->currentIndex(), Grid);
+    QCOMPARE(window.Editing().PartChooser()->currentIndex(), PartIndex(PartKind::grid));
     QCOMPARE(window.Preview()->geometry(), QRect(5, 10, 800, 600));
 }
 
@@ -199,19 +205,19 @@ void EditingTest::warningListOpenedLateShowsTheWarningsFoundAtStart() {
     home.WriteOptions("[Startup]\r\nSplashScreen=0\r\nGame=0\r\nResolution=0\r\n");
     StartedWindow started(home);
     MainWindow& window = *started.Window;
-    Toolbox* box = window.Box(BoxWarnings);
+    Toolbox* box = window.Column()->Box(ToolboxId::Warnings);
     QVERIFY(box->Folded());
     QVERIFY(box->title().startsWith(QStringLiteral("Warnings (")));
-    window.ViewAction(BoxWarnings)->trigger();
+    window.ViewAction(ToolboxId::Warnings)->trigger();
     QVERIFY(!box->Folded());
     QTreeWidget* tree = box->findChild<QTreeWidget*>();
-    QCOMPARE(tree, window.WarningsTree());
+    QCOMPARE(tree, window.Warnings().Tree());
     QVERIFY(tree->isVisible());
     QTreeWidgetItem* line =
         FindChild(tree, QStringLiteral("Druid2"), QStringLiteral("Grid not covered."));
     QVERIFY(line);
     // Its double click leads to the warned panel as a list made at start does.
-    window.ToolColumn()->ensureWidgetVisible(tree);
+    window.Column()->ensureWidgetVisible(tree);
     line->parent()->setExpanded(true);
     tree->setCurrentItem(line);
     tree->scrollToItem(line);
@@ -226,22 +232,24 @@ void EditingTest::foldingAToolboxRestacksTheColumn() {
     home.WriteOptions(QuietOptions());
     StartedWindow started(home);
     MainWindow& window = *started.Window;
-    const int zoomTop = window.Box(BoxZoom)->y();
+    const int zoomTop = window.Column()->Box(ToolboxId::Zoom)->y();
     // A click in the caption strip acts as the "View" item.
-    QTest::mouseClick(window.Box(BoxEdits), Qt::LeftButton, {}, QPoint(20, 6));
-    QVERIFY(window.Box(BoxEdits)->Folded());
-    QVERIFY(!window.ViewAction(BoxEdits)->isChecked());
-    QCOMPARE(window.Box(BoxEdits)->height(), Toolbox::FoldedHeight);
-    QCOMPARE(window.Box(BoxZoom)->y(), zoomTop - 120);
-    QVERIFY(!window.Edit(EditField::Left)->isVisibleTo(window.Box(BoxEdits)));
-    window.ViewAction(BoxEdits)->trigger();
-    QVERIFY(!window.Box(BoxEdits)->Folded());
-    QVERIFY(window.ViewAction(BoxEdits)->isChecked());
-    QCOMPARE(window.Box(BoxZoom)->y(), zoomTop);
+    QTest::mouseClick(window.Column()->Box(ToolboxId::Edits), Qt::LeftButton, {}, QPoint(20, 6));
+    QVERIFY(window.Column()->Box(ToolboxId::Edits)->Folded());
+    QVERIFY(!window.ViewAction(ToolboxId::Edits)->isChecked());
+    QCOMPARE(window.Column()->Box(ToolboxId::Edits)->height(), Toolbox::FoldedHeight);
+    QCOMPARE(window.Column()->Box(ToolboxId::Zoom)->y(), zoomTop - 120);
+    QVERIFY(!window.Editing()
+                 .Field(EditField::Left)
+                 ->isVisibleTo(window.Column()->Box(ToolboxId::Edits)));
+    window.ViewAction(ToolboxId::Edits)->trigger();
+    QVERIFY(!window.Column()->Box(ToolboxId::Edits)->Folded());
+    QVERIFY(window.ViewAction(ToolboxId::Edits)->isChecked());
+    QCOMPARE(window.Column()->Box(ToolboxId::Zoom)->y(), zoomTop);
     // Every box folded: each sits 2 pixels below the previous one.
-    window.FoldPanels(FoldAll);
-    QVERIFY(window.Box(BoxMain)->Folded());
-    QCOMPARE(window.Box(BoxWarnings)->y(), 2 + 4 * 22);
+    window.Column()->ToggleAll();
+    QVERIFY(window.Column()->Box(ToolboxId::Main)->Folded());
+    QCOMPARE(window.Column()->Box(ToolboxId::Warnings)->y(), 2 + 4 * 22);
 }
 
 void EditingTest::partDraggedOffThePreviewStaysGrabbable() {
@@ -252,14 +260,14 @@ void EditingTest::partDraggedOffThePreviewStaysGrabbable() {
         StartedWindow started(home);
         EditorCore& engine = started.Engine();
         PreviewWidget* preview = started.Window->Preview();
-        const TablePart before = engine.Table().Rows[16].Parts[Grid];
+        const TablePart before = engine.Table().Rows[16].Part(PartKind::grid);
         const QPoint press((before.Left + before.Right) / 2, (before.Top + before.Bottom) / 2);
         QTest::mousePress(preview, Qt::LeftButton, {}, press);
         QCOMPARE(engine.CurrentDragMode(), DragMode::Move);
         QTest::mouseMove(preview, far);
         QTest::mouseRelease(preview, Qt::LeftButton, {}, far);
         // The grabbed point went no further than the preview's edge: it is still on it.
-        const TablePart after = engine.TableForSetup().Rows[16].Parts[Grid];
+        const TablePart after = engine.TableForSetup().Rows[16].Part(PartKind::grid);
         const QPoint grabbed = press + QPoint(after.Left - before.Left, after.Top - before.Top);
         QVERIFY(after.Left != before.Left);
         QVERIFY2(preview->rect().contains(grabbed),

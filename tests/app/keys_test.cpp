@@ -3,6 +3,7 @@
 
 #include "app_test_support.h"
 
+#include "app/editing_panel.h"
 #include "app/preview_widget.h"
 
 #include <QAbstractItemView>
@@ -13,8 +14,6 @@
 #include <QTest>
 
 namespace {
-
-constexpr int Grid = int(PartKind::grid);
 
 int QuitQuestions(const ScriptedDialogs& dialogs) {
     return int(std::count_if(dialogs.Asked.begin(), dialogs.Asked.end(),
@@ -91,19 +90,19 @@ void KeysTest::undoAndRedoWorkFromAFocusedField() {
     started.Window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(started.Window.get()));
     EditorCore& engine = started.Engine();
-    const int left = engine.TableForSetup().Rows[16].Parts[Grid].Left;
-    QLineEdit* field = started.Window->Edit(EditField::Left);
+    const int left = engine.TableForSetup().Rows[16].Part(PartKind::grid).Left;
+    QLineEdit* field = started.Window->Editing().Field(EditField::Left);
     field->setFocus();
     field->setText(QString::number(left + 7));
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Left, left + 7);
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::grid).Left, left + 7);
     QVERIFY(field->hasFocus());
 
     QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Left, left);
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::grid).Left, left);
     QCOMPARE(field->text(), QString::number(left));
     QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(engine.Table().Rows[16].Parts[Grid].Left, left + 7);
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::grid).Left, left + 7);
     QCOMPARE(field->text(), QString::number(left + 7));
 }
 
@@ -127,9 +126,9 @@ void KeysTest::keypadMovesThePartAsTheArrowsDo() {
         {Qt::Key_4, Qt::NoModifier, 0, 0}, // the digit row moves nothing
     };
     for (const Case& c : cases) {
-        const TablePart before = engine.TableForSetup().Rows[16].Parts[Grid];
+        const TablePart before = engine.TableForSetup().Rows[16].Part(PartKind::grid);
         QTest::keyClick(preview, c.Key, c.Modifiers);
-        const TablePart after = engine.TableForSetup().Rows[16].Parts[Grid];
+        const TablePart after = engine.TableForSetup().Rows[16].Part(PartKind::grid);
         QCOMPARE(after.Left - before.Left, c.Dx);
         QCOMPARE(after.Right - before.Right, c.Dx);
         QCOMPARE(after.Top - before.Top, c.Dy);

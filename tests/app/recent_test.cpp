@@ -2,6 +2,7 @@
 
 #include "app_test_support.h"
 
+#include "app/document_controller.h"
 #include "app/quick_configuration.h"
 #include "app/recent_menu_item.h"
 #include "engine/settings/resources.h"
@@ -74,6 +75,7 @@ private slots:
     void quickConfigurationOkWritesTheThreeKeysAndNoChangesNothing();
     void quickConfigurationReloadPutsThePreviousConfigurationFirst();
     void exportWritesBothTemplatesAndReportsAFailure();
+    void clearButtonsEmptyThePaletteAndPutTheProgramsPathsBack();
     void aWorkingDirectoryInAGameTreeOffersItsPalette();
     void modArtInTheBuiltInPaletteIsNotedInTheStatusBar();
 };
@@ -87,7 +89,7 @@ void RecentTest::threeEntriesGiveASeparatorAndCtrlOneToThree() {
     QCOMPARE(items.size(), 9);
     QCOMPARE(items[4]->text(), QStringLiteral("Quit"));
     QVERIFY(items[5]->isSeparator());
-    const auto& recent = started.Window->RecentActions();
+    const auto& recent = started.Window->Document().RecentActions();
     QCOMPARE(int(recent.size()), 3);
     const QStringList tables = {"a.txt", "b.txt", "c.txt"};
     for (int k = 0; k < 3; ++k) {
@@ -103,7 +105,7 @@ void RecentTest::withoutEntriesTheFileMenuEndsAtQuit() {
     home.WriteOptions(RecentOptions(home, {}));
     StartedWindow started(home);
     QCOMPARE(started.Window->FileMenu()->actions().size(), 5);
-    QVERIFY(started.Window->RecentActions().empty());
+    QVERIFY(started.Window->Document().RecentActions().empty());
 }
 
 void RecentTest::anItemShowsFourLabelledLinesWithShortenedPaths() {
@@ -130,13 +132,13 @@ void RecentTest::aRecentItemSwitchesTheConfigurationAndReorders() {
     home.WriteOptions(RecentOptions(home, {"a.txt", "b.txt", "c.txt"}));
     StartedWindow started(home);
     started.Engine().SetPartValue(16, PartKind::main, Edge::Left, 1);
-    started.Window->RecentActions()[1]->trigger();
+    started.Window->Document().RecentActions()[1]->trigger();
     QCOMPARE(QString::fromStdString(started.Engine().CurrentSettings().TxtFile),
              home.File("b.txt"));
     QVERIFY(started.Window->DocumentHintText().endsWith(home.File("b.txt")));
     QCOMPARE(ListedTables(started.Engine()), (QStringList{"start.txt", "a.txt", "c.txt"}));
-    QCOMPARE(started.Window->RecentActions().size(), std::size_t(3));
-    QCOMPARE(started.Window->RecentActions()[0]->statusTip(), home.File("start.txt"));
+    QCOMPARE(started.Window->Document().RecentActions().size(), std::size_t(3));
+    QCOMPARE(started.Window->Document().RecentActions()[0]->statusTip(), home.File("start.txt"));
     QCOMPARE(int(started.Engine().UndoHistory().Count()), 0);
 }
 
@@ -147,7 +149,7 @@ void RecentTest::aRecentItemWhoseTableCannotBeLoadedKeepsTheProgramRunning() {
     // The table grew past what the program reads since the list was written.
     std::filesystem::resize_file(home.File("b.txt").toStdString(), std::uintmax_t(17) << 20);
     started.Dialogs.Answers = {PromptButton::Ok};
-    started.Window->RecentActions()[1]->trigger();
+    started.Window->Document().RecentActions()[1]->trigger();
     QVERIFY(started.Window->isVisible());
     QCOMPARE(started.Dialogs.Asked.back().Title, std::string("Error"));
     QCOMPARE(QString::fromStdString(started.Engine().CurrentSettings().TxtFile),
@@ -169,9 +171,11 @@ void RecentTest::quickConfigurationOkWritesTheThreeKeysAndNoChangesNothing() {
                            [&](QuickConfigurationDialog& dialog) {
                                QCOMPARE(dialog.WorkingDirField(), home.Path());
                                QCOMPARE(dialog.TxtField(), home.File("start.txt"));
-                               for (int button : {1, 2, 3})
-                                   dialog.Button(button)->click();
-                               dialog.Button(6)->click();
+                               for (QPushButton* button :
+                                    {dialog.ChoosePaletteButton(), dialog.ChooseWorkingDirButton(),
+                                     dialog.ChooseTableButton()})
+                                   button->click();
+                               dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
                            });
     // The folder chooser starts where the working directory was at start.
     QCOMPARE(started.Dialogs.StartFolders[1], home.Path());
@@ -199,9 +203,9 @@ void RecentTest::quickConfigurationReloadPutsThePreviousConfigurationFirst() {
                                QCOMPARE(dialog.PaletteField(), QString());
                                QCOMPARE(dialog.WorkingDirField(), QString());
                                QCOMPARE(dialog.TxtField(), QString());
-                               dialog.Button(3)->click();
-                               dialog.Button(8)->click(); // "C": the program directory
-                               dialog.Button(6)->click();
+                               dialog.ChooseTableButton()->click();
+                               dialog.ProgramWorkingDirButton()->click();
+                               dialog.findChild<QPushButton*>(QStringLiteral("okButton"))->click();
                            });
     const QByteArray options = home.ReadFile(QStringLiteral("Options.ini"));
     QVERIFY2(options.startsWith("[Settings]\r\nWorking_PLT=\r\nWorking_TXT=mod/Inventory.txt\r\n"
@@ -213,7 +217,7 @@ void RecentTest::quickConfigurationReloadPutsThePreviousConfigurationFirst() {
     const RecentEntry& first = started.Engine().Recent().Entries()[0];
     QVERIFY(!first.Empty);
     QCOMPARE(first.Txt + first.Dir + first.Plt, std::string());
-    QCOMPARE(started.Window->RecentActions().size(), std::size_t(1));
+    QCOMPARE(started.Window->Document().RecentActions().size(), std::size_t(1));
 }
 
 void RecentTest::exportWritesBothTemplatesAndReportsAFailure() {
@@ -222,10 +226,10 @@ void RecentTest::exportWritesBothTemplatesAndReportsAFailure() {
     QuickConfigurationDialog dialog(dialogs, home.Path());
     dialogs.Files = {home.File("short.ini"), home.File("long.ini"),
                      home.File("missing/folder/Options.ini")};
-    dialog.Button(4)->click();
+    dialog.ExportButton()->click();
     dialog.Detailed()->setChecked(true);
-    dialog.Button(4)->click();
-    dialog.Button(4)->click();
+    dialog.ExportButton()->click();
+    dialog.ExportButton()->click();
     QCOMPARE(dialogs.FileRequests[0].DefaultName, QStringLiteral("Options.ini"));
     QCOMPARE(dialogs.FileRequests[0].DefaultExtension, QStringLiteral("ini"));
     for (const auto& [file, resource] : {std::pair{"short.ini", "OptionsExportS.ini"},
@@ -242,6 +246,24 @@ void RecentTest::exportWritesBothTemplatesAndReportsAFailure() {
              dialogs.Asked[0].Text.c_str());
 }
 
+void RecentTest::clearButtonsEmptyThePaletteAndPutTheProgramsPathsBack() {
+    TestHome home;
+    ScriptedDialogs dialogs;
+    QuickConfigurationDialog dialog(dialogs, home.Path());
+    dialog.SetFields(QStringLiteral("a.dat"), QStringLiteral("mod/"), QStringLiteral("a.txt"));
+    dialog.ClearPaletteButton()->click();
+    dialog.ProgramWorkingDirButton()->click();
+    dialog.ProgramTableButton()->click();
+    QCOMPARE(dialog.PaletteField(), QString());
+    QCOMPARE(dialog.WorkingDirField(), home.Path());
+    QCOMPARE(dialog.TxtField(), home.Path() + QStringLiteral("Inventory.txt"));
+    dialog.show();
+    dialog.CancelButton()->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(dialogs.Asked.empty());
+}
+
 void RecentTest::aWorkingDirectoryInAGameTreeOffersItsPalette() {
     TestHome home;
     WriteNested(home, QStringLiteral("Mod/Data/Global/Palette/ACT1/pal.dat"),
@@ -252,14 +274,14 @@ void RecentTest::aWorkingDirectoryInAGameTreeOffersItsPalette() {
     dialogs.Folders = {home.File("Mod/Data/Global/UI/Panel"),
                        home.File("Mod/Data/Global/UI/Panel")};
     dialogs.Answers = {PromptButton::No, PromptButton::Yes};
-    dialog.Button(2)->click();
+    dialog.ChooseWorkingDirButton()->click();
     QCOMPARE(dialog.PaletteField(), QString());
-    dialog.Button(2)->click();
+    dialog.ChooseWorkingDirButton()->click();
     QCOMPARE(dialog.PaletteField(), home.File("Mod/Data/Global/Palette/ACT1/pal.dat"));
     QCOMPARE(dialog.WorkingDirField(), home.File("Mod/Data/Global/UI/Panel/"));
     // A palette already chosen is not questioned again.
     dialogs.Folders = {home.File("Mod/Data/Global/UI")};
-    dialog.Button(2)->click();
+    dialog.ChooseWorkingDirButton()->click();
     QCOMPARE(dialogs.Asked.size(), std::size_t(2));
 }
 

@@ -5,7 +5,9 @@
 
 #include "app/about_window.h"
 #include "app/check_list.h"
+#include "app/editing_panel.h"
 #include "app/preview_widget.h"
+#include "app/tool_column.h"
 #include "app/toolbox.h"
 #include "engine/settings/resources.h"
 
@@ -57,21 +59,21 @@ void StartupTest::withoutOptionsShowsSplashAndUsesDefaults() {
     // Absent keys: the expansion at 800x600 with the main and edit toolboxes open.
     QCOMPARE(window.GameChooser()->checkedId(), 1);
     QCOMPARE(window.ResolutionChooser()->checkedId(), 1);
-    QCOMPARE(window.PartChooser()->currentIndex(), 1);
+    QCOMPARE(window.Editing().PartChooser()->currentIndex(), 1);
     for (int i = 0; i < 4; ++i)
         QVERIFY(window.LayerOn(Layer(i)));
     QVERIFY(window.OptionOn(OptionItem::DrawInfo));
     QVERIFY(!window.OptionOn(OptionItem::BothBorder));
-    for (int i = 0; i < BoxCount; ++i) {
-        const bool open = i == BoxMain || i == BoxEdits;
-        QCOMPARE(window.Box(ToolboxIndex(i))->Folded(), !open);
-        QCOMPARE(window.ViewAction(ToolboxIndex(i))->isChecked(), open);
+    for (ToolboxId id : ToolboxIds) {
+        const bool open = id == ToolboxId::Main || id == ToolboxId::Edits;
+        QCOMPARE(window.Column()->Box(id)->Folded(), !open);
+        QCOMPARE(window.ViewAction(id)->isChecked(), open);
     }
     // Expansion table at 800x600: its fifteen panels, Amazon's grid selected.
     QCOMPARE(window.PanelChooser()->count(), 15);
     QCOMPARE(started.Engine().SelectedRow(), 16);
-    QCOMPARE(window.Edit(EditField::Left)->text(),
-             QString::number(started.Engine().Table().Rows[16].Parts[1].Left));
+    QCOMPARE(window.Editing().Field(EditField::Left)->text(),
+             QString::number(started.Engine().Table().Rows[16].Part(PartKind::grid).Left));
 }
 
 void StartupTest::withOptionsAppliesStartupKeys() {
@@ -85,17 +87,17 @@ void StartupTest::withOptionsAppliesStartupKeys() {
     QCOMPARE(window.GameChooser()->checkedId(), 1);
     QCOMPARE(window.Preview()->geometry(), QRect(5, 10, 800, 600));
     QCOMPARE(window.PanelChooser()->count(), 15);
-    QCOMPARE(window.PartChooser()->currentIndex(), 3);
+    QCOMPARE(window.Editing().PartChooser()->currentIndex(), 3);
     QCOMPARE(started.Engine().SelectedRow(), 16);
-    QVERIFY(!window.Box(BoxEdits)->Folded());
-    QVERIFY(window.ViewAction(BoxEdits)->isChecked());
-    QVERIFY(window.Box(BoxZoom)->Folded());
-    QVERIFY(!window.ViewAction(BoxZoom)->isChecked());
+    QVERIFY(!window.Column()->Box(ToolboxId::Edits)->Folded());
+    QVERIFY(window.ViewAction(ToolboxId::Edits)->isChecked());
+    QVERIFY(window.Column()->Box(ToolboxId::Zoom)->Folded());
+    QVERIFY(!window.ViewAction(ToolboxId::Zoom)->isChecked());
     QVERIFY(!window.LayerOn(Layer::Panel));
     QVERIFY(!started.Engine().View().ShowPanel);
     QVERIFY(started.Engine().View().HideItemBackgrounds);
     // A slot is selected: its size fields are derived and cannot be typed in.
-    QVERIFY(!window.Edit(EditField::Width)->isEnabled());
+    QVERIFY(!window.Editing().Field(EditField::Width)->isEnabled());
 }
 
 void StartupTest::classicTableOffersOnlyClassicChoices() {
@@ -109,10 +111,10 @@ void StartupTest::classicTableOffersOnlyClassicChoices() {
     QCOMPARE(window.ResolutionChooser()->checkedId(), 0);
     QVERIFY(!window.GameChooser()->button(1)->isEnabled());
     QVERIFY(!window.ResolutionChooser()->button(1)->isEnabled());
-    QCOMPARE(window.PartChooser()->currentIndex(), 1);
-    window.PartChooser()->setCurrentIndex(0);
-    QCOMPARE(window.EditLabel(EditField::Width)->text(), QStringLiteral("gridRows"));
-    QCOMPARE(window.EditLabel(EditField::Height)->text(), QStringLiteral("gridCols"));
+    QCOMPARE(window.Editing().PartChooser()->currentIndex(), 1);
+    window.Editing().PartChooser()->setCurrentIndex(0);
+    QCOMPARE(window.Editing().FieldLabel(EditField::Width)->text(), QStringLiteral("gridRows"));
+    QCOMPARE(window.Editing().FieldLabel(EditField::Height)->text(), QStringLiteral("gridCols"));
 }
 
 void StartupTest::unreadableTableOpensTheBuiltInTableAndKeepsTheSetting_data() {
@@ -256,10 +258,10 @@ void StartupTest::statusBarShowsTheLongHintUnderThePointer() {
     StartedWindow started(home);
     QStatusBar* status = started.Window->statusBar();
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QApplication::sendEvent(started.Window->Edit(EditField::Left), &enter);
+    QApplication::sendEvent(started.Window->Editing().Field(EditField::Left), &enter);
     QCOMPARE(status->currentMessage(), QStringLiteral("Left frame position."));
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(started.Window->Edit(EditField::Left), &leave);
+    QApplication::sendEvent(started.Window->Editing().Field(EditField::Left), &leave);
     // Where nothing has a hint of its own, the document's shows.
     QCOMPARE(status->currentMessage(),
              QStringLiteral("Ingame preview window. Currently opened file: Internal."));

@@ -2,6 +2,7 @@
 
 #include "app_test_support.h"
 
+#include "app/editing_panel.h"
 #include "app/table_view.h"
 
 #include <QComboBox>
@@ -20,7 +21,7 @@ void TablePageTest::showingThePageFillsItAndTintsTheSelection() {
     TestHome home;
     home.WriteOptions(QuietOptions("Resolution=1\r\nGame=1\r\n"));
     StartedWindow started(home);
-    started.Window->PartChooser()->setCurrentIndex(int(PartKind::head));
+    started.Window->Editing().PartChooser()->setCurrentIndex(PartIndex(PartKind::head));
     started.Window->Pages()->setCurrentIndex(1);
     TableGridModel& model = started.Window->GridView()->Model();
     QCOMPARE(model.rowCount(), 32);
@@ -29,7 +30,7 @@ void TablePageTest::showingThePageFillsItAndTintsTheSelection() {
              QStringLiteral("gridX"));
     QCOMPARE(model.headerData(12, Qt::Vertical, Qt::DisplayRole).toString(),
              QStringLiteral("Big Bank Page 1"));
-    const TablePart& head = started.Engine().Table().Rows[16].Parts[int(PartKind::head)];
+    const TablePart& head = started.Engine().Table().Rows[16].Part(PartKind::head);
     QCOMPARE(model.data(model.index(16, 30), Qt::DisplayRole).toString(),
              QString::number(head.Left));
     // The slot columns of "Monster" are empty.

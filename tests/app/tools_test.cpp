@@ -5,11 +5,15 @@
 
 #include "app/clamped_field.h"
 #include "app/copy_inventories_dialog.h"
+#include "app/document_controller.h"
+#include "app/editing_panel.h"
 #include "app/fix_grid_dialog.h"
 #include "app/quick_configuration.h"
 #include "app/radio_group.h"
 #include "app/text_convert.h"
+#include "app/tool_column.h"
 #include "app/toolbox.h"
+#include "app/warning_list.h"
 
 #include "../engine/table_text.h"
 
@@ -455,7 +459,7 @@ void ToolsTest::hintsShowInTheDialogsStatusBar() {
     QVERIFY(started.Started);
     CopyInventoriesDialog* copy = started.Window->CopyInventoriesTool();
     FixGridDialog* fix = started.Window->FixGridTool();
-    QuickConfigurationDialog* quick = started.Window->QuickConfiguration();
+    QuickConfigurationDialog* quick = started.Window->Document().QuickConfiguration();
     const struct {
         ToolDialog* Dialog;
         QWidget* Control;
@@ -468,8 +472,8 @@ void ToolsTest::hintsShowInTheDialogsStatusBar() {
         {fix, fix->CoverFixButton(), "Recalculate grid size to cover whole grid."},
         {fix, fix->SizeFixButton(), "Make character grid same size."},
         {fix, fix->ClassList(), "Select panels to fix."},
-        {quick, quick->Button(7), "Clear"},
-        {quick, quick->Button(6), "Ok."},
+        {quick, quick->ClearPaletteButton(), "Clear"},
+        {quick, quick->OkButton(), "Ok."},
     };
     for (const auto& c : cases) {
         c.Dialog->show();
@@ -485,7 +489,7 @@ void ToolsTest::escapeClosesOnKeyRelease() {
     QVERIFY(started.Started);
     for (ToolDialog* dialog : std::initializer_list<ToolDialog*>{
              started.Window->CopyInventoriesTool(), started.Window->FixGridTool(),
-             started.Window->QuickConfiguration()}) {
+             started.Window->Document().QuickConfiguration()}) {
         dialog->show();
         QTest::keyPress(dialog, Qt::Key_Escape);
         QVERIFY(dialog->isVisible());
@@ -540,13 +544,15 @@ void ToolsTest::copyFromF2RefreshesTheFieldsOnClose() {
     QTest::keyClick(started.Window.get(), Qt::Key_F2);
     QCOMPARE(caption, QStringLiteral("Copy inventories..."));
     QCOMPARE(engine.Table().Rows[Amazon2].Part(PartKind::grid).Left, expectedLeft);
-    QCOMPARE(started.Window->Edit(EditField::Left)->text(), QString::number(expectedLeft));
+    QCOMPARE(started.Window->Editing().Field(EditField::Left)->text(),
+             QString::number(expectedLeft));
 }
 
 void ToolsTest::fixFromF3RefreshesTheWarningsOnClose() {
     ToolsWindow started;
     QVERIFY(started.Started);
-    QCOMPARE(started.Window->Box(BoxWarnings)->title(), QStringLiteral("Warnings (30)"));
+    QCOMPARE(started.Window->Column()->Box(ToolboxId::Warnings)->title(),
+             QStringLiteral("Warnings (30)"));
     started.Window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(started.Window.get()));
     // Drives the dialog once its modal loop runs.
@@ -562,8 +568,9 @@ void ToolsTest::fixFromF3RefreshesTheWarningsOnClose() {
     });
     QTest::keyClick(started.Window.get(), Qt::Key_F3);
     QCOMPARE(caption, QStringLiteral("Fix grid..."));
-    QCOMPARE(started.Window->Box(BoxWarnings)->title(), QStringLiteral("Warnings"));
-    QCOMPARE(started.Window->WarningsTree()->topLevelItemCount(), 0);
+    QCOMPARE(started.Window->Column()->Box(ToolboxId::Warnings)->title(),
+             QStringLiteral("Warnings"));
+    QCOMPARE(started.Window->Warnings().Tree()->topLevelItemCount(), 0);
     // Undo takes the whole fix back.
     QVERIFY(started.Engine().Undo());
     QVERIFY(GridCoverRows(started.Engine().Table()).size() == 30);

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/recent_configurations.h"
+
+#include <QObject>
+#include <QString>
+#include <string>
+#include <vector>
+
+class DialogService;
+class DocumentView;
+class EditorCore;
+class QAction;
+class QMenu;
+class QWidget;
+class QuickConfigurationDialog;
+struct Settings;
+
+// DocumentController: the document's workflow. New, Open, Save, Save As and Reload, the
+// recent configurations and the quick configuration read, write and switch through the
+// engine, ask through the dialog service and tell the window what to show through its
+// DocumentView. It also opens the settings and the table at start-up and keeps the
+// configuration when the program quits.
+class DocumentController : public QObject {
+    Q_OBJECT
+public:
+    // window is the parent of the quick configuration dialog; fileMenu ends with the recent
+    // configurations.
+    DocumentController(EditorCore& engine, DialogService& dialogs, DocumentView& view,
+                       const QString& programDir, QMenu* fileMenu, QWidget* window);
+
+    // Start-up, in this order: the settings and graphics, the table, the recent list.
+    void OpenSettings();
+    void OpenStartupTable();
+    void ListRecentConfigurations();
+
+    void New();
+    void Open();
+    void Save();
+    void SaveAs();
+    void Reload();
+    void QuickConfigure();
+    // The quit question; on Yes the recent list and the paths are kept. False: stay.
+    bool ConfirmQuit();
+
+    // The recent items of "File", most recent first.
+    const std::vector<QAction*>& RecentActions() const { return recent_.Actions(); }
+    // The quick configuration dialog, made when first needed.
+    QuickConfigurationDialog* QuickConfiguration();
+
+private:
+    void ReloadAll(bool readPaths);
+    void ReportMissingWorkingDir();
+    void ReportSettingsProblem();
+    QString StartFolder() const;
+    bool LoadOrKeep(const std::string& previous);
+    void OpenDocumentFile(const QString& file);
+    void AfterDocumentChange();
+    void OpenRecent(int entry);
+    void SwitchConfiguration(const Settings& settings, bool readPaths, bool reloadTable);
+
+    EditorCore& engine_;
+    DialogService& dialogs_;
+    DocumentView& view_;
+    QString programDir_;
+    QWidget* window_;
+    RecentConfigurations recent_;
+    QuickConfigurationDialog* quickConfiguration_ = nullptr;
+    // Where the quick configuration's folder chooser starts: the working directory at start-up.
+    QString folderChooserStart_;
+    std::string reportedWorkingDir_;
+    // The table Options.ini names that could not be read at start-up. While the compiled-in
+    // table stands in for it, quit writes this name back: the user keeps their setting.
+    std::string unreadableStartupTable_;
+};

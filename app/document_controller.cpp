@@ -20,7 +20,26 @@ PromptRequest Question(const char* title, std::string text, PromptButtons button
             buttons == PromptButtons::YesNoCancel ? PromptButton::Cancel : PromptButton::No};
 }
 
+// The file in a folder whose name is name in any letter case, else name there.
+QString FileInFolderNoCase(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(entry);
+    return dir.filePath(name);
+}
+
 } // namespace
+
+std::string DocumentController::DocumentName() const {
+    const std::string& file = engine_.CurrentSettings().TxtFile;
+    return file.empty() ? "the built-in table" : file;
+}
+
+// What a question that replaces the document adds when the document has unsaved changes.
+std::string DocumentController::UnsavedChangesNote() const {
+    if (!engine_.IsModified()) return {};
+    return "\r\nThe changes to " + DocumentName() + " have not been saved.";
+}
 
 DocumentController::DocumentController(EditorCore& engine, DialogService& dialogs,
                                        DocumentView& view, const QString& programDir,
@@ -71,16 +90,18 @@ void DocumentController::New() {
     const PromptButton kind = dialogs_.Show(Question(
         "New...",
         "Make new inventory.txt file on desired location. \r\nPress 'Yes' to make Classic "
-        "version of file \r\nor 'No' for Expansion one.\r\n\r\nAll nonsaved data will be lost.",
+        "version of file \r\nor 'No' for Expansion one.\r\n\r\nAll nonsaved data will be lost." +
+            UnsavedChangesNote(),
         PromptButtons::YesNoCancel));
     if (kind != PromptButton::Yes && kind != PromptButton::No) return;
     const auto folder = dialogs_.FolderName(QStringLiteral("New..."), StartFolder());
     if (!folder) return;
-    const QString target = QDir(*folder).filePath(QStringLiteral("Inventory.txt"));
+    // Game files come in any letter case: an "inventory.txt" there is the one to replace.
+    const QString target = FileInFolderNoCase(*folder, QStringLiteral("Inventory.txt"));
     if (QFileInfo::exists(target) &&
         dialogs_.Show(Question("File exists",
-                               "Inventory.txt exist in selected folder.\r\nDo you want to "
-                               "overwrite?",
+                               "Inventory.txt exists in the selected folder:\r\n" + FromQ(target) +
+                                   "\r\nDo you want to overwrite it?",
                                PromptButtons::YesNo)) != PromptButton::Yes)
         return;
     if (!engine_.WriteTableTemplate(kind == PromptButton::Yes, FromQ(target))) return;
@@ -94,7 +115,8 @@ void DocumentController::Open() {
     const auto file = dialogs_.OpenFileName(request);
     if (!file) return;
     if (dialogs_.Show(Question("Confirmation...",
-                               "All nonsaved data will be lost.\r\n\r\nContinue anyway?",
+                               "All nonsaved data will be lost." + UnsavedChangesNote() +
+                                   "\r\n\r\nContinue anyway?",
                                PromptButtons::YesNo)) != PromptButton::Yes)
         return;
     OpenDocumentFile(*file);
@@ -108,12 +130,15 @@ void DocumentController::Save() {
         SaveAs();
         return;
     }
-    if (dialogs_.Show(Question("Save...",
-                               "Loaded Inventory.txt will be overwrited with new "
+    // Once the user agreed to replace this document's file, each later Save just saves.
+    if (overwriteConfirmed_ != document &&
+        dialogs_.Show(Question("Save...",
+                               "Loaded Inventory.txt will be overwritten with new "
                                "values.\r\nThis action can't be undone.\r\n\r\nOverwriting:\r\n" +
                                    document + "\r\n\r\nAre you sure?",
                                PromptButtons::YesNo)) != PromptButton::Yes)
         return;
+    overwriteConfirmed_ = document;
     engine_.WriteTable(document);
 }
 
@@ -127,15 +152,23 @@ void DocumentController::SaveAs() {
     if (!engine_.WriteTable(FromQ(*file))) return;
     const PathConfiguration previous = recent_.Current();
     engine_.SetDocumentFile(FromQ(*file));
+    overwriteConfirmed_ = engine_.CurrentSettings().TxtFile;
     view_.ShowDocumentHint();
     recent_.RecordSwitch(previous);
 }
 
+// "Yes" reads the table Options.ini names, which may not be the open one: the question
+// names it, and the unsaved changes it would drop.
 void DocumentController::Reload() {
+    const std::string configured = engine_.ReadSettingString("Settings", "Working_TXT", "");
+    const std::string yesOpens = configured.empty()
+                                     ? "the working directory's Inventory.txt"
+                                     : engine_.FindProgramFile(configured).value_or(configured);
     const PromptButton answer = dialogs_.Show(
         Question("Reload...",
-                 "All graphic will be reloaded acording to Options.ini file or internal "
-                 "values.\r\nWould you like to reload Inventory.txt too?",
+                 "All graphic will be reloaded according to Options.ini file or internal "
+                 "values.\r\nWould you like to reload Inventory.txt too?\r\n\r\n'Yes' reads " +
+                     yesOpens + "." + UnsavedChangesNote(),
                  PromptButtons::YesNoCancel));
     if (answer == PromptButton::Yes) {
         SwitchConfiguration({}, true, true);

@@ -58,6 +58,9 @@ private:
     void AfterDocumentChange();
     void OpenRecent(int entry);
     void SwitchConfiguration(const Settings& settings, bool readPaths, bool reloadTable);
+    std::string DocumentName() const;
+    bool AgreeToQuit();
+    std::string UnsavedChangesNote() const;
 
     EditorCore& engine_;
     DialogService& dialogs_;
@@ -72,4 +75,6 @@ private:
     // The table Options.ini names that could not be read at start-up. While the compiled-in
     // table stands in for it, quit writes this name back: the user keeps their setting.
     std::string unreadableStartupTable_;
+    // The document whose file the user agreed to replace at its first Save.
+    std::string overwriteConfirmed_;
 };

@@ -73,6 +73,7 @@ void DocumentController::SwitchConfiguration(const Settings& settings, bool read
     if (replaced) view_.FitChoicesToTable();
     view_.ShowDocumentHint();
     view_.RedrawConfiguration();
-    if (replaced || !reloadTable) engine_.ClearHistory();
+    // Reloading the graphics only leaves the document and its history as they are.
+    if (replaced) engine_.ClearHistory();
     if (replaced) view_.RefreshWarnings();
 }

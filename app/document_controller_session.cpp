@@ -17,10 +17,23 @@ void DocumentController::OpenSettings() {
 
 // A table that cannot be read has been explained by the error box; the program goes on with
 // the compiled-in expansion table rather than locking the user out at every start.
+// A configured table that is missing is said so too, and both stay configured and one click
+// away in the recent list: the file may be back (a remounted drive, a checkout) next time.
 void DocumentController::OpenStartupTable() {
-    const std::string configured = engine_.CurrentSettings().TxtFile;
-    if (engine_.LoadTable("", TableLoad::AtStartup)) return;
+    const Settings& settings = engine_.CurrentSettings();
+    std::string configured = settings.TxtFile;
+    if (!settings.MissingTxtFile.empty()) {
+        configured = settings.MissingTxtFile;
+        dialogs_.Show({PromptKind::Error, "Error",
+                       "The table Options.ini names cannot be read, so the built-in table "
+                       "opens instead.",
+                       PromptButtons::Ok, PromptButton::Ok,
+                       configured + ": No such file or directory"});
+    } else if (engine_.LoadTable("", TableLoad::AtStartup)) {
+        return;
+    }
     unreadableStartupTable_ = configured;
+    engine_.Recent().AddRecent(configured, settings.WorkingDir, settings.PaletteFile);
     engine_.SetDocumentFile("");
     engine_.LoadTable("");
 }
@@ -62,11 +75,26 @@ void DocumentController::ReportSettingsProblem() {
                    PromptButtons::Ok, PromptButton::Ok});
 }
 
+// With unsaved changes the choice is Save (Yes), Discard (No) or Cancel; a save that does
+// not happen keeps the program open.
+bool DocumentController::AgreeToQuit() {
+    if (!engine_.IsModified())
+        return dialogs_.Show({PromptKind::Confirmation, "Confirmation...",
+                              "All nonsaved data will be lost.\r\n\r\nQuit anyway?",
+                              PromptButtons::YesNo, PromptButton::No}) == PromptButton::Yes;
+    const PromptButton answer = dialogs_.Show(
+        {PromptKind::Confirmation, "Confirmation...",
+         "The changes to " + DocumentName() +
+             " have not been saved.\r\n\r\nSave them before quitting? 'Yes' saves, 'No' "
+             "discards them.",
+         PromptButtons::YesNoCancel, PromptButton::Cancel});
+    if (answer == PromptButton::Yes) Save();
+    if (answer == PromptButton::Yes) return !engine_.IsModified();
+    return answer == PromptButton::No;
+}
+
 bool DocumentController::ConfirmQuit() {
-    if (dialogs_.Show({PromptKind::Confirmation, "Confirmation...",
-                       "All nonsaved data will be lost.\r\n\r\nQuit anyway?", PromptButtons::YesNo,
-                       PromptButton::No}) != PromptButton::Yes)
-        return false;
+    if (!AgreeToQuit()) return false;
     const Settings& settings = engine_.CurrentSettings();
     const bool standIn = settings.TxtFile.empty() && !unreadableStartupTable_.empty();
     const WriteOutcome saved =

@@ -63,6 +63,7 @@ void MainWindow::SetUpEngine() {
     engine_->SetTextHook(&textHook_);
     engine_->SetPartChangedHandler(
         [this](const TablePart& part, int, PartKind) { editing_->ShowPart(part); });
+    engine_->SetDocumentStateHandler([this] { ShowDocumentState(); });
 }
 
 void MainWindow::BuildStatusBar() {

@@ -91,6 +91,8 @@ protected:
 private:
     // The frame, the menus and the toolboxes.
     void SetUpEngine();
+    // The title names the document and marks unsaved changes; Undo and Redo name their step.
+    void ShowDocumentState();
     void BuildStatusBar();
     void BuildMenus();
     void ConnectMenus();

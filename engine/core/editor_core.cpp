@@ -8,4 +8,5 @@ void EditorCore::UsePaths(const Settings& paths) {
     settings_.WorkingDir = paths.WorkingDir;
     settings_.TxtFile = paths.TxtFile;
     settings_.PaletteFile = paths.PaletteFile;
+    NotifyDocumentState();
 }

@@ -252,7 +252,7 @@ public:
 
     // --- History and the saved state (editor_core_history.cpp) -------------------------
     const History& UndoHistory() const { return history_; }
-    void ClearHistory() { history_.Clear(); }
+    void ClearHistory();
     // One user action (a key press, a drag, a field entry, a tool's run) is one undo step:
     // BeginAction keeps the table as it is, EndAction records it under name when the
     // action changed a value, and nothing otherwise (the redo chain then stays). Actions
@@ -264,6 +264,11 @@ public:
     bool IsModified() const;
     // The document as it is now is what its file holds.
     void MarkSaved();
+    // Called whenever the document's name, its modified state or its undo steps may have
+    // changed; may be empty.
+    void SetDocumentStateHandler(std::function<void()> handler) {
+        onDocumentState_ = std::move(handler);
+    }
     // Both false when there was nothing to take back or forward: the window beeps. The
     // fields, overlay, preview and warning results are refreshed either way.
     bool Undo();
@@ -318,6 +323,8 @@ private:
     // The table before the outermost open action, and how deep actions are nested.
     std::optional<InventoryTable> actionStart_;
     int actionDepth_ = 0;
+    std::function<void()> onDocumentState_;
+    void NotifyDocumentState() const;
 
     // "Move Amazon grid": a step's name for the selected part.
     std::string PartActionName(std::string_view verb) const;

@@ -112,12 +112,14 @@ bool EditorCore::LoadTable(const std::string& fallbackPath, TableLoad moment) {
 void EditorCore::SetDocumentFile(const std::string& path) {
     if (path.empty()) {
         settings_.TxtFile.clear();
+        NotifyDocumentState();
         return;
     }
     std::error_code error;
     const fs::path full = fs::absolute(path, error);
     const std::string named = error ? path : full.lexically_normal().string();
     settings_.TxtFile = FindFileNoCase(named).value_or(named);
+    NotifyDocumentState();
 }
 
 std::string EditorCore::DocumentHint() const {

@@ -36,9 +36,15 @@ void EditorCore::BeginAction() {
 
 void EditorCore::EndAction(std::string name) {
     if (actionDepth_ == 0 || --actionDepth_ > 0) return;
-    if (!SameLayout(*actionStart_, table_))
+    if (!SameLayout(*actionStart_, table_)) {
         history_.Record(std::move(name), std::move(*actionStart_));
+        NotifyDocumentState();
+    }
     actionStart_.reset();
+}
+
+void EditorCore::NotifyDocumentState() const {
+    if (onDocumentState_) onDocumentState_();
 }
 
 std::string EditorCore::PartActionName(std::string_view verb) const {
@@ -50,16 +56,23 @@ std::string EditorCore::FieldActionName(int row, PartKind part, EditField field)
     return "Set " + FieldWords(part, field, IsClassic(table_)) + " " + FileRowName(table_, row);
 }
 
+void EditorCore::ClearHistory() {
+    history_.Clear();
+    NotifyDocumentState();
+}
+
 bool EditorCore::IsModified() const {
     return !SameLayout(table_, savedTable_);
 }
 
 void EditorCore::MarkSaved() {
     savedTable_ = table_;
+    NotifyDocumentState();
 }
 
 bool EditorCore::Undo() {
     bool done = history_.Undo();
+    NotifyDocumentState();
     NotifyPartChanged();
     RefreshPreview();
     CheckLayout(table_);
@@ -68,6 +81,7 @@ bool EditorCore::Undo() {
 
 bool EditorCore::Redo() {
     bool done = history_.Redo();
+    NotifyDocumentState();
     NotifyPartChanged();
     RefreshPreview();
     CheckLayout(table_);

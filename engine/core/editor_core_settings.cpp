@@ -61,10 +61,14 @@ void EditorCore::ResolveWorkingDir() {
 
 void EditorCore::ResolveTxtFile() {
     std::string configured = SettingsPath(settings_.TxtFile);
-    if (configured.empty()) configured = settings_.WorkingDir + "Inventory.Txt";
-    auto found = FindFileNoCase(AgainstBase(settings_.ProgramDir, configured));
+    const bool named = !configured.empty();
+    if (!named) configured = settings_.WorkingDir + "Inventory.Txt";
+    const std::string path = AgainstBase(settings_.ProgramDir, configured);
+    auto found = FindFileNoCase(path);
     settings_.TxtExists = found.has_value();
     settings_.TxtFile = found.value_or("");
+    // Only a table the user named is missed; the working directory's default is optional.
+    settings_.MissingTxtFile = named && !found ? path : "";
 }
 
 std::optional<std::string> EditorCore::SettingValue(std::string_view section,

@@ -15,6 +15,8 @@ struct Settings {
     // The configured working directory when it does not exist (WorkingDir is then
     // ProgramDir), else empty.
     std::string MissingWorkingDir;
+    // The table the settings name when no file is there (TxtFile is then empty), else empty.
+    std::string MissingTxtFile;
 };
 
 // A fresh record for the program directory: ProgramDir made absolute with a trailing "/",

@@ -99,7 +99,7 @@ void DocumentControllerTest::reloadWithoutTheTableRedrawsAndKeepsTheDocument() {
     QCOMPARE(started.View.Calls, QStringList({"origins", "palette note", "hint", "redraw"}));
     QCOMPARE(QString::fromStdString(started.Engine.CurrentSettings().TxtFile),
              home.File(QStringLiteral("Mod.txt")));
-    QCOMPARE(int(started.Engine.UndoHistory().Count()), 0);
+    QCOMPARE(int(started.Engine.UndoHistory().Count()), 1);
 }
 
 QTEST_MAIN(DocumentControllerTest)

@@ -47,7 +47,7 @@ private slots:
     void failedOpenKeepsHistoryChoicesAndSelection();
     void choosersStartInTheDocumentsFolderElseTheWorkingDirectory();
     void saveAsNamesTheNewDocument();
-    void reloadWithoutTheTableKeepsItAndEmptiesTheHistory();
+    void reloadWithoutTheTableKeepsItAndItsHistory();
     void reloadWithTheTableReadsTheConfiguredOne();
 };
 
@@ -270,7 +270,7 @@ void DocumentTest::saveAsNamesTheNewDocument() {
     QVERIFY(started.Dialogs.Asked.empty());
 }
 
-void DocumentTest::reloadWithoutTheTableKeepsItAndEmptiesTheHistory() {
+void DocumentTest::reloadWithoutTheTableKeepsItAndItsHistory() {
     TestHome home;
     home.WriteOptions(QuietOptions());
     StartedWindow started(home);
@@ -280,8 +280,10 @@ void DocumentTest::reloadWithoutTheTableKeepsItAndEmptiesTheHistory() {
     started.Window->Actions().Reload->trigger();
     QCOMPARE(started.Dialogs.Asked[0].Title, std::string("Reload..."));
     QCOMPARE(started.Engine().Table().Rows[0].Part(PartKind::main).Left, 1);
-    QCOMPARE(started.Engine().UndoHistory().Count(), uint16_t(0));
+    QCOMPARE(started.Engine().UndoHistory().Count(), std::size_t(1));
     QVERIFY(started.Window->DocumentHintText().endsWith(QStringLiteral("Internal.")));
+    started.Window->Actions().Undo->trigger();
+    QVERIFY(started.Engine().Table().Rows[0].Part(PartKind::main).Left != 1);
 }
 
 void DocumentTest::reloadWithTheTableReadsTheConfiguredOne() {

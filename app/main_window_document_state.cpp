@@ -1,0 +1,27 @@
+#include "app/main_window.h"
+
+#include "app/text_convert.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace {
+
+QString HistoryText(const char* verb, const std::string& step) {
+    const QString text = QString::fromLatin1(verb);
+    return step.empty() ? text : text + QLatin1Char(' ') + ToQ(step);
+}
+
+} // namespace
+
+void MainWindow::ShowDocumentState() {
+    const std::string& file = engine_->CurrentSettings().TxtFile;
+    const QString name =
+        file.empty() ? QStringLiteral("Built-in table") : QFileInfo(ToQ(file)).fileName();
+    setWindowTitle(name + QStringLiteral("[*] \u2014 Ornivale"));
+    setWindowModified(engine_->IsModified());
+    if (!actions_.Undo) return;
+    const History& history = engine_->UndoHistory();
+    actions_.Undo->setText(HistoryText("Undo", history.UndoName()));
+    actions_.Redo->setText(HistoryText("Redo", history.RedoName()));
+}

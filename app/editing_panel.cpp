@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,6 +62,8 @@ void EditingPanel::BuildFields(QWidget* box) {
         fields_[i]->setObjectName(name + QStringLiteral("Field"));
         fields_[i]->setGeometry(x, y + 14, 43, 20);
         fields_[i]->setStatusTip(LongHint(QString::fromLatin1(Looks[i].Hint)));
+        validators_[i] = new QIntValidator(fields_[i]);
+        fields_[i]->setValidator(validators_[i]);
     }
 }
 
@@ -84,15 +87,22 @@ void EditingPanel::ChoosePartQuietly(PartKind part) {
     parts_->setCurrentIndex(PartIndex(part));
 }
 
+// However the part was picked, the labels, ranges and enabled fields follow it.
 void EditingPanel::ShowSelectedPart() {
-    EnableSizeFields(!IsSlot(engine_.SelectedPart()));
-    ChoosePartQuietly(engine_.SelectedPart());
+    const PartKind part = engine_.SelectedPart();
+    ShowSizeFields(SizeFieldsFor(PartIndex(part), IsClassic(engine_.Table())));
+    ChoosePartQuietly(part);
 }
 
 void EditingPanel::ShowSizeFields(const SizeFields& fields) {
     FieldLabel(EditField::Width)->setText(ToQ(fields.WidthLabel));
     FieldLabel(EditField::Height)->setText(ToQ(fields.HeightLabel));
     EnableSizeFields(fields.Enabled);
+    const int part = PartIndex(engine_.SelectedPart());
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        const FieldRange range = FieldRangeOf(EditField(i), part);
+        validators_[i]->setRange(range.Low, range.High);
+    }
 }
 
 void EditingPanel::EnableSizeFields(bool enabled) {
@@ -125,8 +135,24 @@ void EditingPanel::ShowFields(const EditFields& shown) {
         fields_[i]->setText(ToQ(shown[i]));
 }
 
+// A text that is not a number in the field's range is refused: the field shows the value
+// again and the status bar says what it takes. An unchanged text commits nothing.
 void EditingPanel::CommitField(EditField field) {
-    ShowFields(engine_.CommitField(field, FromQ(Field(field)->text())));
+    QLineEdit* edit = Field(field);
+    const std::string shown = engine_.PartFields()[FieldIndex(field)];
+    if (FromQ(edit->text()) == shown) return;
+    if (!edit->hasAcceptableInput()) {
+        edit->setText(ToQ(shown));
+        const FieldRange range = FieldRangeOf(field, PartIndex(engine_.SelectedPart()));
+        QString label = FieldLabel(field)->text();
+        if (label.endsWith(QLatin1Char(':'))) label.chop(1);
+        emit Refused(QStringLiteral("%1 takes a whole number from %2 to %3.")
+                         .arg(label)
+                         .arg(range.Low)
+                         .arg(range.High));
+        return;
+    }
+    ShowFields(engine_.CommitField(field, FromQ(edit->text())));
     emit FieldCommitted();
 }
 

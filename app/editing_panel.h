@@ -8,6 +8,7 @@
 
 class EditorCore;
 class QComboBox;
+class QIntValidator;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -44,6 +45,8 @@ signals:
     void PartChosen();
     // A field's value went into the table.
     void FieldCommitted();
+    // A typed text was refused; message says what the field takes.
+    void Refused(const QString& message);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,5 +62,6 @@ private:
     EditorCore& engine_;
     std::array<QLineEdit*, 6> fields_ = {};
     std::array<QLabel*, 6> labels_ = {};
+    std::array<QIntValidator*, 6> validators_ = {};
     QComboBox* parts_ = nullptr;
 };

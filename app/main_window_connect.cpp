@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSlider>
+#include <QStatusBar>
 #include <QTabWidget>
 
 void MainWindow::ConnectControls() {
@@ -23,6 +24,8 @@ void MainWindow::ConnectControls() {
     connect(panels_, &QComboBox::currentIndexChanged, this, &MainWindow::OnPanelOrPartChosen);
     connect(editing_.get(), &EditingPanel::PartChosen, this, &MainWindow::OnPanelOrPartChosen);
     connect(editing_.get(), &EditingPanel::FieldCommitted, this, &MainWindow::AfterFieldCommitted);
+    connect(editing_.get(), &EditingPanel::Refused, this,
+            [this](const QString& message) { statusBar()->showMessage(message, 8000); });
     connect(layers_, &CheckList::ItemToggled, this, &MainWindow::OnLayersChanged);
     connect(options_, &CheckList::ItemToggled, this,
             [this](int item) { OnOptionChanged(OptionItem(item)); });

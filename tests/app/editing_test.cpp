@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -48,7 +49,7 @@ private slots:
     void dragOfTheGridsRightEdgeUndoesAndRedoes();
     void clickWithoutMovingLeavesNoUndoStep();
     void arrowKeysMoveAndWarningsFollowOneSecondLater();
-    void fieldCommitOnEnterClampsAndDerivesTheSlotWidth();
+    void fieldCommitOnEnterDerivesTheSlotWidthAndRefusesOutOfRange();
     void warningDoubleClickSwitchesGameAndResolution();
     void warningListOpenedLateShowsTheWarningsFoundAtStart();
     void foldingAToolboxRestacksTheColumn();
@@ -144,7 +145,7 @@ void EditingTest::arrowKeysMoveAndWarningsFollowOneSecondLater() {
     QCOMPARE(int(engine.UndoHistory().Count()), 1 + wider + taller);
 }
 
-void EditingTest::fieldCommitOnEnterClampsAndDerivesTheSlotWidth() {
+void EditingTest::fieldCommitOnEnterDerivesTheSlotWidthAndRefusesOutOfRange() {
     TestHome home;
     home.WriteOptions(Amazon2Options());
     StartedWindow started(home);
@@ -163,11 +164,21 @@ void EditingTest::fieldCommitOnEnterClampsAndDerivesTheSlotWidth() {
     QCOMPARE(started.Window->Editing().Field(EditField::Right)->text(),
              QString::number(head.Right + 10));
     QCOMPARE(started.Window->Editing().Field(EditField::Width)->text(), QStringLiteral("0"));
-    // Out of range clamps; the field shows what was stored.
+    // Out of range is refused: the old value comes back and the status bar says why.
+    const std::size_t steps = engine.UndoHistory().Count();
     left->setText(QStringLiteral("5000"));
     QTest::keyClick(left, Qt::Key_Return);
-    QCOMPARE(engine.Table().Rows[16].Part(PartKind::head).Left, 800);
-    QCOMPARE(left->text(), QStringLiteral("800"));
+    QCOMPARE(engine.Table().Rows[16].Part(PartKind::head).Left, head.Right + 10);
+    QCOMPARE(left->text(), QString::number(head.Right + 10));
+    QCOMPARE(started.Window->statusBar()->currentMessage(),
+             QStringLiteral("Left takes a whole number from -800 to 800."));
+    QCOMPARE(engine.UndoHistory().Count(), steps);
+    // Letters never reach the field.
+    left->selectAll();
+    QTest::keyClicks(left, QStringLiteral("x"));
+    QTest::keyClick(left, Qt::Key_Return);
+    QCOMPARE(left->text(), QString::number(head.Right + 10));
+    QCOMPARE(engine.UndoHistory().Count(), steps);
 }
 
 void EditingTest::warningDoubleClickSwitchesGameAndResolution() {

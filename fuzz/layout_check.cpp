@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (Ordinary(table.Rows[r].Part(PartKind::grid)) &&
             HasWarning(table.Rows[r], WarningBit::GridNotCovered))
             __builtin_trap();
-    CopyInventories(table, row, int(size % 3), 80, 60);
+    CopyInventories(table, row, CopyTarget(size % 3), 80, 60);
     SetClassGridSize(table, -1, 10, 4);
     CheckLayout(table);
     return 0;

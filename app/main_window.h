@@ -131,6 +131,7 @@ private:
     // The choosers, layers and options.
     ChooserState State() const;
     void RefillPanelChooser(bool gameChanged);
+    void KeepPanel(int row);
     void ApplyPreviewGeometry();
     void OnPanelOrPartChosen();
     void OnGameOrResolutionChosen(bool gameChanged);

@@ -3,10 +3,13 @@
 #include "app/text_convert.h"
 
 #include "engine/core/editor_core.h"
+#include "engine/editing/selection.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 // What the document commands ask of the window: the status bar, the choosers and the
@@ -41,10 +44,20 @@ void MainWindow::ShowPaletteNote() {
 }
 
 void MainWindow::ShowNewDocument() {
+    const int shownRow = engine_->SelectedRow();
     EnableExpansionChoices(!IsClassic(engine_->Table()));
     ApplyStartupChoices();
     RefillPanelChooser(false);
+    KeepPanel(shownRow);
     OnPanelOrPartChosen();
+}
+
+// Another table shows the same panel when it has it, wherever it stands in its list.
+void MainWindow::KeepPanel(int row) {
+    const std::optional<int> index = PanelIndexOf(engine_->Table(), State(), row);
+    if (!index) return;
+    const QSignalBlocker block(panels_);
+    panels_->setCurrentIndex(*index);
 }
 
 void MainWindow::ShowPreviewPage() {
@@ -63,11 +76,13 @@ void MainWindow::FitChoicesToTable() {
 }
 
 void MainWindow::RedrawConfiguration() {
+    const int shownRow = engine_->SelectedRow();
     engine_->SetLowRes(resolution_->checkedId() == 0);
     engine_->SetClassic(game_->checkedId() == 0);
     engine_->DrawPreview();
     engine_->NotifyPartChanged();
     RefillPanelChooser(false);
+    KeepPanel(shownRow);
     OnPanelOrPartChosen();
     SetOrbRange();
     DrawGrid();

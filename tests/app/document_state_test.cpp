@@ -38,6 +38,7 @@ private slots:
     void questionsThatDropChangesNameTheFile();
     void aMissingConfiguredTableIsReportedAndKept();
     void newReplacesInventoryTxtInAnyLetterCase();
+    void anotherTableKeepsThePanelShown();
 };
 
 void DocumentStateTest::tenNudgesUndoneLeaveTheFileAsItWas() {
@@ -161,6 +162,29 @@ void DocumentStateTest::newReplacesInventoryTxtInAnyLetterCase() {
             std::string::npos);
     QCOMPARE(QDir(mod.Path()).entryList(QDir::Files), QStringList{"inventory.txt"});
     QCOMPARE(mod.ReadFile(QStringLiteral("inventory.txt")), TemplateBytes("inventorye"));
+}
+
+void DocumentStateTest::anotherTableKeepsThePanelShown() {
+    TestHome home;
+    home.WriteOptions(Amazon2Options());
+    // Read by name, without Monster2: every panel after it stands one place earlier.
+    QList<QByteArray> lines = TemplateBytes("inventorye").split('\n');
+    lines.removeIf([](const QByteArray& line) { return line.startsWith("Monster2\t"); });
+    std::swap(lines[1], lines[2]);
+    home.WriteFile(QStringLiteral("Mod.txt"), lines.join('\n'));
+    StartedWindow started(home);
+    QComboBox* panels = started.Window->PanelChooser();
+    const int shown = panels->findText(QStringLiteral("Trade Page 2-2"));
+    QVERIFY(shown > 0);
+    panels->setCurrentIndex(shown);
+    started.Dialogs.Files = {home.File(QStringLiteral("Mod.txt"))};
+    started.Dialogs.Answers = {PromptButton::Yes};
+    started.Window->Actions().Open->trigger();
+    QCOMPARE(started.Engine().CurrentSettings().TxtFile,
+             FromQ(home.File(QStringLiteral("Mod.txt"))));
+    QCOMPARE(panels->currentText(), QStringLiteral("Trade Page 2-2"));
+    QCOMPARE(panels->currentIndex(), shown - 1);
+    QCOMPARE(started.Engine().SelectedRow(), 23);
 }
 
 QTEST_MAIN(DocumentStateTest)

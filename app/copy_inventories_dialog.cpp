@@ -7,11 +7,13 @@
 
 #include "engine/core/editor_core.h"
 #include "engine/tools/copy_dialog_model.h"
+#include "engine/tools/copy_request.h"
 #include "engine/tools/tools_copy.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -111,10 +113,16 @@ void CopyInventoriesDialog::OnResolutionChosen() {
 void CopyInventoriesDialog::OnSourceChosen() {
     const int item = source_->Checked();
     if (item < 0) return;
-    const CopyTargets targets = TargetsForSource(engine_.Table(), sourceRows_[std::size_t(item)],
-                                                 CopyTarget(target_->Checked()));
-    for (int i = 0; i < target_->Count(); ++i)
-        target_->SetItemEnabled(i, targets.Enabled[std::size_t(i)]);
+    const int source = sourceRows_[std::size_t(item)];
+    const CopyTargets targets =
+        TargetsForSource(engine_.Table(), source, CopyTarget(target_->Checked()));
+    for (int i = 0; i < target_->Count(); ++i) {
+        const bool enabled = targets.Enabled[std::size_t(i)];
+        target_->SetItemEnabled(i, enabled);
+        // A target that cannot be chosen says why.
+        target_->Button(i)->setToolTip(
+            enabled ? QString() : ToQ(CopyRefusal(engine_.Table(), source, CopyTarget(i))));
+    }
     target_->SetChecked(static_cast<int>(targets.Chosen));
     OnTargetChosen();
 }
@@ -130,7 +138,14 @@ void CopyInventoriesDialog::OnApply() {
     const int x = offsetX_->Commit();
     const int y = offsetY_->Commit();
     const auto target = CopyTarget(target_->Checked());
-    if (!Confirm(CopyConfirmationText(FromQ(source_->Item(item)), target, FromQ(offsetX_->text()),
+    const int source = sourceRows_[std::size_t(item)];
+    // A copy onto rows the table lacks would change nothing: say so rather than ask.
+    if (CopyTargetRows(engine_.Table(), source, target).empty()) {
+        Inform("There is nothing to copy onto: the table lacks the target panels.", {});
+        return;
+    }
+    if (!Confirm(CopyChangeText(engine_.Table(), source, target) + "\r\n\r\n" +
+                 CopyConfirmationText(FromQ(source_->Item(item)), target, FromQ(offsetX_->text()),
                                       FromQ(offsetY_->text()))))
         return;
     engine_.ApplyCopyInventories(sourceRows_[std::size_t(item)], target, x, y);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/document/row_names.h"
 #include "engine/document/row_set.h"
 
 const std::array<std::string_view, 3> TargetPhrases = {
@@ -67,4 +68,18 @@ bool CopyAllowed(const InventoryTable& table, int sourceRow, CopyTarget target) 
             return sources.Enabled[i] && TargetsForSource(table, sourceRow, target)
                                              .Enabled[static_cast<std::size_t>(target)];
     return false;
+}
+
+std::string CopyChangeText(const InventoryTable& table, int source, CopyTarget target) {
+    const std::vector<int> rows = CopyTargetRows(table, source, target);
+    const int low = int(std::count_if(rows.begin(), rows.end(), IsLowResRow));
+    const int high = int(rows.size()) - low;
+    std::string where;
+    if (low > 0 && high > 0)
+        where =
+            " (" + std::to_string(low) + " at 640x480, " + std::to_string(high) + " at 800x600)";
+    else
+        where = low > 0 ? " at 640x480" : " at 800x600";
+    const std::string count = std::to_string(rows.size()) + (rows.size() == 1 ? " row" : " rows");
+    return "Copy " + FileRowName(table, source) + "'s layout onto " + count + where + "?";
 }

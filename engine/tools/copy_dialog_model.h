@@ -36,6 +36,10 @@ struct CopyTargets {
     CopyTarget Chosen = CopyTarget::OtherResolution;
     bool OffsetsEnabled = true;
 };
+// What a copy will change, asked before it runs: "Copy Amazon's layout onto 14 rows (7 at
+// 640x480, 7 at 800x600)?".
+std::string CopyChangeText(const InventoryTable& table, int source, CopyTarget target);
+
 CopyTargets TargetsForSource(const InventoryTable& table, int sourceRow, CopyTarget chosenTarget);
 
 // Whether the dialog lets a copy from this row to this target be chosen: the row is an

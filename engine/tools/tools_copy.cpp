@@ -39,6 +39,32 @@ void CopyRow(InventoryTable& table, int source, int target, int16_t dx, int16_t 
     }
 }
 
+std::vector<int> CopyTargetRows(const InventoryTable& table, int source, CopyTarget target) {
+    std::vector<int> rows;
+    if (!HasRow(table, source)) return rows;
+    auto addClasses = [&](bool lowRes) {
+        for (int row : ClassRowsAt(table, lowRes))
+            if (row != source) rows.push_back(row);
+    };
+    if (table.Classic) {
+        if (target == CopyTarget::AllThisResolution && IsCharacterRow(source)) addClasses(true);
+        return rows;
+    }
+    switch (target) {
+    case CopyTarget::OtherResolution:
+        if (HasRow(table, OtherResolutionRow(source))) rows.push_back(OtherResolutionRow(source));
+        break;
+    case CopyTarget::AllThisResolution:
+        addClasses(IsLowResRow(source));
+        break;
+    case CopyTarget::AllResolutions:
+        addClasses(true);
+        addClasses(false);
+        break;
+    }
+    return rows;
+}
+
 bool CopyInventories(InventoryTable& table, int source, CopyTarget target, int x, int y) {
     x = std::clamp(x, 0, 255);
     y = std::clamp(y, 0, 255);

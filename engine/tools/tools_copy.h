@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/document/inventory_table.h"
 
@@ -11,6 +12,9 @@ void CopyRow(InventoryTable& table, int source, int target, int16_t dx, int16_t 
 
 // Where "Copy inventories..." copies to, in the dialog's order.
 enum class CopyTarget : int { OtherResolution = 0, AllThisResolution = 1, AllResolutions = 2 };
+
+// The rows a copy from source to target writes, source itself left out.
+std::vector<int> CopyTargetRows(const InventoryTable& table, int source, CopyTarget target);
 
 // Copies a row onto the target panels the table has (the classes are every class row of
 // the table, the Warlock's included) with the offsets x, y (0..255). A classic table only

@@ -149,7 +149,8 @@ void ToolsTest::copyToTheOtherResolutionWithOffsetsAndUndo() {
     QCOMPARE(started.Dialogs.Asked.size(), std::size_t(1));
     const PromptRequest& asked = started.Dialogs.Asked[0];
     QCOMPARE(asked.Title, std::string("Confirmation..."));
-    QCOMPARE(asked.Text, std::string("Copy all data from Amazon to same panel in another "
+    QCOMPARE(asked.Text, std::string("Copy Amazon's layout onto 1 row at 800x600?\r\n\r\n"
+                                     "Copy all data from Amazon to same panel in another "
                                      "resolution and make offset by 80,60\r\n\r\nAre you sure?"));
     QCOMPARE(asked.Default, PromptButton::No);
     QVERIFY(engine.TableForSetup().Rows[Amazon2].Parts == Shifted(before.Rows[Amazon], 80, 60));
@@ -192,7 +193,8 @@ void ToolsTest::copyFromDruidToAllResolutions() {
     dialog->close();
 
     QCOMPARE(started.Dialogs.Asked.back().Text,
-             std::string("Copy all data from Druid to all character inventories in all "
+             std::string("Copy Druid's layout onto 13 rows (6 at 640x480, 7 at 800x600)?\r\n\r\n"
+                         "Copy all data from Druid to all character inventories in all "
                          "resolutions and make offset by 70,65\r\n\r\nAre you sure?"));
     const auto low = before.Rows[Druid].Parts;
     const auto high = Shifted(before.Rows[Druid], 70, 65);
@@ -232,7 +234,8 @@ void ToolsTest::sourceDecidesTheTargets() {
     started.Dialogs.Answers = {PromptButton::Yes};
     Click(dialog->ApplyButton());
     QCOMPARE(started.Dialogs.Asked.back().Text,
-             std::string("Copy all data from Amazon to all character inventories in this "
+             std::string("Copy Amazon's layout onto 6 rows at 640x480?\r\n\r\n"
+                         "Copy all data from Amazon to all character inventories in this "
                          "resolution\r\n\r\nAre you sure?"));
 }
 

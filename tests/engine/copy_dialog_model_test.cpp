@@ -105,3 +105,20 @@ TEST(CopyDialogModel, AllowedCopiesAreWhatTheDialogOffers) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(CopyDialogModel, ConfirmationCountsTheRowsACopyWrites) {
+    EXPECT_EQ(CopyChangeText(Expansion(), 0, CopyTarget::OtherResolution),
+              "Copy Amazon's layout onto 1 row at 800x600?");
+    EXPECT_EQ(CopyChangeText(Expansion(), 16, CopyTarget::AllThisResolution),
+              "Copy Amazon2's layout onto 6 rows at 800x600?");
+    EXPECT_EQ(CopyChangeText(Expansion(), 14, CopyTarget::AllResolutions),
+              "Copy Druid's layout onto 13 rows (6 at 640x480, 7 at 800x600)?");
+    EXPECT_EQ(CopyChangeText(Classic(), 2, CopyTarget::AllThisResolution),
+              "Copy Necromancer's layout onto 4 rows at 640x480?");
+    // A panel the table lacks at the other resolution gives nothing to copy onto.
+    EXPECT_TRUE(CopyTargetRows(Classic(), 5, CopyTarget::OtherResolution).empty());
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/core/editor_core.h"
 #include "engine/document/row_names.h"
+#include "engine/document/row_set.h"
 #include "engine/editing/layout_check.h"
 #include "engine/tools/tools_fix_grid.h"
 
@@ -149,11 +150,22 @@ void FixGridDialog::showEvent(QShowEvent* event) {
 void FixGridDialog::Refill() {
     FillClassList();
     UpdateGridCover();
+    ShowSelectedClassGrid();
     if (IsClassic(engine_.Table())) {
         sameSize_->setChecked(true);
         OnSameSizeClicked();
     }
     ShowSmallestGrid();
+}
+
+// The size fields start from the grid of the class the preview shows, else the first class's.
+void FixGridDialog::ShowSelectedClassGrid() {
+    const InventoryTable& table = engine_.Table();
+    const int shown = engine_.SelectedRow();
+    const int row = IsCharacterRow(shown) && HasRow(table, shown) ? shown : 0;
+    const TablePart& main = table.Rows[std::size_t(row)].Part(PartKind::main);
+    width_->setText(QString::number(std::min<int>(main.Width, MaxGridCount)));
+    height_->setText(QString::number(std::min<int>(main.Height, MaxGridCount)));
 }
 
 // Lists the classes the table has, unchecked, the first one selected.

@@ -50,6 +50,7 @@ private:
     ListButtons AddListButtons(QGroupBox* box, QListWidget* list, const char* fixHint,
                                void (FixGridDialog::*fix)());
     void Refill();
+    void ShowSelectedClassGrid();
     void FillClassList();
     void UpdateGridCover();
     void FixGridCover();

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -125,6 +126,8 @@ private slots:
     void fixFromF3RefreshesTheWarningsOnClose();
     void resurrectedTableShowsOnlyItsPanels();
     void longestSourceListShowsEveryItem();
+    void gridSizeFieldsStartFromTheShownClass();
+    void aTargetTheTableLacksSaysWhy();
 };
 
 void ToolsTest::copyToTheOtherResolutionWithOffsetsAndUndo() {
@@ -643,6 +646,33 @@ void ToolsTest::longestSourceListShowsEveryItem() {
     }
     QVERIFY(copy->ApplyButton()->geometry().top() > sources->geometry().bottom() ||
             copy->ApplyButton()->geometry().left() > sources->geometry().right());
+}
+
+void ToolsTest::gridSizeFieldsStartFromTheShownClass() {
+    ToolsWindow started(Amazon2Options());
+    QVERIFY(started.Started);
+    started.Engine().TableForSetup().Rows[16].Part(PartKind::main).Width = 12;
+    started.Engine().TableForSetup().Rows[16].Part(PartKind::main).Height = 5;
+    FixGridDialog* dialog = started.Window->FixGridTool();
+    dialog->show();
+    QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("gridWidthField"))->text(),
+             QStringLiteral("12"));
+    QCOMPARE(dialog->findChild<QLineEdit*>(QStringLiteral("gridHeightField"))->text(),
+             QStringLiteral("5"));
+}
+
+void ToolsTest::aTargetTheTableLacksSaysWhy() {
+    ToolsWindow started(QuietOptions("Resolution=0\r\nGame=1\r\n"));
+    QVERIFY(started.Started);
+    QComboBox* panels = started.Window->PanelChooser();
+    panels->setCurrentIndex(panels->findText(QStringLiteral("Monster")));
+    CopyInventoriesDialog* dialog = started.Window->CopyInventoriesTool();
+    dialog->show();
+    QRadioButton* allClasses = dialog->TargetGroup()->Button(int(CopyTarget::AllThisResolution));
+    QVERIFY(!allClasses->isEnabled());
+    QVERIFY2(allClasses->toolTip().contains(QStringLiteral("is not a character inventory")),
+             qPrintable(allClasses->toolTip()));
+    QVERIFY(dialog->TargetGroup()->Button(int(CopyTarget::OtherResolution))->toolTip().isEmpty());
 }
 
 QTEST_MAIN(ToolsTest)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <algorithm>
 
 EditingPanel::EditingPanel(EditorCore& engine, QWidget* box) : engine_(engine) {
@@ -85,6 +86,13 @@ PartKind EditingPanel::ChosenPart() const {
 void EditingPanel::ChoosePartQuietly(PartKind part) {
     const QSignalBlocker block(parts_);
     parts_->setCurrentIndex(PartIndex(part));
+}
+
+void EditingPanel::OfferSlots(bool offered) {
+    auto* model = qobject_cast<QStandardItemModel*>(parts_->model());
+    for (int p = PartIndex(PartKind::rArm); p < PartCount; ++p)
+        model->item(p)->setEnabled(offered);
+    if (!offered && IsSlot(ChosenPart())) ChoosePartQuietly(PartKind::grid);
 }
 
 // However the part was picked, the labels, ranges and enabled fields follow it.

@@ -31,6 +31,9 @@ public:
     PartKind ChosenPart() const;
     // Sets the part chooser as code does, without its change signal.
     void ChoosePartQuietly(PartKind part);
+    // A panel without equipment slots (a stash, a trade window) offers no slot parts; a
+    // slot chosen before becomes the grid.
+    void OfferSlots(bool offered);
     // Follows the part the engine selected, as a click on the preview does.
     void ShowSelectedPart();
     // The size fields' captions, and whether they take typed values, for the chosen part.

@@ -69,6 +69,7 @@ void MainWindow::ShowPreviewImage() {
 }
 
 void MainWindow::OnPanelOrPartChosen() {
+    editing_->OfferSlots(!IsGridPanelRow(StateToId(engine_->Table(), State())));
     editing_->ShowSizeFields(engine_->ApplySelection(State(), OptionOn(OptionItem::BothBorder)));
     if (TablePageActive()) {
         grid_->Model().SetSelection(engine_->SelectedRow(), engine_->SelectedPart());

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -50,6 +51,7 @@ private slots:
     void clickWithoutMovingLeavesNoUndoStep();
     void arrowKeysMoveAndWarningsFollowOneSecondLater();
     void fieldCommitOnEnterDerivesTheSlotWidthAndRefusesOutOfRange();
+    void aPanelWithoutSlotsOffersNoSlotParts();
     void warningDoubleClickSwitchesGameAndResolution();
     void warningListOpenedLateShowsTheWarningsFoundAtStart();
     void foldingAToolboxRestacksTheColumn();
@@ -297,6 +299,22 @@ void EditingTest::infoBoxLinesFitTheirTenPixels() {
             if (surface.Pixel(x, y) != 0) lowest = y;
     QVERIFY(lowest >= 50);
     QVERIFY2(lowest < InfoBoxHeight, qPrintable(QString::number(lowest)));
+}
+
+void EditingTest::aPanelWithoutSlotsOffersNoSlotParts() {
+    TestHome home;
+    home.WriteOptions(Amazon2Options());
+    StartedWindow started(home);
+    QComboBox* parts = started.Window->Editing().PartChooser();
+    parts->setCurrentIndex(PartIndex(PartKind::torso));
+    QComboBox* panels = started.Window->PanelChooser();
+    panels->setCurrentIndex(panels->findText(QStringLiteral("Monster2")));
+    QCOMPARE(started.Engine().SelectedPart(), PartKind::grid);
+    auto* model = qobject_cast<QStandardItemModel*>(parts->model());
+    QVERIFY(!model->item(PartIndex(PartKind::torso))->isEnabled());
+    QVERIFY(model->item(PartIndex(PartKind::main))->isEnabled());
+    panels->setCurrentIndex(panels->findText(QStringLiteral("Amazon2")));
+    QVERIFY(model->item(PartIndex(PartKind::torso))->isEnabled());
 }
 
 QTEST_MAIN(EditingTest)

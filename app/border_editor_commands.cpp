@@ -6,6 +6,7 @@
 #include "engine/border/border_picture.h"
 #include "engine/border/border_sprite.h"
 #include "engine/core/editor_core.h"
+#include "graphics/dc6_faults.h"
 #include "qtglue/bitmap_image.h"
 #include "qtglue/picture_file.h"
 
@@ -94,6 +95,11 @@ void BorderEditor::OpenSprite() {
     }
     Dc6Decoder sprite;
     sprite.LoadFromStream(std::span<const uint8_t>(*read.Bytes));
+    // A damaged sprite would show part of a border as if it were whole.
+    if (const std::string faults = Dc6Faults(sprite); !faults.empty()) {
+        ShowError(QStringLiteral("%1 is not a sound DC6 sprite: %2").arg(*path, ToQ(faults)));
+        return;
+    }
     if (!BorderFromSprite(sprite, engine_.GamePalette(), borderPicture_)) {
         ShowError(QString::fromLatin1(BorderFewFramesText),
                   QString::fromLatin1(BorderFewFramesTitle));

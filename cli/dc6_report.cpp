@@ -1,6 +1,7 @@
 #include "cli/dc6_report.h"
 
 #include "engine/document/escaped_text.h"
+#include "graphics/dc6_faults.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,22 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<std::string> HeaderConditionNames(const Dc6Decoder& sprite) {
-    std::vector<std::string> names;
-    for (int c = 0; c < DC6H_Count; ++c)
-        if (sprite.HeaderStatus().Has(Dc6HeaderCondition(c)))
-            names.push_back(DC6HeaderConditionName(Dc6HeaderCondition(c)));
-    return names;
-}
-
-std::vector<std::string> FrameConditionNames(const Dc6Decoder& sprite, int dir, int frame) {
-    std::vector<std::string> names;
-    for (int c = 0; c < DC6F_Count; ++c)
-        if (sprite.FrameStatus(dir, frame).Has(Dc6FrameCondition(c)))
-            names.push_back(DC6FrameConditionName(Dc6FrameCondition(c)));
-    return names;
-}
 
 QJsonArray JsonNames(const std::vector<std::string>& names) {
     QJsonArray array;

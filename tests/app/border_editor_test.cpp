@@ -2,7 +2,10 @@
 // resolutions, importing pictures of the right and wrong size, saving the ten frames and a
 // failed save, and the main window hidden while the editor shows.
 
+#include "app/text_convert.h"
 #include "app_test_support.h"
+
+#include "engine/settings/resources.h"
 
 #include "app/border_editor.h"
 #include "app/check_list.h"
@@ -75,6 +78,7 @@ private slots:
     void saveWritesTenFramesAndRestoresTheControls();
     void failedSaveNamesFileAndReason();
     void fewFramesSpriteIsRefused();
+    void damagedSpriteIsRefusedNamingFileAndFault();
     void mainWindowHidesWhileTheEditorShows();
     void toolsBorderOpensTheEditorModally();
     void exportedTemplateImportsAsTransparent();
@@ -194,6 +198,24 @@ void BorderEditorTest::fewFramesSpriteIsRefused() {
     QCOMPARE(shown.Started.Dialogs.Asked.size(), std::size_t(1));
     QCOMPARE(shown.Started.Dialogs.Asked.back().Title, std::string("DC6 Error"));
     QCOMPARE(shown.Started.Dialogs.Asked.back().Text, std::string(BorderFewFramesText));
+    QVERIFY(SamePixels(shown.Editor.BorderPicture(), before));
+    QVERIFY(shown.Editor.FileName().isEmpty());
+}
+
+void BorderEditorTest::damagedSpriteIsRefusedNamingFileAndFault() {
+    ShownEditor shown;
+    QVERIFY(shown.Started.Started);
+    const Bitmap32 before = shown.Editor.BorderPicture();
+    const std::span<const uint8_t> border = ResourceBytes("Border.dc6");
+    const QString path = shown.Home.File(QStringLiteral("cut.dc6"));
+    shown.Home.WriteFile(
+        QStringLiteral("cut.dc6"),
+        QByteArray(reinterpret_cast<const char*>(border.data()), qsizetype(border.size() - 200)));
+    shown.Started.Dialogs.Files.push_back(path);
+    shown.Editor.OpenSprite();
+    QCOMPARE(shown.Started.Dialogs.Asked.size(), std::size_t(1));
+    const std::string text = shown.Started.Dialogs.Asked.back().Text;
+    QVERIFY2(text.starts_with(FromQ(path) + " is not a sound DC6 sprite: "), text.c_str());
     QVERIFY(SamePixels(shown.Editor.BorderPicture(), before));
     QVERIFY(shown.Editor.FileName().isEmpty());
 }

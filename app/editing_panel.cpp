@@ -98,7 +98,7 @@ void EditingPanel::OfferSlots(bool offered) {
 // However the part was picked, the labels, ranges and enabled fields follow it.
 void EditingPanel::ShowSelectedPart() {
     const PartKind part = engine_.SelectedPart();
-    ShowSizeFields(SizeFieldsFor(PartIndex(part), IsClassic(engine_.Table())));
+    ShowSizeFields(SizeFieldsFor(part, IsClassic(engine_.Table())));
     ChoosePartQuietly(part);
 }
 
@@ -106,7 +106,7 @@ void EditingPanel::ShowSizeFields(const SizeFields& fields) {
     FieldLabel(EditField::Width)->setText(ToQ(fields.WidthLabel));
     FieldLabel(EditField::Height)->setText(ToQ(fields.HeightLabel));
     EnableSizeFields(fields.Enabled);
-    const int part = PartIndex(engine_.SelectedPart());
+    const PartKind part = engine_.SelectedPart();
     for (std::size_t i = 0; i < fields_.size(); ++i) {
         const FieldRange range = FieldRangeOf(EditField(i), part);
         validators_[i]->setRange(range.Low, range.High);
@@ -151,7 +151,7 @@ void EditingPanel::CommitField(EditField field) {
     if (FromQ(edit->text()) == shown) return;
     if (!edit->hasAcceptableInput()) {
         edit->setText(ToQ(shown));
-        const FieldRange range = FieldRangeOf(field, PartIndex(engine_.SelectedPart()));
+        const FieldRange range = FieldRangeOf(field, engine_.SelectedPart());
         QString label = FieldLabel(field)->text();
         if (label.endsWith(QLatin1Char(':'))) label.chop(1);
         emit Refused(QStringLiteral("%1 takes a whole number from %2 to %3.")

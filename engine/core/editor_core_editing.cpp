@@ -25,7 +25,7 @@ SizeFields EditorCore::ApplySelection(const ChooserState& choosers, bool bothBor
     DrawOverlay(selectedPart_);
     DrawPreview();
     NotifyPartChanged();
-    return SizeFieldsFor(PartIndex(selectedPart_), IsClassic(table_));
+    return SizeFieldsFor(selectedPart_, IsClassic(table_));
 }
 
 void EditorCore::NotifyPartChanged() {
@@ -65,7 +65,7 @@ EditFields EditorCore::CommitField(EditField field, std::string_view text) {
     const int row = selectedRow_;
     const PartKind part = selectedPart_;
     const TablePart& p = table_.Rows[row].Part(part);
-    FieldRange range = FieldRangeOf(field, PartIndex(part));
+    FieldRange range = FieldRangeOf(field, part);
     int32_t value = ParseClamped(text, range.Low, range.High, range.Default);
     BeginAction();
     switch (field) {

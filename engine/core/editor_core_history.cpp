@@ -18,7 +18,7 @@ std::string Lowercase(std::string_view text) {
 std::string FieldWords(PartKind part, EditField field, bool classicTable) {
     static constexpr std::string_view Edges[] = {"Left", "Right", "Top", "Bottom"};
     if (field == EditField::Width || field == EditField::Height) {
-        const SizeFields labels = SizeFieldsFor(PartIndex(part), classicTable);
+        const SizeFields labels = SizeFieldsFor(part, classicTable);
         std::string label = field == EditField::Width ? labels.WidthLabel : labels.HeightLabel;
         if (label.ends_with(':')) label.pop_back();
         if (part == PartKind::main) return label;

@@ -2,7 +2,7 @@
 
 #include "engine/document/constants.h"
 
-FieldRange FieldRangeOf(EditField field, int part) {
+FieldRange FieldRangeOf(EditField field, PartKind part) {
     switch (field) {
     case EditField::Left:
         return {-800, 800, 0};
@@ -15,8 +15,8 @@ FieldRange FieldRangeOf(EditField field, int part) {
     case EditField::Width:
     case EditField::Height: {
         bool width = field == EditField::Width;
-        if (part == static_cast<int>(PartKind::main)) return {0, 16, width ? 10 : 4};
-        if (part == static_cast<int>(PartKind::grid)) return {1, 255, 29};
+        if (part == PartKind::main) return {0, 16, width ? 10 : 4};
+        if (part == PartKind::grid) return {1, 255, 29};
         return {0, 255, 0};
     }
     }

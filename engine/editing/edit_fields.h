@@ -24,7 +24,7 @@ struct FieldRange {
 };
 
 // The range of a field while part is selected (the size fields depend on the part).
-FieldRange FieldRangeOf(EditField field, int part);
+FieldRange FieldRangeOf(EditField field, PartKind part);
 
 // The keys the preview acts on; the window maps its toolkit's keys to these once.
 enum class PreviewKey { Other, Left, Up, Right, Down };

@@ -4,14 +4,10 @@
 
 namespace {
 
-constexpr int Main = static_cast<int>(PartKind::main);
-constexpr int Grid = static_cast<int>(PartKind::grid);
-constexpr int Gloves = static_cast<int>(PartKind::gloves);
-
 void CheckNoGrid(InventoryTable& table) {
     for (int r : GridRowsChecked(table)) {
         auto& row = table.Rows[size_t(r)];
-        const auto& m = row.Parts[Main];
+        const auto& m = row.Part(PartKind::main);
         if (m.Width == 0 || m.Height == 0) AddWarning(row, WarningBit::NoGrid);
     }
 }
@@ -29,13 +25,15 @@ void CheckGridSizes(InventoryTable& table) {
     for (int k = 0; k < ClassCount; ++k) {
         const std::vector<int> rows = ClassRowsOf(table, k);
         if (rows.size() == 1) {
-            const auto& m = table.Rows[size_t(rows[0])].Parts[Main];
+            const auto& m = table.Rows[size_t(rows[0])].Part(PartKind::main);
             table.GridSizes[size_t(k)] = {m.Width, m.Height};
         } else if (rows.size() == 2) {
             auto& a = table.Rows[size_t(rows[0])];
             auto& b = table.Rows[size_t(rows[1])];
-            int columns = CompareCounts(a.Parts[Main].Width, b.Parts[Main].Width, a, b);
-            int counts = CompareCounts(a.Parts[Main].Height, b.Parts[Main].Height, a, b);
+            int columns =
+                CompareCounts(a.Part(PartKind::main).Width, b.Part(PartKind::main).Width, a, b);
+            int counts =
+                CompareCounts(a.Part(PartKind::main).Height, b.Part(PartKind::main).Height, a, b);
             table.GridSizes[size_t(k)] = {columns, counts};
         }
     }
@@ -44,8 +42,8 @@ void CheckGridSizes(InventoryTable& table) {
 void CheckUnclickable(InventoryTable& table) {
     for (int r : CharacterRowsChecked(table)) {
         auto& row = table.Rows[size_t(r)];
-        PartRect panel = RectOf(row.Parts[Main]);
-        for (int p = Grid; p <= Gloves; ++p)
+        PartRect panel = RectOf(row.Part(PartKind::main));
+        for (int p = PartIndex(PartKind::grid); p < PartCount; ++p)
             if (!TestParts(panel, RectOf(row.Parts[p]), false))
                 AddWarning(row, WarningBit::Unclickable);
     }
@@ -54,8 +52,8 @@ void CheckUnclickable(InventoryTable& table) {
 void CheckOverlaps(InventoryTable& table) {
     for (int r : CharacterRowsChecked(table)) {
         auto& row = table.Rows[size_t(r)];
-        for (int l = Grid; l <= Gloves; ++l)
-            for (int n = l + 1; n <= Gloves; ++n)
+        for (int l = PartIndex(PartKind::grid); l < PartCount; ++l)
+            for (int n = l + 1; n < PartCount; ++n)
                 if (TestParts(RectOf(row.Parts[l]), RectOf(row.Parts[n]), true)) {
                     AddWarning(row, WarningBit::Overlaps);
                     row.Overlap[l - 1] = true;
@@ -106,8 +104,8 @@ int GridCoverShrink(const InventoryTable& table, int row) {
 }
 
 bool GridCovered(const InventoryTable& table, int row) {
-    const auto& m = table.Rows[row].Parts[Main];
-    const auto& g = table.Rows[row].Parts[Grid];
+    const auto& m = table.Rows[row].Part(PartKind::main);
+    const auto& g = table.Rows[row].Part(PartKind::grid);
     // 64-bit so that hostile edges from a file cannot overflow the differences.
     int64_t d = GridCoverShrink(table, row);
     int64_t w = int64_t(g.Right) - g.Left;
@@ -116,17 +114,19 @@ bool GridCovered(const InventoryTable& table, int row) {
 }
 
 GridCoverEdges CoverEdgesOf(const InventoryTable& table, int row) {
-    const TablePart& m = table.Rows[row].Parts[Main];
-    const TablePart& g = table.Rows[row].Parts[Grid];
+    const TablePart& m = table.Rows[row].Part(PartKind::main);
+    const TablePart& g = table.Rows[row].Part(PartKind::grid);
     const int64_t d = GridCoverShrink(table, row);
     return {int64_t(m.Width) * g.Width + g.Left - d, int64_t(m.Height) * g.Height + g.Top - d};
 }
 
 std::string GridCoverProblem(const InventoryTable& table, int row) {
     for (const ClampedValue& clamp : table.Clamps) {
-        if (clamp.Row != row || (clamp.Part != Main && clamp.Part != Grid)) continue;
+        if (clamp.Row != row ||
+            (PartAt(clamp.Part) != PartKind::main && PartAt(clamp.Part) != PartKind::grid))
+            continue;
         const std::string read = std::to_string(clamp.Read), kept = std::to_string(clamp.Kept);
-        if (clamp.Part == Grid) return "cells of " + read + " read as " + kept;
+        if (PartAt(clamp.Part) == PartKind::grid) return "cells of " + read + " read as " + kept;
         return read + (clamp.Height ? " rows" : " columns") + " read as " + kept;
     }
     const GridCoverEdges edges = CoverEdgesOf(table, row);

@@ -60,8 +60,8 @@ std::optional<int> PanelIndexOf(const InventoryTable& table, const ChooserState&
     return int(found - rows.begin());
 }
 
-PanelList UpdateComboBoxValues(const InventoryTable& table, const ChooserState& state,
-                               int previousIndex, bool gameChanged) {
+PanelList RebuildPanelList(const InventoryTable& table, const ChooserState& state,
+                           int previousIndex, bool gameChanged) {
     PanelList list;
     int index = std::max(previousIndex, 0);
     if (gameChanged) index = TranslateIndex(table, state, index);
@@ -71,10 +71,10 @@ PanelList UpdateComboBoxValues(const InventoryTable& table, const ChooserState& 
     return list;
 }
 
-SizeFields SizeFieldsFor(int part, bool classicTable) {
-    if (part == static_cast<int>(PartKind::main)) {
+SizeFields SizeFieldsFor(PartKind part, bool classicTable) {
+    if (part == PartKind::main) {
         const auto& names = classicTable ? ColumnNamesClassic : ColumnNamesExpansion;
         return {std::string(names[5]), std::string(names[6]), true};
     }
-    return {"Width:", "Height:", part == static_cast<int>(PartKind::grid)};
+    return {"Width:", "Height:", part == PartKind::grid};
 }

@@ -35,8 +35,8 @@ struct PanelList {
 
 // Rebuilds the panel list (the panels the table has) from the index shown before; when the
 // game was just switched the index is translated so the same panel stays chosen.
-PanelList UpdateComboBoxValues(const InventoryTable& table, const ChooserState& state,
-                               int previousIndex, bool gameChanged);
+PanelList RebuildPanelList(const InventoryTable& table, const ChooserState& state,
+                           int previousIndex, bool gameChanged);
 
 // The labels of the Width and Height fields for a part ("Width:"/"Height:", or the grid
 // count column names of the table's kind for main), and whether the fields take input.
@@ -45,4 +45,4 @@ struct SizeFields {
     std::string HeightLabel;
     bool Enabled = false;
 };
-SizeFields SizeFieldsFor(int part, bool classicTable);
+SizeFields SizeFieldsFor(PartKind part, bool classicTable);

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int Main = static_cast<int>(PartKind::main);
-constexpr int Grid = static_cast<int>(PartKind::grid);
 // Edges beyond this lie far outside any surface; clamping keeps the arithmetic in range.
 constexpr int64_t Far = 1 << 20;
 
@@ -63,9 +61,9 @@ void DrawPart(Bitmap32& overlay, const TableRow& row, int part, uint32_t fill, u
     FrameBounds(row.Parts[part], l, t, r, b);
     PartLook& look = drawn.Parts[std::size_t(part)];
     look = {row.Parts[part], 0, 0, fill, frame, {}};
-    if (part == Grid) {
-        look.Columns = row.Parts[Main].Width;
-        look.Rows = row.Parts[Main].Height;
+    if (part == PartIndex(PartKind::grid)) {
+        look.Columns = row.Part(PartKind::main).Width;
+        look.Rows = row.Part(PartKind::main).Height;
     }
     // Ordered, so the grid lines of a rectangle whose edges are swapped are inside too.
     Grow(look.Box, std::min(l, r - 2), std::min(t, b - 2), std::max(r, l + 2), std::max(b, t + 2),
@@ -73,14 +71,14 @@ void DrawPart(Bitmap32& overlay, const TableRow& row, int part, uint32_t fill, u
     drawn.Bounds = Union(drawn.Bounds, look.Box);
     if (fill) FillOver(overlay, l, t, r, b, fill);
     overlay.FrameRectBlend(l, t, r, b, frame);
-    if (part == Grid) DrawGridLines(overlay, row, frame);
+    if (part == PartIndex(PartKind::grid)) DrawGridLines(overlay, row, frame);
 }
 
 } // namespace
 
 void DrawGridLines(Bitmap32& overlay, const TableRow& row, uint32_t color) {
-    const TablePart& m = row.Parts[Main];
-    const TablePart& g = row.Parts[Grid];
+    const TablePart& m = row.Part(PartKind::main);
+    const TablePart& g = row.Part(PartKind::grid);
     int64_t columns = m.Width, rows = m.Height, cw = g.Width, ch = g.Height;
     int64_t left = g.Left, top = g.Top, right = g.Right, bottom = g.Bottom;
     if (cw > 0) {

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int Main = int(PartKind::main), Grid = int(PartKind::grid);
 constexpr int Amazon = 0, BankPage = 8, GuildVault = 10, TrophyCase = 11, BigBank = 12;
 constexpr int Druid = 14, Amazon2 = 16, GuildVault2 = 26, TrophyCase2 = 27, Hireling2 = 29;
 
@@ -75,14 +74,14 @@ TEST(ResurrectedTable, RowsGoToTheirPanelsAndTheOthersAreAbsent) {
             EXPECT_EQ(HasRow(table, row),
                       std::find(c.Rows.begin(), c.Rows.end(), row) != c.Rows.end())
                 << row;
-        EXPECT_EQ(table.Rows[BankPage].Parts[Main].Width, 16);
-        EXPECT_EQ(table.Rows[BigBank].Parts[Main].Height, 8);
-        EXPECT_EQ(table.Rows[GuildVault].Parts[Main].Width, 0);
+        EXPECT_EQ(table.Rows[BankPage].Part(PartKind::main).Width, 16);
+        EXPECT_EQ(table.Rows[BigBank].Part(PartKind::main).Height, 8);
+        EXPECT_EQ(table.Rows[GuildVault].Part(PartKind::main).Width, 0);
         if (c.Warlock) {
             EXPECT_EQ(table.Rows[WarlockRow].Parts, table.Rows[Amazon].Parts);
             EXPECT_EQ(table.Rows[Warlock2Row].Parts, table.Rows[Amazon2].Parts);
         }
-        if (c.VaultAt800) EXPECT_EQ(table.Rows[GuildVault2].Parts[Grid].Left, 96);
+        if (c.VaultAt800) EXPECT_EQ(table.Rows[GuildVault2].Part(PartKind::grid).Left, 96);
     }
 }
 
@@ -123,7 +122,7 @@ TEST(ResurrectedTable, SavesKeepTheFileAndWriteOnlyItsRows) {
     InventoryTable table = ReadText(original);
     EXPECT_EQ(Composed(table), original);
 
-    table.Rows[Warlock2Row].Parts[Main].Width = 12;
+    table.Rows[Warlock2Row].Part(PartKind::main).Width = 12;
     auto expected = ResurrectedLines(true);
     SetCell(expected, "Warlock2", 5, "12");
     EXPECT_EQ(Composed(table), Text(expected));
@@ -161,11 +160,12 @@ TEST(ResurrectedTable, ChecksVisitTheRowsItHasAndTheWarlockClass) {
 TEST(ResurrectedTable, CopiesReachTheWarlockAndNoAbsentPanel) {
     const InventoryTable read = ReadText(Text(ResurrectedLines(true)));
     InventoryTable table = read;
-    table.Rows[Druid].Parts[Main].Width = 7;
+    table.Rows[Druid].Part(PartKind::main).Width = 7;
     ASSERT_TRUE(CopyInventories(table, Druid, CopyTarget::AllResolutions, 80, 60));
     EXPECT_EQ(table.Rows[WarlockRow].Parts, table.Rows[Druid].Parts);
-    EXPECT_EQ(table.Rows[Warlock2Row].Parts[Main].Width, 7);
-    EXPECT_EQ(table.Rows[Warlock2Row].Parts[Grid].Left, table.Rows[Druid].Parts[Grid].Left + 80);
+    EXPECT_EQ(table.Rows[Warlock2Row].Part(PartKind::main).Width, 7);
+    EXPECT_EQ(table.Rows[Warlock2Row].Part(PartKind::grid).Left,
+              table.Rows[Druid].Part(PartKind::grid).Left + 80);
     EXPECT_FALSE(HasRow(table, GuildVault));
     EXPECT_EQ(table.Rows[GuildVault], read.Rows[GuildVault]);
 
@@ -188,7 +188,7 @@ TEST(ResurrectedTable, FixesSetTheWarlockWithTheOtherClasses) {
     EXPECT_EQ(ClassNames(table).size(), 8u);
     SetClassGridSize(table, -1, 16, 8);
     for (int row : {WarlockRow, Warlock2Row, Amazon, Druid})
-        EXPECT_EQ(table.Rows[row].Parts[Main].Width, 16) << row;
+        EXPECT_EQ(table.Rows[row].Part(PartKind::main).Width, 16) << row;
     CheckLayout(table);
     // Sixteen cells of 29 from the Warlock's grid would run past the 800x600 screen.
     EXPECT_FALSE(CoverGrid(table, Warlock2Row));
@@ -197,8 +197,8 @@ TEST(ResurrectedTable, FixesSetTheWarlockWithTheOtherClasses) {
     SetClassGridSize(table, -1, 10, 4);
     CheckLayout(table);
     ASSERT_TRUE(CoverGrid(table, Warlock2Row));
-    EXPECT_EQ(table.Rows[Warlock2Row].Parts[Grid].Right,
-              table.Rows[Warlock2Row].Parts[Grid].Left + 10 * 29 - 1);
+    EXPECT_EQ(table.Rows[Warlock2Row].Part(PartKind::grid).Right,
+              table.Rows[Warlock2Row].Part(PartKind::grid).Left + 10 * 29 - 1);
     EXPECT_FALSE(CoverGrid(table, GuildVault));
     EXPECT_EQ(ClassNames(ReadText(Text(ResurrectedLines(false)))).size(), 7u);
 }
@@ -208,11 +208,11 @@ TEST(ResurrectedTable, ChoosersListThePanelsItHas) {
     const std::vector<int> expansion640 = {0, 1, 2, 3, 4, 5, 6, 7, 9, 12, 13, 14, 15, WarlockRow};
     EXPECT_EQ(PanelRows(table, LayoutMode::m640e), expansion640);
     EXPECT_EQ(PanelRows(table, LayoutMode::m800c).size(), 10u);
-    const PanelList list = UpdateComboBoxValues(table, {1, 1, 0, 0}, 13, false);
+    const PanelList list = RebuildPanelList(table, {1, 1, 0, 0}, 13, false);
     EXPECT_EQ(list.Names[13], "Warlock2");
     EXPECT_EQ(StateToId(table, {1, 1, 13, 0}), Warlock2Row);
     // Switching to the classic game keeps the bank page standing in for the big bank.
-    const PanelList classic = UpdateComboBoxValues(table, {0, 0, 0, 0}, 9, true);
+    const PanelList classic = RebuildPanelList(table, {0, 0, 0, 0}, 9, true);
     EXPECT_EQ(classic.Names[size_t(classic.Index)], "Bank Page 1");
     const auto target = WarningTarget(table, Warlock2Row, 0, {0, 0, 3, 2});
     ASSERT_TRUE(target);

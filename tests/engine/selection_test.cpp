@@ -28,17 +28,17 @@ TEST(StateToId, EveryLayoutMode) {
             << c.game << " " << c.resolution << " " << c.panel;
 }
 
-TEST(UpdateComboBoxValues, NamesPerResolutionAndGame) {
-    PanelList classic = UpdateComboBoxValues(GameTable(), {Classic, 0, 0, 0}, 0, false);
+TEST(RebuildPanelList, NamesPerResolutionAndGame) {
+    PanelList classic = RebuildPanelList(GameTable(), {Classic, 0, 0, 0}, 0, false);
     ASSERT_EQ(classic.Names.size(), 12u);
     EXPECT_EQ(classic.Names[8], "Bank Page 1");
-    PanelList expansion = UpdateComboBoxValues(GameTable(), {Expansion, 1, 0, 0}, 0, false);
+    PanelList expansion = RebuildPanelList(GameTable(), {Expansion, 1, 0, 0}, 0, false);
     ASSERT_EQ(expansion.Names.size(), 15u);
     EXPECT_EQ(expansion.Names[8], "Transmogrify Box2");
     EXPECT_EQ(expansion.Names[14], "Assassin2");
 }
 
-TEST(UpdateComboBoxValues, GameSwitchKeepsThePanelKind) {
+TEST(RebuildPanelList, GameSwitchKeepsThePanelKind) {
     struct Case {
         int nowGame, previous, expected;
         const char* name;
@@ -52,12 +52,12 @@ TEST(UpdateComboBoxValues, GameSwitchKeepsThePanelKind) {
         {Classic, -1, 0, "Amazon"},
     };
     for (const auto& c : cases) {
-        PanelList list = UpdateComboBoxValues(GameTable(), {c.nowGame, 0, 0, 0}, c.previous, true);
+        PanelList list = RebuildPanelList(GameTable(), {c.nowGame, 0, 0, 0}, c.previous, true);
         EXPECT_EQ(list.Index, c.expected) << c.previous;
         EXPECT_EQ(list.Names[list.Index], c.name);
     }
     // A resolution switch keeps the index as it is, clamped to the list.
-    EXPECT_EQ(UpdateComboBoxValues(GameTable(), {Classic, 1, 0, 0}, 13, false).Index, 11);
+    EXPECT_EQ(RebuildPanelList(GameTable(), {Classic, 1, 0, 0}, 13, false).Index, 11);
 }
 
 TEST(PartKindOf, NamesAndNumbers) {
@@ -71,15 +71,15 @@ TEST(PartKindOf, NamesAndNumbers) {
 }
 
 TEST(SizeFieldsFor, LabelsAndEnabling) {
-    SizeFields classicMain = SizeFieldsFor(0, true);
+    SizeFields classicMain = SizeFieldsFor(PartKind::main, true);
     EXPECT_EQ(classicMain.WidthLabel, "gridRows");
     EXPECT_EQ(classicMain.HeightLabel, "gridCols");
     EXPECT_TRUE(classicMain.Enabled);
-    EXPECT_EQ(SizeFieldsFor(0, false).WidthLabel, "gridX");
-    SizeFields grid = SizeFieldsFor(1, false);
+    EXPECT_EQ(SizeFieldsFor(PartKind::main, false).WidthLabel, "gridX");
+    SizeFields grid = SizeFieldsFor(PartKind::grid, false);
     EXPECT_EQ(grid.WidthLabel, "Width:");
     EXPECT_TRUE(grid.Enabled);
-    SizeFields slot = SizeFieldsFor(7, true);
+    SizeFields slot = SizeFieldsFor(PartKind::rHand, true);
     EXPECT_EQ(slot.HeightLabel, "Height:");
     EXPECT_FALSE(slot.Enabled);
 }

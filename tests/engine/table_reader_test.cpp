@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int Main = int(PartKind::main), Grid = int(PartKind::grid);
-
 TablePart Values(int32_t left, int32_t right, int32_t top, int32_t bottom, int width, int height,
                  bool used = true) {
     return {used, left, right, top, bottom, uint8_t(width), uint8_t(height)};
@@ -32,8 +30,8 @@ TEST(TableReader, CompiledInClassicTable) {
             for (const auto& part : table.Rows[r].Parts)
                 EXPECT_EQ(Values(0, 0, 0, 0, 0, 0, part.Used), part);
     }
-    EXPECT_EQ(table.Rows[0].Parts[Main], Values(320, 640, 0, 441, 10, 4));
-    EXPECT_EQ(table.Rows[8].Parts[Grid], Values(74, 244, 273, 386, 29, 29));
+    EXPECT_EQ(table.Rows[0].Part(PartKind::main), Values(320, 640, 0, 441, 10, 4));
+    EXPECT_EQ(table.Rows[8].Part(PartKind::grid), Values(74, 244, 273, 386, 29, 29));
 }
 
 TEST(TableReader, CompiledInExpansionTable) {
@@ -42,11 +40,11 @@ TEST(TableReader, CompiledInExpansionTable) {
     for (int r = 0; r < TableRowCount; ++r)
         EXPECT_EQ(table.Rows[r].Used, r < RowCount) << r;
     EXPECT_EQ(table.Rows[31].Part(PartKind::gloves), Values(421, 475, 241, 294, 54, 53));
-    EXPECT_EQ(table.Rows[12].Parts[Main], Values(0, 321, 220, 442, 6, 8));
+    EXPECT_EQ(table.Rows[12].Part(PartKind::main), Values(0, 321, 220, 442, 6, 8));
     // The hireling's main and grid are unused, yet the grid still carries the cell size.
-    EXPECT_EQ(table.Rows[13].Parts[Main], Values(-1, -1, -1, -1, 0, 0, false));
-    EXPECT_EQ(table.Rows[13].Parts[Grid], Values(-1, -1, -1, -1, 29, 29, false));
-    EXPECT_EQ(table.Rows[29].Parts[Main], Values(-1, -1, -1, -1, 0, 0, false));
+    EXPECT_EQ(table.Rows[13].Part(PartKind::main), Values(-1, -1, -1, -1, 0, 0, false));
+    EXPECT_EQ(table.Rows[13].Part(PartKind::grid), Values(-1, -1, -1, -1, 29, 29, false));
+    EXPECT_EQ(table.Rows[29].Part(PartKind::main), Values(-1, -1, -1, -1, 0, 0, false));
     EXPECT_EQ(table.Rows[29].Part(PartKind::head), Values(215, 269, 68, 119, 54, 51));
     EXPECT_FALSE(table.Rows[29].Part(PartKind::neck).Used);
 }
@@ -79,7 +77,7 @@ TEST(TableReader, PlacesRowsByPositionIn12Or32OrMoreLines) {
         SCOPED_TRACE(c.Rows);
         InventoryTable table = ReadText(TableWithNumberedRows(c.Rows));
         EXPECT_EQ(table.Classic, c.Classic);
-        EXPECT_EQ(table.Rows[11].Parts[Grid], Values(16, 303, 199, 313, 29, 29));
+        EXPECT_EQ(table.Rows[11].Part(PartKind::grid), Values(16, 303, 199, 313, 29, 29));
     }
 }
 
@@ -157,8 +155,9 @@ TEST(TableReader, SizesAreClampedToAByteAndEdgesAreNot) {
     cells[6] = "-5";
     lines[1] = JoinTabs(cells);
     InventoryTable table = ReadText(JoinLines(lines, "\r\n"));
-    EXPECT_EQ(table.Rows[0].Parts[Main], Values(-70000, 640, 0, 5000, 255, 0));
-    const std::vector<ClampedValue> clamps = {{0, Main, false, 300, 255}, {0, Main, true, -5, 0}};
+    EXPECT_EQ(table.Rows[0].Part(PartKind::main), Values(-70000, 640, 0, 5000, 255, 0));
+    const std::vector<ClampedValue> clamps = {{0, PartIndex(PartKind::main), false, 300, 255},
+                                              {0, PartIndex(PartKind::main), true, -5, 0}};
     EXPECT_EQ(table.Clamps, clamps);
 }
 
@@ -174,8 +173,8 @@ TEST(TableReader, NumbersTakeSpacesSignsHexadecimalAndEmptyCells) {
     cells[7] = "12 ";
     lines[1] = JoinTabs(cells);
     InventoryTable table = ReadText(JoinLines(lines, "\r\n"));
-    EXPECT_EQ(table.Rows[0].Parts[Main], Values(12, 31, 16, -2, 7, 0));
-    EXPECT_EQ(table.Rows[0].Parts[Grid].Left, 12);
+    EXPECT_EQ(table.Rows[0].Part(PartKind::main), Values(12, 31, 16, -2, 7, 0));
+    EXPECT_EQ(table.Rows[0].Part(PartKind::grid).Left, 12);
 }
 
 TEST(TableReader, InvalidCellsFail) {

@@ -93,11 +93,20 @@ void DocumentController::Open() {
     request.Folder = StartFolder();
     const auto file = dialogs_.OpenFileName(request);
     if (!file) return;
+    OpenTable(*file);
+}
+
+void DocumentController::OpenTable(const QString& file) {
     if (dialogs_.Show(Question("Confirmation...",
                                "All nonsaved data will be lost.\r\n\r\nContinue anyway?",
                                PromptButtons::YesNo)) != PromptButton::Yes)
         return;
-    OpenDocumentFile(*file);
+    OpenDocumentFile(file);
+}
+
+// At start nothing is unsaved yet: the table replaces the configured one without a question.
+void DocumentController::OpenTableAtStart(const QString& file) {
+    OpenDocumentFile(file);
 }
 
 // Save replaces only the document's own file. Without one (the compiled-in table, or a file

@@ -36,6 +36,9 @@ public:
 
     void New();
     void Open();
+    // Open without its chooser: the table dropped on the window or named on the command line.
+    void OpenTable(const QString& file);
+    void OpenTableAtStart(const QString& file);
     void Save();
     void SaveAs();
     void Reload();

@@ -47,7 +47,8 @@ public:
     ~MainWindow() override;
 
     // The start-up sequence; false means the program ends at once, before it is shown.
-    bool Startup();
+    // A table named on the command line is opened last, as Open opens it.
+    bool Startup(const QString& table = QString());
 
     // The parts the window is made of.
     EditorCore& Engine() { return *engine_; }

@@ -21,7 +21,7 @@ constexpr const char* StartupSection = "Startup";
 
 } // namespace
 
-bool MainWindow::Startup() {
+bool MainWindow::Startup(const QString& table) {
     document_->OpenSettings();
     ShowSplash();
     document_->OpenStartupTable();
@@ -35,6 +35,7 @@ bool MainWindow::Startup() {
     OnPanelOrPartChosen();
     RefreshWarnings();
     document_->ListRecentConfigurations();
+    if (!table.isEmpty()) document_->OpenTableAtStart(table);
     return true;
 }
 

@@ -127,9 +127,9 @@ struct StartedWindow {
     std::unique_ptr<MainWindow> Window;
     bool Started = false;
 
-    explicit StartedWindow(const TestHome& home) {
+    explicit StartedWindow(const TestHome& home, const QString& table = QString()) {
         Window = std::make_unique<MainWindow>(Dialogs, home.Path());
-        Started = Window->Startup();
+        Started = Window->Startup(table);
         if (Started) Window->show();
     }
     EditorCore& Engine() { return Window->Engine(); }

@@ -9,6 +9,7 @@
 #include "qtglue/resource_image.h"
 
 #include <QRegularExpression>
+#include <unistd.h>
 
 class DesktopTest : public QObject {
     Q_OBJECT
@@ -102,31 +103,45 @@ void DesktopTest::windowIconDrawsTheCompiledInPictureOfEachSize() {
     QCOMPARE(icon.actualSize(QSize(512, 512)), QSize(256, 256));
 }
 
-// An executable folder that does not exist stands for one the user cannot write (the
-// tests may run as root, who can write everywhere else).
+// The tests may run as root, who can write every file: a read-only Options.ini then counts
+// as writable, and its row is skipped.
 void DesktopTest::homeOfAnInstalledProgramIsTheUsersConfiguration_data() {
-    QTest::addColumn<QString>("executableDir");
+    QTest::addColumn<QString>("programDir");
+    QTest::addColumn<QString>("settingsBeside");
+    QTest::addColumn<bool>("readOnly");
     QTest::addColumn<QString>("configDir");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("unpacked copy") << "bin"
-                                   << "config/ornivale"
-                                   << "bin/";
-    QTest::newRow("installed") << "usr/bin"
-                               << "config/ornivale"
-                               << "config/ornivale/";
-    QTest::newRow("no configuration folder") << "usr/bin"
-                                             << "file/ornivale"
+    const QString config = QStringLiteral("config/ornivale");
+    QTest::newRow("portable folder") << "bin"
+                                     << "Options.ini" << false << config << "bin/";
+    QTest::newRow("portable, Windows spelling") << "bin"
+                                                << "OPTIONS.INI" << false << config << "bin/";
+    QTest::newRow("folder the user can write, no settings")
+        << "bin" << QString() << false << config << "config/ornivale/";
+    QTest::newRow("settings the user cannot write")
+        << "bin"
+        << "Options.ini" << true << config << "config/ornivale/";
+    QTest::newRow("installed") << "usr/bin" << QString() << false << config << "config/ornivale/";
+    QTest::newRow("no configuration folder") << "usr/bin" << QString() << false << "file/ornivale"
                                              << "usr/bin/";
 }
 
 void DesktopTest::homeOfAnInstalledProgramIsTheUsersConfiguration() {
-    QFETCH(QString, executableDir);
+    QFETCH(QString, programDir);
+    QFETCH(QString, settingsBeside);
+    QFETCH(bool, readOnly);
     QFETCH(QString, configDir);
     QFETCH(QString, expected);
+    if (readOnly && geteuid() == 0) QSKIP("root can write a read-only file");
     QTemporaryDir root;
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
     Touch(root.filePath(QStringLiteral("file"))); // a file where a folder would have to be
-    QCOMPARE(DefaultHomeFolder(root.filePath(executableDir), root.filePath(configDir)),
+    if (!settingsBeside.isEmpty()) {
+        const QString settings = root.filePath(programDir + QLatin1Char('/') + settingsBeside);
+        Touch(settings);
+        if (readOnly) QFile::setPermissions(settings, QFileDevice::ReadOwner);
+    }
+    QCOMPARE(DefaultHomeFolder(root.filePath(programDir), root.filePath(configDir)),
              root.filePath(expected));
     if (expected.startsWith(QStringLiteral("config")))
         QVERIFY(QFileInfo(root.filePath(configDir)).isDir());

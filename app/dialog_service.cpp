@@ -72,6 +72,12 @@ QString BoxText(const std::string& text) {
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// The button's own words, with their first letter as its key.
+void NameButton(QMessageBox& box, QMessageBox::StandardButton which, const std::string& text) {
+    if (QAbstractButton* button = box.button(which); button && !text.empty())
+        button->setText(QLatin1Char('&') + BoxText(text));
+}
+
 QString WithDefaultExtension(QString name, const QString& extension) {
     if (!name.isEmpty() && !extension.isEmpty() && QFileInfo(name).suffix().isEmpty())
         name += QLatin1Char('.') + extension;
@@ -91,6 +97,8 @@ QString ToQtFilter(const QString& classicFilter) {
 PromptButton DialogService::Show(const PromptRequest& request) {
     QMessageBox box(IconOf(request.Kind), BoxText(request.Title), BoxText(request.Text),
                     ButtonsOf(request.Buttons), parent_);
+    NameButton(box, QMessageBox::Yes, request.YesText);
+    NameButton(box, QMessageBox::No, request.NoText);
     box.setDefaultButton(ToQt(request.Default));
     if (!request.Details.empty()) box.setDetailedText(BoxText(request.Details));
     if (request.Kind == PromptKind::Error) QApplication::beep();

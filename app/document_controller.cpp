@@ -141,11 +141,14 @@ void DocumentController::SaveAs() {
 }
 
 void DocumentController::Reload() {
-    const PromptButton answer = dialogs_.Show(
+    PromptRequest question =
         Question("Reload...",
                  "All graphic will be reloaded acording to Options.ini file or internal "
                  "values.\r\nWould you like to reload Inventory.txt too?",
-                 PromptButtons::YesNoCancel));
+                 PromptButtons::YesNoCancel);
+    question.YesText = "Reload table";
+    question.NoText = "Keep table";
+    const PromptButton answer = dialogs_.Show(question);
     if (answer == PromptButton::Yes) {
         SwitchConfiguration({}, true, true);
     } else if (answer == PromptButton::No) {

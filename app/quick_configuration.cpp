@@ -162,11 +162,16 @@ void QuickConfigurationDialog::OfferGamePalette(const QString& workingDir) {
     if (!paletteField_->text().isEmpty()) return;
     const auto palette = GamePaletteFor(FromQ(workingDir));
     if (!palette) return;
-    if (dialogs_.Show({PromptKind::Confirmation, "Palette",
+    if (dialogs_.Show({PromptKind::Confirmation,
+                       "Palette",
                        "The working directory lies in a game folder tree.\r\nUse its act 1 "
                        "palette for the panels?\r\n\r\n" +
                            *palette,
-                       PromptButtons::YesNo, PromptButton::Yes}) == PromptButton::Yes)
+                       PromptButtons::YesNo,
+                       PromptButton::Yes,
+                       {},
+                       "Use this palette",
+                       "Leave it empty"}) == PromptButton::Yes)
         paletteField_->setText(ToQ(*palette));
 }
 

@@ -87,7 +87,7 @@ void RecentTest::threeEntriesGiveASeparatorAndCtrlOneToThree() {
     QVERIFY(started.Started);
     const QList<QAction*> items = started.Window->FileMenu()->actions();
     QCOMPARE(items.size(), 9);
-    QCOMPARE(items[4]->text(), QStringLiteral("Quit"));
+    QCOMPARE(items[4]->text(), QStringLiteral("&Quit"));
     QVERIFY(items[5]->isSeparator());
     const auto& recent = started.Window->Document().RecentActions();
     QCOMPARE(int(recent.size()), 3);
@@ -180,6 +180,8 @@ void RecentTest::quickConfigurationOkWritesTheThreeKeysAndNoChangesNothing() {
     // The folder chooser starts where the working directory was at start.
     QCOMPARE(started.Dialogs.StartFolders[1], home.Path());
     QCOMPARE(started.Dialogs.Asked.back().Title, std::string("Update"));
+    QCOMPARE(started.Dialogs.Asked.back().YesText, std::string("Reload now"));
+    QCOMPARE(started.Dialogs.Asked.back().NoText, std::string("Later"));
     // Keys already there keep their lines; the new one follows the section's last key.
     const QByteArray options = home.ReadFile(QStringLiteral("Options.ini"));
     QVERIFY2(options.contains("[Settings]\r\nWorking_TXT=mod/Inventory.txt\r\nWorking_DIR=mod/\r\n"

@@ -88,8 +88,9 @@ private:
     void ShowError(const QString& text, const QString& title = QStringLiteral("Error"));
     // Shows the progress panel and disables the controls while work runs; always restores.
     void Converting(int steps, const std::function<void(const BorderProgress&)>& work);
-    std::optional<QString> AskFile(bool save, const QString& title, const QString& filter,
-                                   const QString& name, const QString& extension);
+    std::optional<QString> AskFile(bool save, FileKind kind, const QString& title,
+                                   const QString& filter, const QString& name,
+                                   const QString& extension);
     void ExportPicture(const Bitmap32& border);
     PaletteMode ImportPaletteMode() const;
 

@@ -29,9 +29,15 @@ std::string Local(const QString& text) {
 
 } // namespace
 
-std::optional<QString> BorderEditor::AskFile(bool save, const QString& title, const QString& filter,
-                                             const QString& name, const QString& extension) {
-    const DialogService::FileRequest request{title, filter, extension, name};
+// The choosers start beside the file last opened or imported, else where a file of the kind
+// was last chosen, else in the working directory.
+std::optional<QString> BorderEditor::AskFile(bool save, FileKind kind, const QString& title,
+                                             const QString& filter, const QString& name,
+                                             const QString& extension) {
+    DialogService::FileRequest request{title, filter, extension, name};
+    request.Folder = fileName_;
+    request.Kind = kind;
+    request.Fallback = ToQ(engine_.WorkingDir());
     return save ? dialogs_.SaveFileName(request) : dialogs_.OpenFileName(request);
 }
 
@@ -84,8 +90,9 @@ void BorderEditor::TakeFromProject() {
 }
 
 void BorderEditor::OpenSprite() {
-    const auto path = AskFile(false, QStringLiteral("Open"), Dc6Filter + AnyFileFilter,
-                              QStringLiteral("800BorderFrame"), QStringLiteral("dc6"));
+    const auto path =
+        AskFile(false, FileKind::Sprite, QStringLiteral("Open"), Dc6Filter + AnyFileFilter,
+                QStringLiteral("800BorderFrame"), QStringLiteral("dc6"));
     if (!path) return;
     const FileReadResult read = ReadFileOrReason(FromQ(*path));
     if (!read.Bytes) {
@@ -105,8 +112,9 @@ void BorderEditor::OpenSprite() {
 }
 
 void BorderEditor::ImportPicture() {
-    const auto path = AskFile(false, QStringLiteral("Import"), PictureFilter + AnyFileFilter,
-                              QStringLiteral("BorderImage"), QStringLiteral("bmp"));
+    const auto path =
+        AskFile(false, FileKind::Picture, QStringLiteral("Import"), PictureFilter + AnyFileFilter,
+                QStringLiteral("BorderImage"), QStringLiteral("bmp"));
     if (!path) return;
     const PictureRead read = ReadPictureFile(path->toStdString());
     if (read.Problem != PictureRead::None) {
@@ -137,7 +145,7 @@ void BorderEditor::ImportPicture() {
 }
 
 void BorderEditor::SaveSprite() {
-    const auto path = AskFile(true, QStringLiteral("Save"), Dc6Filter,
+    const auto path = AskFile(true, FileKind::Sprite, QStringLiteral("Save"), Dc6Filter,
                               QStringLiteral("800BorderFrame"), QStringLiteral("dc6"));
     if (!path) return;
     try {
@@ -153,7 +161,7 @@ void BorderEditor::SaveSprite() {
 }
 
 void BorderEditor::ExportPicture(const Bitmap32& border) {
-    const auto path = AskFile(true, QStringLiteral("Export"), PictureFilter,
+    const auto path = AskFile(true, FileKind::Picture, QStringLiteral("Export"), PictureFilter,
                               QStringLiteral("BorderImage"), QStringLiteral("bmp"));
     if (!path) return;
     const std::string reason =

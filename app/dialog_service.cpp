@@ -105,7 +105,31 @@ PromptButton DialogService::Show(const PromptRequest& request) {
     return FromQt(box.exec());
 }
 
-std::optional<QString> DialogService::OpenFileName(const FileRequest& request) {
+DialogService::FileRequest DialogService::Started(FileRequest request) const {
+    request.Folder = folders_.Start(request.Kind, request.Folder, request.Fallback);
+    return request;
+}
+
+std::optional<QString> DialogService::Remembered(FileKind kind, std::optional<QString> chosen,
+                                                 bool folder) {
+    if (chosen) folders_.Remember(kind, *chosen, folder);
+    return chosen;
+}
+
+std::optional<QString> DialogService::OpenFileName(FileRequest request) {
+    return Remembered(request.Kind, AskOpenFileName(Started(request)), false);
+}
+
+std::optional<QString> DialogService::SaveFileName(FileRequest request) {
+    return Remembered(request.Kind, AskSaveFileName(Started(request)), false);
+}
+
+std::optional<QString> DialogService::FolderName(FileRequest request) {
+    request = Started(request);
+    return Remembered(request.Kind, AskFolderName(request.Title, request.Folder), true);
+}
+
+std::optional<QString> DialogService::AskOpenFileName(const FileRequest& request) {
     // The folder must exist, the file need not: a missing one is reported by the load.
     QFileDialog dialog(parent_, request.Title, request.Folder, ToQtFilter(request.Filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -115,7 +139,7 @@ std::optional<QString> DialogService::OpenFileName(const FileRequest& request) {
     return WithDefaultExtension(dialog.selectedFiles().first(), request.DefaultExtension);
 }
 
-std::optional<QString> DialogService::SaveFileName(const FileRequest& request) {
+std::optional<QString> DialogService::AskSaveFileName(const FileRequest& request) {
     const QString start = request.DefaultName.isEmpty()
                               ? request.Folder
                               : QDir(request.Folder).filePath(request.DefaultName);
@@ -125,7 +149,7 @@ std::optional<QString> DialogService::SaveFileName(const FileRequest& request) {
     return WithDefaultExtension(name, request.DefaultExtension);
 }
 
-std::optional<QString> DialogService::FolderName(const QString& title, const QString& folder) {
+std::optional<QString> DialogService::AskFolderName(const QString& title, const QString& folder) {
     QString chosen = QFileDialog::getExistingDirectory(parent_, title, folder);
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;

@@ -47,14 +47,14 @@ bool DocumentController::LoadOrKeep(const std::string& previous) {
     return false;
 }
 
-// Choosers open where the document lives, else in the working directory.
-QString DocumentController::StartFolder() const {
-    const std::string& document = engine_.CurrentSettings().TxtFile;
-    if (!document.empty()) {
-        const QFileInfo file(ToQ(document));
-        if (file.dir().exists()) return file.absolutePath();
-    }
-    return ToQ(engine_.CurrentSettings().WorkingDir);
+// Table choosers open where the document lives, else where a table was last chosen, else in
+// the working directory.
+DialogService::FileRequest DocumentController::TableRequest(const QString& title) const {
+    DialogService::FileRequest request = TableFileRequest;
+    request.Title = title;
+    request.Folder = ToQ(engine_.CurrentSettings().TxtFile);
+    request.Fallback = ToQ(engine_.CurrentSettings().WorkingDir);
+    return request;
 }
 
 // Replaces the document with the table in file; everything stays when it cannot be read.
@@ -74,7 +74,7 @@ void DocumentController::New() {
         "version of file \r\nor 'No' for Expansion one.\r\n\r\nAll nonsaved data will be lost.",
         PromptButtons::YesNoCancel));
     if (kind != PromptButton::Yes && kind != PromptButton::No) return;
-    const auto folder = dialogs_.FolderName(QStringLiteral("New..."), StartFolder());
+    const auto folder = dialogs_.FolderName(TableRequest(QStringLiteral("New...")));
     if (!folder) return;
     const QString target = QDir(*folder).filePath(QStringLiteral("Inventory.txt"));
     if (QFileInfo::exists(target) &&
@@ -88,10 +88,7 @@ void DocumentController::New() {
 }
 
 void DocumentController::Open() {
-    auto request = TableFileRequest;
-    request.Title = QStringLiteral("Open...");
-    request.Folder = StartFolder();
-    const auto file = dialogs_.OpenFileName(request);
+    const auto file = dialogs_.OpenFileName(TableRequest(QStringLiteral("Open...")));
     if (!file) return;
     OpenTable(*file);
 }
@@ -127,10 +124,7 @@ void DocumentController::Save() {
 }
 
 void DocumentController::SaveAs() {
-    auto request = TableFileRequest;
-    request.Title = QStringLiteral("Save As...");
-    request.Folder = StartFolder();
-    const auto file = dialogs_.SaveFileName(request);
+    const auto file = dialogs_.SaveFileName(TableRequest(QStringLiteral("Save As...")));
     if (!file) return;
     // The document takes the new name only once the table is there.
     if (!engine_.WriteTable(FromQ(*file))) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialog_service.h"
 #include "app/recent_configurations.h"
 
 #include <QObject>
@@ -7,7 +8,6 @@
 #include <string>
 #include <vector>
 
-class DialogService;
 class DocumentView;
 class EditorCore;
 class QAction;
@@ -55,7 +55,7 @@ private:
     void ReloadAll(bool readPaths);
     void ReportMissingWorkingDir();
     void ReportSettingsProblem();
-    QString StartFolder() const;
+    DialogService::FileRequest TableRequest(const QString& title) const;
     bool LoadOrKeep(const std::string& previous);
     void OpenDocumentFile(const QString& file);
     void AfterDocumentChange();

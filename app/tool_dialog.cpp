@@ -43,6 +43,10 @@ void ToolDialog::Inform(const std::string& text, const std::string& details) {
              details});
 }
 
+void ToolDialog::Refuse(const std::string& text) {
+    AskHere({PromptKind::Error, "Error", text, PromptButtons::Ok, PromptButton::Ok});
+}
+
 PromptButton ToolDialog::AskHere(const PromptRequest& request) {
     QWidget* previous = dialogs_.Parent();
     dialogs_.SetParent(this);

@@ -28,6 +28,8 @@ protected:
     bool Confirm(const std::string& text);
     // Shows an information box with details, centred on this dialog.
     void Inform(const std::string& text, const std::string& details);
+    // Shows an error box, centred on this dialog.
+    void Refuse(const std::string& text);
 
     bool event(QEvent* event) override;
 

@@ -36,17 +36,17 @@ public:
         Answers.pop_front();
         return answer;
     }
-    std::optional<QString> OpenFileName(const FileRequest& request) override {
+    std::optional<QString> AskOpenFileName(const FileRequest& request) override {
         StartFolders.push_back(request.Folder);
         FileRequests.push_back(request);
         return Next(Files);
     }
-    std::optional<QString> SaveFileName(const FileRequest& request) override {
+    std::optional<QString> AskSaveFileName(const FileRequest& request) override {
         StartFolders.push_back(request.Folder);
         FileRequests.push_back(request);
         return Next(Files);
     }
-    std::optional<QString> FolderName(const QString&, const QString& folder) override {
+    std::optional<QString> AskFolderName(const QString&, const QString& folder) override {
         StartFolders.push_back(folder);
         return Next(Folders);
     }

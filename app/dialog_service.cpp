@@ -1,5 +1,7 @@
 #include "app/dialog_service.h"
 
+#include "app/desktop_program.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -156,7 +158,7 @@ std::optional<QString> DialogService::AskFolderName(const QString& title, const 
 }
 
 bool DialogService::OpenDocument(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return DesktopHasProgramFor(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void DialogService::Beep() {

@@ -37,7 +37,8 @@ public:
     std::optional<QString> SaveFileName(FileRequest request);
     // Title, Folder, Kind and Fallback of request count.
     std::optional<QString> FolderName(FileRequest request);
-    // Opens a document with the program the desktop associates with it.
+    // Opens a document with the program the desktop associates with it; false when there is
+    // none or it could not be started.
     virtual bool OpenDocument(const QString& path);
     virtual void Beep();
 

@@ -25,6 +25,7 @@ public:
     std::deque<std::optional<QString>> Folders;
     std::vector<PromptRequest> Asked;
     std::vector<QString> OpenedDocuments;
+    bool OpensDocuments = true;        // whether the desktop has a program for them
     std::vector<QString> StartFolders; // where each chooser was asked to start
     std::vector<FileRequest> FileRequests;
     int Beeps = 0;
@@ -52,7 +53,7 @@ public:
     }
     bool OpenDocument(const QString& path) override {
         OpenedDocuments.push_back(path);
-        return true;
+        return OpensDocuments;
     }
     void Beep() override { ++Beeps; }
 

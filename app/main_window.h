@@ -22,6 +22,7 @@ class DocumentController;
 class EditingPanel;
 class FixGridDialog;
 class LicenceWindow;
+class PreviewArea;
 class PreviewWidget;
 class QButtonGroup;
 class QCheckBox;
@@ -65,6 +66,7 @@ public:
     // The table's grid, made when its page is first shown.
     TableGridView* GridView();
     PreviewWidget* Preview() const { return preview_; }
+    PreviewArea* PreviewPage() const { return previewArea_; }
     QComboBox* PanelChooser() const { return panels_; }
     QButtonGroup* GameChooser() const { return game_; }
     QButtonGroup* ResolutionChooser() const { return resolution_; }
@@ -83,6 +85,7 @@ public:
     FixGridDialog* FixGridTool();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -104,6 +107,12 @@ private:
     void OnViewItemTriggered(ToolboxId id);
     void AfterRefold();
     void SetDocumentHint(const QString& hint);
+
+    // The room the window gives: its size, the column's width, the preview's scale and the
+    // status bar's text.
+    void LayOutRoom();
+    void BuildZoomItems(QMenu* view);
+    void ShowStatusText(const QString& text);
     bool IsHistoryShortcut(QObject* watched, QEvent* event) const;
 
     // Start-up.
@@ -181,6 +190,8 @@ private:
     std::unique_ptr<EditingPanel> editing_;
     std::unique_ptr<WarningList> warnings_;
     QString documentHint_;
+    // The status bar's whole text, shown shortened to its room.
+    QString statusText_;
     // An Escape release closes the window only after an Escape press the window got itself.
     bool escapePressed_ = false;
 
@@ -192,6 +203,7 @@ private:
     QLabel* paletteNote_ = nullptr;
     QTabWidget* pages_ = nullptr;
     PreviewWidget* preview_ = nullptr;
+    PreviewArea* previewArea_ = nullptr;
     QWidget* gridPage_ = nullptr;
     TableGridView* grid_ = nullptr;
     ToolColumn* column_ = nullptr;

@@ -57,6 +57,7 @@ void MainWindow::BuildMenus() {
                "|Warnings toolbox."}});
     for (ToolboxId id : ToolboxIds)
         ViewAction(id)->setCheckable(true);
+    BuildZoomItems(view);
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     AddItems(
         tools,

@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QScreen>
 #include <cstdio>
 
 namespace {
@@ -49,8 +48,6 @@ int main(int argc, char* argv[]) {
     if (!screenshot && !instance.Acquire(dialogs)) return 0;
     MainWindow window(dialogs, HomeFolder(start.Home));
     if (!window.Startup(start.Table)) return 1;
-    if (const QScreen* screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
     window.show();
     if (screenshot)
         OnFirstFrame(window, [file = start.Screenshot](const QImage& frame) {

@@ -162,8 +162,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (document_->ConfirmQuit())
+    if (document_->ConfirmQuit()) {
+        SaveSession();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }

@@ -3,6 +3,7 @@
 #include "app/document_view.h"
 #include "app/menu_actions.h"
 #include "app/option_lists.h"
+#include "app/session_values.h"
 #include "app/toolbox_id.h"
 #include "engine/core/editor_core.h"
 #include "qtglue/qt_text_hook.h"
@@ -12,6 +13,9 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class AboutWindow;
 class BorderEditor;
@@ -35,6 +39,8 @@ class ToolColumn;
 class Toolbox;
 class WarningList;
 class ZoomBox;
+struct IniAssignment;
+struct StartupKey;
 
 // MainWindow: the editor's window, with its menus, the preview and table pages, the tool
 // column and the status bar. The document's commands go to its DocumentController, the
@@ -125,6 +131,16 @@ private:
     void EnableExpansionChoices(bool enabled);
     void SetOrbRange();
 
+    // The session: [Session] wins over [Startup] while the program starts.
+    std::optional<std::string> SessionValue(const char* key) const;
+    bool StartChoice(const char* key, bool fallback) const;
+    bool StartOption(const StartupKey& option) const;
+    void RestoreSessionPanel();
+    void RestoreSessionView();
+    void PlaceWindow(const std::optional<WindowPlace>& place);
+    std::vector<IniAssignment> SessionAssignments() const;
+    void SaveSession() const;
+
     // What the document commands ask of the window.
     void ShowDocumentHint() override;
     void ShowGraphicsOrigins() override;
@@ -192,6 +208,8 @@ private:
     QString documentHint_;
     // The status bar's whole text, shown shortened to its room.
     QString statusText_;
+    // While the program starts, the last session's choices win over [Startup].
+    bool restoringSession_ = false;
     // An Escape release closes the window only after an Escape press the window got itself.
     bool escapePressed_ = false;
 

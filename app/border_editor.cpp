@@ -69,6 +69,7 @@ BorderEditor::BorderEditor(EditorCore& engine, DialogService& dialogs, QWidget* 
       mainWindow_(mainWindow), zoomRectangle_(std::move(zoomRectangle)) {
     setWindowTitle(QStringLiteral("Border editor..."));
     setObjectName(QStringLiteral("borderEditor"));
+    setAcceptDrops(true);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);

@@ -93,10 +93,13 @@ void BorderEditor::OpenSprite() {
     const auto path =
         AskFile(false, FileKind::Sprite, QStringLiteral("Open"), Dc6Filter + AnyFileFilter,
                 QStringLiteral("800BorderFrame"), QStringLiteral("dc6"));
-    if (!path) return;
-    const FileReadResult read = ReadFileOrReason(FromQ(*path));
+    if (path) LoadSprite(*path);
+}
+
+void BorderEditor::LoadSprite(const QString& path) {
+    const FileReadResult read = ReadFileOrReason(FromQ(path));
     if (!read.Bytes) {
-        ShowError(QStringLiteral("Could not read %1.\r\n%2").arg(*path, ToQ(read.Reason)));
+        ShowError(QStringLiteral("Could not read %1.\r\n%2").arg(path, ToQ(read.Reason)));
         return;
     }
     Dc6Decoder sprite;
@@ -107,7 +110,7 @@ void BorderEditor::OpenSprite() {
         return;
     }
     borderSwitch_->setChecked(true);
-    SetFileName(*path);
+    SetFileName(path);
     ShowLayers();
 }
 
@@ -115,18 +118,21 @@ void BorderEditor::ImportPicture() {
     const auto path =
         AskFile(false, FileKind::Picture, QStringLiteral("Import"), PictureFilter + AnyFileFilter,
                 QStringLiteral("BorderImage"), QStringLiteral("bmp"));
-    if (!path) return;
-    const PictureRead read = ReadPictureFile(path->toStdString());
+    if (path) ImportPictureFile(*path);
+}
+
+void BorderEditor::ImportPictureFile(const QString& path) {
+    const PictureRead read = ReadPictureFile(path.toStdString());
     if (read.Problem != PictureRead::None) {
         ShowError(QStringLiteral("Could not read the picture %1.\r\n%2")
-                      .arg(*path, QString::fromStdString(read.Reason)));
+                      .arg(path, QString::fromStdString(read.Reason)));
         return;
     }
     Bitmap32 loaded;
     BitmapOfImage(read.Picture, loaded);
     const std::string refusal = BorderSizeRefusal(loaded.Width(), loaded.Height());
     if (!refusal.empty()) {
-        ShowError(*path + QStringLiteral("\r\n") + QString::fromStdString(refusal) +
+        ShowError(path + QStringLiteral("\r\n") + QString::fromStdString(refusal) +
                       QStringLiteral("\r\nThe border was not changed."),
                   QStringLiteral("Import"));
         return;
@@ -140,7 +146,7 @@ void BorderEditor::ImportPicture() {
         });
     }
     borderSwitch_->setChecked(true);
-    SetFileName(*path);
+    SetFileName(path);
     ShowLayers();
 }
 

@@ -46,6 +46,7 @@ MainWindow::MainWindow(DialogService& dialogs, const QString& programDir, QWidge
     ConnectMenus();
     ConnectControls();
     LayOutRoom();
+    setAcceptDrops(true);
     qApp->installEventFilter(this);
 }
 

@@ -1,12 +1,15 @@
 // Files in every usual way: each chooser starts in the folder of what it chooses, else where
 // a file of its kind was last chosen; the quick configuration takes typed and pasted paths
-// and names the field whose path is wrong.
+// and names the field whose path is wrong; a table dropped on the window opens as Open opens
+// it.
 
 #include "app_test_support.h"
 
 #include "app/border_editor.h"
 #include "app/document_controller.h"
+#include "app/preview_widget.h"
 #include "app/quick_configuration.h"
+#include "drop_support.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +27,9 @@ private slots:
     void typedAndPastedPathsAreTakenOnOk();
     void aWrongPathIsNamedAndKeepsTheDialogOpen_data();
     void aWrongPathIsNamedAndKeepsTheDialogOpen();
+    void aDroppedTableOpensAfterOpensQuestion();
+    void onlyOneLocalFileIsTakenFromADrag_data();
+    void onlyOneLocalFileIsTakenFromADrag();
 };
 
 namespace {
@@ -228,6 +234,47 @@ void FilesTest::aWrongPathIsNamedAndKeepsTheDialogOpen() {
         QCOMPARE(wrong->selectedText(), path);
     });
     QCOMPARE(home.ReadFile(QStringLiteral("Options.ini")), before);
+}
+
+// Dropped on the preview, the table reaches the window, which asks as Open asks.
+void FilesTest::aDroppedTableOpensAfterOpensQuestion() {
+    TestHome home;
+    WriteHome(home);
+    StartedWindow started(home);
+    const QString table = home.File("mod/Inventory.txt");
+    const std::unique_ptr<QMimeData> drag = Carrying({QUrl::fromLocalFile(table)});
+    started.Dialogs.Answers = {PromptButton::No};
+    QVERIFY(Drop(started.Window->Preview(), *drag));
+    QVERIFY(started.Dialogs.WasAsked("Confirmation..."));
+    QVERIFY(started.Engine().CurrentSettings().TxtFile.empty());
+    started.Dialogs.Answers = {PromptButton::Yes};
+    QVERIFY(Drop(started.Window->Preview(), *drag));
+    QCOMPARE(QString::fromStdString(started.Engine().CurrentSettings().TxtFile), table);
+    QVERIFY(started.Window->DocumentHintText().contains(table));
+    QCOMPARE(started.Engine().Recent().Count(), 1);
+}
+
+void FilesTest::onlyOneLocalFileIsTakenFromADrag_data() {
+    QTest::addColumn<QStringList>("urls");
+    QTest::newRow("two tables") << QStringList{"mod/Inventory.txt", "other/Inventory.txt"};
+    QTest::newRow("a folder") << QStringList{"mod"};
+    QTest::newRow("a missing file") << QStringList{"mod/gone.txt"};
+    QTest::newRow("a web address") << QStringList{"https://example.org/Inventory.txt"};
+    QTest::newRow("nothing") << QStringList{};
+}
+
+void FilesTest::onlyOneLocalFileIsTakenFromADrag() {
+    QFETCH(QStringList, urls);
+    TestHome home;
+    WriteHome(home);
+    StartedWindow started(home);
+    QList<QUrl> addresses;
+    for (const QString& url : urls)
+        addresses << (url.startsWith(QStringLiteral("https:"))
+                          ? QUrl(url)
+                          : QUrl::fromLocalFile(home.File(url)));
+    QVERIFY(!Drop(started.Window->Preview(), *Carrying(addresses)));
+    QVERIFY(started.Dialogs.Asked.empty());
 }
 
 QTEST_MAIN(FilesTest)

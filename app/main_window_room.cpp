@@ -81,6 +81,8 @@ void MainWindow::BuildZoomItems(QMenu* view) {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     column_->SetWidth(ColumnWidthFor(width()));
+    // Now, not at the next turn of the event loop: the first frame shows the new width.
+    centralWidget()->layout()->activate();
     ShowStatusText(statusText_);
 }
 

@@ -124,6 +124,10 @@ void WindowTest::theWindowGrowsAndGivesItsRoomToThePreviewAndTheLists() {
     // The warnings box, last in the column, takes the column's height too.
     const Toolbox* box = window.Column()->Box(ToolboxId::Warnings);
     QVERIFY(box->height() > box->OpenHeight());
+    // Every warning, opened, reads in full: the list needs no sideways scrolling.
+    warnings->expandAll();
+    QTRY_COMPARE(warnings->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(warnings->topLevelItemCount() > 20);
     window.Pages()->setCurrentIndex(1);
     QCOMPARE(window.GridView()->width(), window.Pages()->currentWidget()->width());
     window.Pages()->setCurrentIndex(0);

@@ -69,6 +69,7 @@ BorderEditor::BorderEditor(EditorCore& engine, DialogService& dialogs, QWidget* 
       mainWindow_(mainWindow), zoomRectangle_(std::move(zoomRectangle)) {
     setWindowTitle(QStringLiteral("Border editor..."));
     setObjectName(QStringLiteral("borderEditor"));
+    setAcceptDrops(true);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* layout = new QVBoxLayout(this);
@@ -134,20 +135,20 @@ void BorderEditor::BuildMenus() {
         }
     };
     addItems(
-        bar->addMenu(QStringLiteral("File")),
-        {{"Open Dc6...", QKeySequence(Qt::CTRL | Qt::Key_O), "Open *.Dc6 file.",
+        bar->addMenu(QStringLiteral("&File")),
+        {{"&Open Dc6...", QKeySequence(Qt::CTRL | Qt::Key_O), "Open *.Dc6 file.",
           &BorderEditor::OpenSprite},
-         {"Save Dc6...", QKeySequence(Qt::CTRL | Qt::Key_S), "Save to *.Dc6 file.",
+         {"&Save Dc6...", QKeySequence(Qt::CTRL | Qt::Key_S), "Save to *.Dc6 file.",
           &BorderEditor::SaveSprite},
-         {"Back", QKeySequence(Qt::ALT | Qt::Key_F4), "Back to Ornivale.", &BorderEditor::Back}});
-    addItems(bar->addMenu(QStringLiteral("Edit")),
-             {{"Open from project", QKeySequence(Qt::CTRL | Qt::Key_P),
+         {"&Back", QKeySequence(Qt::ALT | Qt::Key_F4), "Back to Ornivale.", &BorderEditor::Back}});
+    addItems(bar->addMenu(QStringLiteral("&Edit")),
+             {{"Open from &project", QKeySequence(Qt::CTRL | Qt::Key_P),
                "Load border image from Ornivale.", &BorderEditor::TakeFromProject},
-              {"Export template...", QKeySequence(Qt::CTRL | Qt::Key_T),
+              {"Export &template...", QKeySequence(Qt::CTRL | Qt::Key_T),
                "Export template bitmap for editing.", &BorderEditor::ExportTemplate},
-              {"Import Bmp", QKeySequence(Qt::CTRL | Qt::Key_I),
+              {"&Import Bmp", QKeySequence(Qt::CTRL | Qt::Key_I),
                "Import border image from bitmap file.", &BorderEditor::ImportPicture},
-              {"Export Bmp", QKeySequence(Qt::CTRL | Qt::Key_E),
+              {"&Export Bmp", QKeySequence(Qt::CTRL | Qt::Key_E),
                "Export curent border to bitmap file.", &BorderEditor::ExportBorderPicture}});
 }
 

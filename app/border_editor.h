@@ -71,6 +71,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool event(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildMenus();
@@ -84,12 +86,16 @@ private:
     void HideMainWindow();
     void ShowLayers();
     void Zoom(int x, int y);
+    // What "Open Dc6..." and "Import Bmp" do with the chosen file, and a drop with a dropped one.
+    void LoadSprite(const QString& path);
+    void ImportPictureFile(const QString& path);
     void SetFileName(const QString& name);
     void ShowError(const QString& text, const QString& title = QStringLiteral("Error"));
     // Shows the progress panel and disables the controls while work runs; always restores.
     void Converting(int steps, const std::function<void(const BorderProgress&)>& work);
-    std::optional<QString> AskFile(bool save, const QString& title, const QString& filter,
-                                   const QString& name, const QString& extension);
+    std::optional<QString> AskFile(bool save, FileKind kind, const QString& title,
+                                   const QString& filter, const QString& name,
+                                   const QString& extension);
     void ExportPicture(const Bitmap32& border);
     PaletteMode ImportPaletteMode() const;
 

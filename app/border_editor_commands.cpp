@@ -30,9 +30,15 @@ std::string Local(const QString& text) {
 
 } // namespace
 
-std::optional<QString> BorderEditor::AskFile(bool save, const QString& title, const QString& filter,
-                                             const QString& name, const QString& extension) {
-    const DialogService::FileRequest request{title, filter, extension, name};
+// The choosers start beside the file last opened or imported, else where a file of the kind
+// was last chosen, else in the working directory.
+std::optional<QString> BorderEditor::AskFile(bool save, FileKind kind, const QString& title,
+                                             const QString& filter, const QString& name,
+                                             const QString& extension) {
+    DialogService::FileRequest request{title, filter, extension, name};
+    request.Folder = fileName_;
+    request.Kind = kind;
+    request.Fallback = ToQ(engine_.WorkingDir());
     return save ? dialogs_.SaveFileName(request) : dialogs_.OpenFileName(request);
 }
 
@@ -85,19 +91,23 @@ void BorderEditor::TakeFromProject() {
 }
 
 void BorderEditor::OpenSprite() {
-    const auto path = AskFile(false, QStringLiteral("Open"), Dc6Filter + AnyFileFilter,
-                              QStringLiteral("800BorderFrame"), QStringLiteral("dc6"));
-    if (!path) return;
-    const FileReadResult read = ReadFileOrReason(FromQ(*path));
+    const auto path =
+        AskFile(false, FileKind::Sprite, QStringLiteral("Open"), Dc6Filter + AnyFileFilter,
+                QStringLiteral("800BorderFrame"), QStringLiteral("dc6"));
+    if (path) LoadSprite(*path);
+}
+
+void BorderEditor::LoadSprite(const QString& path) {
+    const FileReadResult read = ReadFileOrReason(FromQ(path));
     if (!read.Bytes) {
-        ShowError(QStringLiteral("Could not read %1.\r\n%2").arg(*path, ToQ(read.Reason)));
+        ShowError(QStringLiteral("Could not read %1.\r\n%2").arg(path, ToQ(read.Reason)));
         return;
     }
     Dc6Decoder sprite;
     sprite.LoadFromStream(std::span<const uint8_t>(*read.Bytes));
     // A damaged sprite would show part of a border as if it were whole.
     if (const std::string faults = Dc6Faults(sprite); !faults.empty()) {
-        ShowError(QStringLiteral("%1 is not a sound DC6 sprite: %2").arg(*path, ToQ(faults)));
+        ShowError(QStringLiteral("%1 is not a sound DC6 sprite: %2").arg(path, ToQ(faults)));
         return;
     }
     if (!BorderFromSprite(sprite, engine_.GamePalette(), borderPicture_)) {
@@ -106,25 +116,29 @@ void BorderEditor::OpenSprite() {
         return;
     }
     borderSwitch_->setChecked(true);
-    SetFileName(*path);
+    SetFileName(path);
     ShowLayers();
 }
 
 void BorderEditor::ImportPicture() {
-    const auto path = AskFile(false, QStringLiteral("Import"), PictureFilter + AnyFileFilter,
-                              QStringLiteral("BorderImage"), QStringLiteral("bmp"));
-    if (!path) return;
-    const PictureRead read = ReadPictureFile(path->toStdString());
+    const auto path =
+        AskFile(false, FileKind::Picture, QStringLiteral("Import"), PictureFilter + AnyFileFilter,
+                QStringLiteral("BorderImage"), QStringLiteral("bmp"));
+    if (path) ImportPictureFile(*path);
+}
+
+void BorderEditor::ImportPictureFile(const QString& path) {
+    const PictureRead read = ReadPictureFile(path.toStdString());
     if (read.Problem != PictureRead::None) {
         ShowError(QStringLiteral("Could not read the picture %1.\r\n%2")
-                      .arg(*path, QString::fromStdString(read.Reason)));
+                      .arg(path, QString::fromStdString(read.Reason)));
         return;
     }
     Bitmap32 loaded;
     BitmapOfImage(read.Picture, loaded);
     const std::string refusal = BorderSizeRefusal(loaded.Width(), loaded.Height());
     if (!refusal.empty()) {
-        ShowError(*path + QStringLiteral("\r\n") + QString::fromStdString(refusal) +
+        ShowError(path + QStringLiteral("\r\n") + QString::fromStdString(refusal) +
                       QStringLiteral("\r\nThe border was not changed."),
                   QStringLiteral("Import"));
         return;
@@ -138,12 +152,12 @@ void BorderEditor::ImportPicture() {
         });
     }
     borderSwitch_->setChecked(true);
-    SetFileName(*path);
+    SetFileName(path);
     ShowLayers();
 }
 
 void BorderEditor::SaveSprite() {
-    const auto path = AskFile(true, QStringLiteral("Save"), Dc6Filter,
+    const auto path = AskFile(true, FileKind::Sprite, QStringLiteral("Save"), Dc6Filter,
                               QStringLiteral("800BorderFrame"), QStringLiteral("dc6"));
     if (!path) return;
     try {
@@ -159,7 +173,7 @@ void BorderEditor::SaveSprite() {
 }
 
 void BorderEditor::ExportPicture(const Bitmap32& border) {
-    const auto path = AskFile(true, QStringLiteral("Export"), PictureFilter,
+    const auto path = AskFile(true, FileKind::Picture, QStringLiteral("Export"), PictureFilter,
                               QStringLiteral("BorderImage"), QStringLiteral("bmp"));
     if (!path) return;
     const std::string reason =

@@ -1,5 +1,7 @@
 #include "app/dialog_service.h"
 
+#include "app/desktop_program.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -72,6 +74,12 @@ QString BoxText(const std::string& text) {
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// The button's own words, with their first letter as its key.
+void NameButton(QMessageBox& box, QMessageBox::StandardButton which, const std::string& text) {
+    if (QAbstractButton* button = box.button(which); button && !text.empty())
+        button->setText(QLatin1Char('&') + BoxText(text));
+}
+
 QString WithDefaultExtension(QString name, const QString& extension) {
     if (!name.isEmpty() && !extension.isEmpty() && QFileInfo(name).suffix().isEmpty())
         name += QLatin1Char('.') + extension;
@@ -91,13 +99,39 @@ QString ToQtFilter(const QString& classicFilter) {
 PromptButton DialogService::Show(const PromptRequest& request) {
     QMessageBox box(IconOf(request.Kind), BoxText(request.Title), BoxText(request.Text),
                     ButtonsOf(request.Buttons), parent_);
+    NameButton(box, QMessageBox::Yes, request.YesText);
+    NameButton(box, QMessageBox::No, request.NoText);
     box.setDefaultButton(ToQt(request.Default));
     if (!request.Details.empty()) box.setDetailedText(BoxText(request.Details));
     if (request.Kind == PromptKind::Error) QApplication::beep();
     return FromQt(box.exec());
 }
 
-std::optional<QString> DialogService::OpenFileName(const FileRequest& request) {
+DialogService::FileRequest DialogService::Started(FileRequest request) const {
+    request.Folder = folders_.Start(request.Kind, request.Folder, request.Fallback);
+    return request;
+}
+
+std::optional<QString> DialogService::Remembered(FileKind kind, std::optional<QString> chosen,
+                                                 bool folder) {
+    if (chosen) folders_.Remember(kind, *chosen, folder);
+    return chosen;
+}
+
+std::optional<QString> DialogService::OpenFileName(FileRequest request) {
+    return Remembered(request.Kind, AskOpenFileName(Started(request)), false);
+}
+
+std::optional<QString> DialogService::SaveFileName(FileRequest request) {
+    return Remembered(request.Kind, AskSaveFileName(Started(request)), false);
+}
+
+std::optional<QString> DialogService::FolderName(FileRequest request) {
+    request = Started(request);
+    return Remembered(request.Kind, AskFolderName(request.Title, request.Folder), true);
+}
+
+std::optional<QString> DialogService::AskOpenFileName(const FileRequest& request) {
     // The folder must exist, the file need not: a missing one is reported by the load.
     QFileDialog dialog(parent_, request.Title, request.Folder, ToQtFilter(request.Filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -107,7 +141,7 @@ std::optional<QString> DialogService::OpenFileName(const FileRequest& request) {
     return WithDefaultExtension(dialog.selectedFiles().first(), request.DefaultExtension);
 }
 
-std::optional<QString> DialogService::SaveFileName(const FileRequest& request) {
+std::optional<QString> DialogService::AskSaveFileName(const FileRequest& request) {
     const QString start = request.DefaultName.isEmpty()
                               ? request.Folder
                               : QDir(request.Folder).filePath(request.DefaultName);
@@ -117,14 +151,14 @@ std::optional<QString> DialogService::SaveFileName(const FileRequest& request) {
     return WithDefaultExtension(name, request.DefaultExtension);
 }
 
-std::optional<QString> DialogService::FolderName(const QString& title, const QString& folder) {
+std::optional<QString> DialogService::AskFolderName(const QString& title, const QString& folder) {
     QString chosen = QFileDialog::getExistingDirectory(parent_, title, folder);
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;
 }
 
 bool DialogService::OpenDocument(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return DesktopHasProgramFor(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void DialogService::Beep() {

@@ -66,14 +66,14 @@ bool DocumentController::LoadOrKeep(const std::string& previous) {
     return false;
 }
 
-// Choosers open where the document lives, else in the working directory.
-QString DocumentController::StartFolder() const {
-    const std::string& document = engine_.CurrentSettings().TxtFile;
-    if (!document.empty()) {
-        const QFileInfo file(ToQ(document));
-        if (file.dir().exists()) return file.absolutePath();
-    }
-    return ToQ(engine_.CurrentSettings().WorkingDir);
+// Table choosers open where the document lives, else where a table was last chosen, else in
+// the working directory.
+DialogService::FileRequest DocumentController::TableRequest(const QString& title) const {
+    DialogService::FileRequest request = TableFileRequest;
+    request.Title = title;
+    request.Folder = ToQ(engine_.CurrentSettings().TxtFile);
+    request.Fallback = ToQ(engine_.CurrentSettings().WorkingDir);
+    return request;
 }
 
 // Replaces the document with the table in file; everything stays when it cannot be read.
@@ -94,7 +94,7 @@ void DocumentController::New() {
             UnsavedChangesNote(),
         PromptButtons::YesNoCancel));
     if (kind != PromptButton::Yes && kind != PromptButton::No) return;
-    const auto folder = dialogs_.FolderName(QStringLiteral("New..."), StartFolder());
+    const auto folder = dialogs_.FolderName(TableRequest(QStringLiteral("New...")));
     if (!folder) return;
     // Game files come in any letter case: an "inventory.txt" there is the one to replace.
     const QString target = FileInFolderNoCase(*folder, QStringLiteral("Inventory.txt"));
@@ -109,17 +109,23 @@ void DocumentController::New() {
 }
 
 void DocumentController::Open() {
-    auto request = TableFileRequest;
-    request.Title = QStringLiteral("Open...");
-    request.Folder = StartFolder();
-    const auto file = dialogs_.OpenFileName(request);
+    const auto file = dialogs_.OpenFileName(TableRequest(QStringLiteral("Open...")));
     if (!file) return;
+    OpenTable(*file);
+}
+
+void DocumentController::OpenTable(const QString& file) {
     if (dialogs_.Show(Question("Confirmation...",
                                "All nonsaved data will be lost." + UnsavedChangesNote() +
                                    "\r\n\r\nContinue anyway?",
                                PromptButtons::YesNo)) != PromptButton::Yes)
         return;
-    OpenDocumentFile(*file);
+    OpenDocumentFile(file);
+}
+
+// At start nothing is unsaved yet: the table replaces the configured one without a question.
+void DocumentController::OpenTableAtStart(const QString& file) {
+    OpenDocumentFile(file);
 }
 
 // Save replaces only the document's own file. Without one (the compiled-in table, or a file
@@ -143,10 +149,7 @@ void DocumentController::Save() {
 }
 
 void DocumentController::SaveAs() {
-    auto request = TableFileRequest;
-    request.Title = QStringLiteral("Save As...");
-    request.Folder = StartFolder();
-    const auto file = dialogs_.SaveFileName(request);
+    const auto file = dialogs_.SaveFileName(TableRequest(QStringLiteral("Save As...")));
     if (!file) return;
     // The document takes the new name only once the table is there.
     if (!engine_.WriteTable(FromQ(*file))) return;
@@ -164,12 +167,16 @@ void DocumentController::Reload() {
     const std::string yesOpens = configured.empty()
                                      ? "the working directory's Inventory.txt"
                                      : engine_.FindProgramFile(configured).value_or(configured);
-    const PromptButton answer = dialogs_.Show(
+    PromptRequest question =
         Question("Reload...",
                  "All graphic will be reloaded according to Options.ini file or internal "
-                 "values.\r\nWould you like to reload Inventory.txt too?\r\n\r\n'Yes' reads " +
+                 "values.\r\nWould you like to reload Inventory.txt too?\r\n\r\n'Reload table' "
+                 "reads " +
                      yesOpens + "." + UnsavedChangesNote(),
-                 PromptButtons::YesNoCancel));
+                 PromptButtons::YesNoCancel);
+    question.YesText = "Reload table";
+    question.NoText = "Keep table";
+    const PromptButton answer = dialogs_.Show(question);
     if (answer == PromptButton::Yes) {
         SwitchConfiguration({}, true, true);
     } else if (answer == PromptButton::No) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/dialog_service.h"
 #include "app/recent_configurations.h"
 
 #include <QObject>
@@ -7,7 +8,6 @@
 #include <string>
 #include <vector>
 
-class DialogService;
 class DocumentView;
 class EditorCore;
 class QAction;
@@ -36,6 +36,9 @@ public:
 
     void New();
     void Open();
+    // Open without its chooser: the table dropped on the window or named on the command line.
+    void OpenTable(const QString& file);
+    void OpenTableAtStart(const QString& file);
     void Save();
     void SaveAs();
     void Reload();
@@ -52,7 +55,7 @@ private:
     void ReloadAll(bool readPaths);
     void ReportMissingWorkingDir();
     void ReportSettingsProblem();
-    QString StartFolder() const;
+    DialogService::FileRequest TableRequest(const QString& title) const;
     bool LoadOrKeep(const std::string& previous);
     void OpenDocumentFile(const QString& file);
     void AfterDocumentChange();

@@ -49,10 +49,15 @@ void DocumentController::QuickConfigure() {
             {PromptKind::Error, "Error", saved.Error, PromptButtons::Ok, PromptButton::Ok});
         return;
     }
-    if (dialogs_.Show({PromptKind::Confirmation, "Update",
+    if (dialogs_.Show({PromptKind::Confirmation,
+                       "Update",
                        "Configuration has beed saved. You must restart application\r\nor reload "
                        "it for changes to take effect.\r\n\r\nDo you want to reload now?",
-                       PromptButtons::YesNo, PromptButton::No}) != PromptButton::Yes)
+                       PromptButtons::YesNo,
+                       PromptButton::No,
+                       {},
+                       "Reload now",
+                       "Later"}) != PromptButton::Yes)
         return;
     SwitchConfiguration(settings, false, true);
     recent_.RecordSwitch(previous);

@@ -1,4 +1,5 @@
 #include "app/about_window.h"
+#include "app/command_line.h"
 #include "app/dialog_service.h"
 #include "app/first_frame.h"
 #include "app/heap_pages.h"
@@ -11,10 +12,26 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QScreen>
 #include <cstdio>
 
+namespace {
+
+QStringList ArgumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    // Read before any window: help, version and usage errors need no display.
+    const CommandLineOutcome command = ReadEditorCommandLine(ArgumentsOf(argc, argv));
+    std::fputs(qPrintable(command.Output), stdout);
+    std::fputs(qPrintable(command.Error), stderr);
+    if (!command.Start) return command.Exit;
+    const EditorStart& start = *command.Start;
     KeepHeapInLargePages();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ornivale"));
@@ -26,18 +43,14 @@ int main(int argc, char* argv[]) {
     // "--screenshot FILE" saves the first drawn window and ends without the quit question.
     // Such a run is unattended: it takes no part in the single-instance check, whose
     // question nobody would see.
-    const QStringList arguments = QApplication::arguments();
-    const qsizetype shot = arguments.indexOf(QStringLiteral("--screenshot"));
-    const bool screenshot = shot >= 0 && shot + 1 < arguments.size();
+    const bool screenshot = !start.Screenshot.isEmpty();
     SingleInstance instance;
     if (!screenshot && !instance.Acquire(dialogs)) return 0;
-    MainWindow window(dialogs, HomeFolder(HomeOption(arguments)));
-    if (!window.Startup()) return 1;
-    if (const QScreen* screen = window.screen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    MainWindow window(dialogs, HomeFolder(start.Home));
+    if (!window.Startup(start.Table)) return 1;
     window.show();
     if (screenshot)
-        OnFirstFrame(window, [file = arguments[shot + 1]](const QImage& frame) {
+        OnFirstFrame(window, [file = start.Screenshot](const QImage& frame) {
             // The format the file's name says (PNG when it says none), written fast.
             const QByteArray suffix = QFileInfo(file).suffix().toUpper().toLatin1();
             const std::string problem = WritePictureFile(

@@ -4,12 +4,14 @@
 #include "app/document_controller.h"
 #include "app/editing_panel.h"
 #include "app/long_hint.h"
+#include "app/preview_area.h"
 #include "app/preview_widget.h"
 #include "app/table_view.h"
 #include "app/text_convert.h"
 #include "app/warning_list.h"
 #include "qtglue/picture_file.h"
 
+#include "engine/document/constants.h"
 #include "engine/document/row_set.h"
 
 #include <QApplication>
@@ -18,12 +20,11 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace {
 
-constexpr QSize ClientSize(992, 661);
 constexpr int StatusHeight = 19;
-constexpr int PagesWidth = 815;
 
 } // namespace
 
@@ -33,12 +34,7 @@ MainWindow::MainWindow(DialogService& dialogs, const QString& programDir, QWidge
     dialogs_.SetParent(this);
     setWindowTitle(QStringLiteral("Ornivale"));
     setObjectName(QStringLiteral("mainWindow"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    auto* central = new QWidget(this);
-    central->setFixedSize(ClientSize.width(), ClientSize.height() - StatusHeight);
-    setCentralWidget(central);
+    setCentralWidget(new QWidget(this));
     BuildStatusBar();
     BuildMenus();
     BuildPages();
@@ -49,7 +45,8 @@ MainWindow::MainWindow(DialogService& dialogs, const QString& programDir, QWidge
                                                      fileMenu_, this);
     ConnectMenus();
     ConnectControls();
-    setFixedSize(sizeHint());
+    LayOutRoom();
+    setAcceptDrops(true);
     qApp->installEventFilter(this);
 }
 
@@ -87,15 +84,17 @@ void MainWindow::BuildStatusBar() {
 void MainWindow::BuildPages() {
     pages_ = new QTabWidget(centralWidget());
     pages_->setObjectName(QStringLiteral("pages"));
-    pages_->setGeometry(0, 0, PagesWidth, centralWidget()->height());
-    auto* previewPage = new QWidget;
-    preview_ = new PreviewWidget(previewPage);
+    preview_ = new PreviewWidget(nullptr);
     preview_->setObjectName(QStringLiteral("preview"));
-    preview_->setGeometry(5, 10, 800, 600);
-    pages_->addTab(previewPage, QStringLiteral("Ingame preview"));
+    previewArea_ = new PreviewArea(preview_, nullptr);
+    previewArea_->setObjectName(QStringLiteral("previewArea"));
+    previewArea_->SetPictureSize({ScreenWidth, ScreenHeight});
+    pages_->addTab(previewArea_, QStringLiteral("Ingame preview"));
     gridPage_ = new QWidget;
     gridPage_->setStatusTip(
         LongHint(QStringLiteral("|Inventory.txt. Empty spaces will be filed by default values.")));
+    auto* gridLayout = new QVBoxLayout(gridPage_);
+    gridLayout->setContentsMargins(0, 3, 0, 0);
     pages_->addTab(gridPage_, QStringLiteral("Grid"));
 }
 
@@ -103,7 +102,7 @@ TableGridView* MainWindow::GridView() {
     if (!grid_) {
         grid_ = new TableGridView(gridPage_);
         grid_->setObjectName(QStringLiteral("tableGrid"));
-        grid_->setGeometry(0, 3, 805, 611);
+        gridPage_->layout()->addWidget(grid_);
         grid_->show();
     }
     return grid_;
@@ -112,7 +111,7 @@ TableGridView* MainWindow::GridView() {
 // Every change of document comes here, so the kind of table shown follows it too.
 void MainWindow::SetDocumentHint(const QString& hint) {
     documentHint_ = LongHint(hint);
-    statusBar()->showMessage(documentHint_);
+    ShowStatusText(documentHint_);
     const std::string_view kind = ProfileTitle(ProfileOf(engine_->Table()));
     tableKind_->setText(
         QStringLiteral("%1 table").arg(QLatin1String(kind.data(), qsizetype(kind.size()))));
@@ -123,7 +122,7 @@ bool MainWindow::event(QEvent* event) {
     // Where nothing under the pointer has a hint, the document's hint shows.
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        statusBar()->showMessage(tip.isEmpty() ? documentHint_ : tip);
+        ShowStatusText(tip.isEmpty() ? documentHint_ : tip);
         return true;
     }
     return QMainWindow::event(event);
@@ -165,8 +164,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (document_->ConfirmQuit())
+    if (document_->ConfirmQuit()) {
+        SaveSession();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }

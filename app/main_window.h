@@ -3,6 +3,7 @@
 #include "app/document_view.h"
 #include "app/menu_actions.h"
 #include "app/option_lists.h"
+#include "app/session_values.h"
 #include "app/toolbox_id.h"
 #include "engine/core/editor_core.h"
 #include "qtglue/qt_text_hook.h"
@@ -12,6 +13,9 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class AboutWindow;
 class BorderEditor;
@@ -22,6 +26,7 @@ class DocumentController;
 class EditingPanel;
 class FixGridDialog;
 class LicenceWindow;
+class PreviewArea;
 class PreviewWidget;
 class QButtonGroup;
 class QCheckBox;
@@ -34,6 +39,8 @@ class ToolColumn;
 class Toolbox;
 class WarningList;
 class ZoomBox;
+struct IniAssignment;
+struct StartupKey;
 
 // MainWindow: the editor's window, with its menus, the preview and table pages, the tool
 // column and the status bar. The document's commands go to its DocumentController, the
@@ -47,7 +54,8 @@ public:
     ~MainWindow() override;
 
     // The start-up sequence; false means the program ends at once, before it is shown.
-    bool Startup();
+    // A table named on the command line is opened last, as Open opens it.
+    bool Startup(const QString& table = QString());
 
     // The parts the window is made of.
     EditorCore& Engine() { return *engine_; }
@@ -64,6 +72,7 @@ public:
     // The table's grid, made when its page is first shown.
     TableGridView* GridView();
     PreviewWidget* Preview() const { return preview_; }
+    PreviewArea* PreviewPage() const { return previewArea_; }
     QComboBox* PanelChooser() const { return panels_; }
     QButtonGroup* GameChooser() const { return game_; }
     QButtonGroup* ResolutionChooser() const { return resolution_; }
@@ -82,9 +91,12 @@ public:
     FixGridDialog* FixGridTool();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -105,6 +117,12 @@ private:
     void OnViewItemTriggered(ToolboxId id);
     void AfterRefold();
     void SetDocumentHint(const QString& hint);
+
+    // The room the window gives: its size, the column's width, the preview's scale and the
+    // status bar's text.
+    void LayOutRoom();
+    void BuildZoomItems(QMenu* view);
+    void ShowStatusText(const QString& text);
     bool IsHistoryShortcut(QObject* watched, QEvent* event) const;
 
     // Start-up.
@@ -116,6 +134,16 @@ private:
     void SetChoice(QButtonGroup* group, int index);
     void EnableExpansionChoices(bool enabled);
     void SetOrbRange();
+
+    // The session: [Session] wins over [Startup] while the program starts.
+    std::optional<std::string> SessionValue(const char* key) const;
+    bool StartChoice(const char* key, bool fallback) const;
+    bool StartOption(const StartupKey& option) const;
+    void RestoreSessionPanel();
+    void RestoreSessionView();
+    void PlaceWindow(const std::optional<WindowPlace>& place);
+    std::vector<IniAssignment> SessionAssignments() const;
+    void SaveSession() const;
 
     // What the document commands ask of the window.
     void ShowDocumentHint() override;
@@ -183,6 +211,10 @@ private:
     std::unique_ptr<EditingPanel> editing_;
     std::unique_ptr<WarningList> warnings_;
     QString documentHint_;
+    // The status bar's whole text, shown shortened to its room.
+    QString statusText_;
+    // While the program starts, the last session's choices win over [Startup].
+    bool restoringSession_ = false;
     // An Escape release closes the window only after an Escape press the window got itself.
     bool escapePressed_ = false;
 
@@ -194,6 +226,7 @@ private:
     QLabel* paletteNote_ = nullptr;
     QTabWidget* pages_ = nullptr;
     PreviewWidget* preview_ = nullptr;
+    PreviewArea* previewArea_ = nullptr;
     QWidget* gridPage_ = nullptr;
     TableGridView* grid_ = nullptr;
     ToolColumn* column_ = nullptr;

@@ -7,9 +7,11 @@
 
 namespace {
 
+// The step's name may hold an ampersand (a row name): it must show, not mark a mnemonic.
 QString HistoryText(const char* verb, const std::string& step) {
     const QString text = QString::fromLatin1(verb);
-    return step.empty() ? text : text + QLatin1Char(' ') + ToQ(step);
+    if (step.empty()) return text;
+    return text + QLatin1Char(' ') + ToQ(step).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace
@@ -22,6 +24,6 @@ void MainWindow::ShowDocumentState() {
     setWindowModified(engine_->IsModified());
     if (!actions_.Undo) return;
     const History& history = engine_->UndoHistory();
-    actions_.Undo->setText(HistoryText("Undo", history.UndoName()));
-    actions_.Redo->setText(HistoryText("Redo", history.RedoName()));
+    actions_.Undo->setText(HistoryText("&Undo", history.UndoName()));
+    actions_.Redo->setText(HistoryText("&Redo", history.RedoName()));
 }

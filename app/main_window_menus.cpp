@@ -26,52 +26,53 @@ void AddItems(QMenu* menu, std::initializer_list<MenuItem> items) {
 } // namespace
 
 void MainWindow::BuildMenus() {
-    fileMenu_ = menuBar()->addMenu(QStringLiteral("File"));
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
     fileMenu_->setObjectName(QStringLiteral("fileMenu"));
     AddItems(fileMenu_,
-             {{&actions_.New, "New...", QKeySequence(Qt::CTRL | Qt::Key_N), ""},
-              {&actions_.Open, "Open...", QKeySequence(Qt::CTRL | Qt::Key_O),
+             {{&actions_.New, "&New...", QKeySequence(Qt::CTRL | Qt::Key_N), ""},
+              {&actions_.Open, "&Open...", QKeySequence(Qt::CTRL | Qt::Key_O),
                "|Open Inventory.txt from target destination and reload graphic elements."},
-              {&actions_.Save, "Save...", QKeySequence(Qt::CTRL | Qt::Key_S),
+              {&actions_.Save, "&Save...", QKeySequence(Qt::CTRL | Qt::Key_S),
                "|Overwrite curent selected Inventory.txt file. Or create one in working "
                "directory if used internal file."},
-              {&actions_.SaveAs, "Save As...", QKeySequence(Qt::CTRL | Qt::Key_A),
+              {&actions_.SaveAs, "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                "|Save Inventory.txt as another file."},
-              {&actions_.Quit, "Quit", QKeySequence(Qt::ALT | Qt::Key_F4), ""}});
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit"));
-    AddItems(edit, {{&actions_.Undo, "Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
-                    {&actions_.Redo, "Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), ""},
-                    {&actions_.Reload, "Reload...", QKeySequence(Qt::CTRL | Qt::Key_R),
+              {&actions_.Quit, "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), ""}});
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    AddItems(edit, {{&actions_.Undo, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
+                    {&actions_.Redo, "&Redo", QKeySequence(Qt::CTRL | Qt::Key_Y), ""},
+                    {&actions_.Reload, "Re&load...", QKeySequence(Qt::CTRL | Qt::Key_R),
                      "|Reload all graphic elements and Inventory.txt from Options.ini if "
                      "necessary."}});
-    QMenu* view = menuBar()->addMenu(QStringLiteral("View"));
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     auto viewAction = [this](ToolboxId id) { return &viewActions_[SlotOf(id)]; };
     AddItems(view,
-             {{viewAction(ToolboxId::Main), "Main control", QKeySequence(Qt::Key_F5),
+             {{viewAction(ToolboxId::Main), "&Main control", QKeySequence(Qt::Key_F5),
                "|Main controls toolbox."},
-              {viewAction(ToolboxId::Edits), "Edits", QKeySequence(Qt::Key_F6), "|Edits toolbox."},
-              {viewAction(ToolboxId::Zoom), "Zoom", QKeySequence(Qt::Key_F7), "|Zoom toolbox."},
-              {viewAction(ToolboxId::Options), "Options", QKeySequence(Qt::Key_F8),
+              {viewAction(ToolboxId::Edits), "&Edits", QKeySequence(Qt::Key_F6), "|Edits toolbox."},
+              {viewAction(ToolboxId::Zoom), "&Zoom", QKeySequence(Qt::Key_F7), "|Zoom toolbox."},
+              {viewAction(ToolboxId::Options), "&Options", QKeySequence(Qt::Key_F8),
                "||Options toolbox."},
-              {viewAction(ToolboxId::Warnings), "Warnings", QKeySequence(Qt::Key_F9),
+              {viewAction(ToolboxId::Warnings), "&Warnings", QKeySequence(Qt::Key_F9),
                "|Warnings toolbox."}});
     for (ToolboxId id : ToolboxIds)
         ViewAction(id)->setCheckable(true);
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
+    BuildZoomItems(view);
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     AddItems(
         tools,
-        {{&actions_.CopyInventories, "Copy inventories...", QKeySequence(Qt::Key_F2),
+        {{&actions_.CopyInventories, "&Copy inventories...", QKeySequence(Qt::Key_F2),
           "|Inventories manipulation tool."},
-         {&actions_.FixGrid, "Fix grid...", QKeySequence(Qt::Key_F3), "|Fix common grid errors."},
-         {&actions_.QuickConfiguration, "Quick configuration...", QKeySequence(Qt::Key_F4), ""},
-         {&actions_.Border, "Border", QKeySequence(Qt::CTRL | Qt::Key_T), ""}});
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
-    AddItems(help, {{&actions_.Manual, "Manual", QKeySequence(Qt::Key_F1), ""}});
+         {&actions_.FixGrid, "&Fix grid...", QKeySequence(Qt::Key_F3), "|Fix common grid errors."},
+         {&actions_.QuickConfiguration, "&Quick configuration...", QKeySequence(Qt::Key_F4), ""},
+         {&actions_.Border, "&Border", QKeySequence(Qt::CTRL | Qt::Key_T), ""}});
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    AddItems(help, {{&actions_.Manual, "&Manual", QKeySequence(Qt::Key_F1), ""}});
     // The last menu sits at the right end of the bar.
     auto* corner = new QMenuBar(menuBar());
-    QMenu* about = corner->addMenu(QStringLiteral("   ?  "));
+    QMenu* about = corner->addMenu(QStringLiteral("   &?  "));
     AddItems(about,
-             {{&actions_.About, "About...", {}, ""}, {&actions_.License, "License...", {}, ""}});
+             {{&actions_.About, "&About...", {}, ""}, {&actions_.License, "&License...", {}, ""}});
     menuBar()->setCornerWidget(corner, Qt::TopRightCorner);
 }
 

@@ -78,8 +78,8 @@ void MainWindow::OnPreviewPressed(int x, int y) {
 // part always stays on the preview where it can be grabbed again.
 void MainWindow::KeepDragInside(int& x, int& y) const {
     if (!engine_->Dragging()) return;
-    x = std::clamp(x, 0, preview_->width() - 1);
-    y = std::clamp(y, 0, preview_->height() - 1);
+    x = std::clamp(x, 0, preview_->PictureSize().width() - 1);
+    y = std::clamp(y, 0, preview_->PictureSize().height() - 1);
 }
 
 void MainWindow::OnPreviewPointerMoved(int x, int y) {
@@ -87,8 +87,8 @@ void MainWindow::OnPreviewPointerMoved(int x, int y) {
     preview_->setCursor(ShapeOf(engine_->MouseMove(x, y, CurrentPointerOptions())));
     ShowPreviewImage();
     if (ViewAction(ToolboxId::Zoom)->isChecked()) {
-        x = std::clamp(x, 0, preview_->width());
-        y = std::clamp(y, 0, preview_->height());
+        x = std::clamp(x, 0, preview_->PictureSize().width());
+        y = std::clamp(y, 0, preview_->PictureSize().height());
         zoomX_->setText(QStringLiteral("X: %1").arg(x));
         zoomY_->setText(QStringLiteral("Y: %1").arg(y));
         Zoom(x, y);

@@ -3,6 +3,7 @@
 
 #include "app/check_list.h"
 #include "app/editing_panel.h"
+#include "app/preview_area.h"
 #include "app/preview_widget.h"
 #include "app/table_view.h"
 #include "app/text_convert.h"
@@ -27,9 +28,9 @@ bool MainWindow::TablePageActive() const {
 
 void MainWindow::ApplyPreviewGeometry() {
     if (resolution_->checkedId() == 0)
-        preview_->setGeometry(85, 70, 640, 480);
+        previewArea_->SetPictureSize({LowResWidth, LowResHeight});
     else
-        preview_->setGeometry(5, 10, 800, 600);
+        previewArea_->SetPictureSize({ScreenWidth, ScreenHeight});
 }
 
 // The panels of the chosen game and resolution; a game switch keeps the kind of panel.

@@ -4,6 +4,7 @@
 #include "app/check_list.h"
 #include "app/document_controller.h"
 #include "app/editing_panel.h"
+#include "app/startup_keys.h"
 #include "app/tool_column.h"
 #include "app/toolbox.h"
 #include "app/warning_list.h"
@@ -21,20 +22,25 @@ constexpr const char* StartupSection = "Startup";
 
 } // namespace
 
-bool MainWindow::Startup() {
+bool MainWindow::Startup(const QString& table) {
     document_->OpenSettings();
     ShowSplash();
     document_->OpenStartupTable();
     ShowDocumentHint();
     EnableExpansionChoices(!IsClassic(engine_->Table()));
+    restoringSession_ = true;
     ApplyStartupChoices();
     engine_->SetLowRes(resolution_->checkedId() == 0);
     engine_->SetClassic(game_->checkedId() == 0);
     RefillPanelChooser(false);
+    RestoreSessionPanel();
     ApplyStartupSettings();
+    RestoreSessionView();
+    restoringSession_ = false;
     OnPanelOrPartChosen();
     RefreshWarnings();
     document_->ListRecentConfigurations();
+    if (!table.isEmpty()) document_->OpenTableAtStart(table);
     return true;
 }
 
@@ -57,9 +63,8 @@ void MainWindow::SetChoice(QButtonGroup* group, int index) {
 // Absent keys give the expansion at 800x600, as the exported template documents.
 void MainWindow::ApplyStartupChoices() {
     const bool expansion = !IsClassic(engine_->Table());
-    SetChoice(resolution_,
-              expansion && engine_->ReadSettingBool(StartupSection, "Resolution", true) ? 1 : 0);
-    SetChoice(game_, expansion && engine_->ReadSettingBool(StartupSection, "Game", true) ? 1 : 0);
+    SetChoice(resolution_, expansion && StartChoice("Resolution", true) ? 1 : 0);
+    SetChoice(game_, expansion && StartChoice("Game", true) ? 1 : 0);
 }
 
 void MainWindow::SetOrbRange() {
@@ -85,20 +90,10 @@ void MainWindow::ApplyStartupSettings() {
     zoomLevel_->button(std::min(zoom, 2))->setChecked(true);
 }
 
-// Absent keys take the exported template's values: the two toolboxes a user needs first.
 void MainWindow::ApplyStartupToolboxes() {
-    struct BoxKey {
-        const char* Key;
-        bool Open;
-    };
-    constexpr BoxKey BoxKeys[ToolboxIds.size()] = {{"ToolMain", true},
-                                                   {"ToolEdite", true},
-                                                   {"ToolZoom", false},
-                                                   {"ToolOptions", false},
-                                                   {"ToolWarnings", false}};
     for (ToolboxId id : ToolboxIds) {
-        const BoxKey& box = BoxKeys[SlotOf(id)];
-        const bool open = engine_->ReadSettingBool(StartupSection, box.Key, box.Open);
+        const StartupKey& box = ToolboxKeys[SlotOf(id)];
+        const bool open = StartChoice(box.Key, box.Default);
         ViewAction(id)->setChecked(open);
         column_->SetOpen(id, open);
     }
@@ -107,17 +102,8 @@ void MainWindow::ApplyStartupToolboxes() {
 }
 
 void MainWindow::ApplyStartupOptions() {
-    struct OptionKey {
-        const char* Key;
-        bool Default;
-    };
-    constexpr OptionKey OptionKeys[8] = {{"BothBorder", false},    {"HideButons", false},
-                                         {"HideItem", false},      {"HideOther", false},
-                                         {"DrawInfo", true},       {"ZoomRect", true},
-                                         {"PreventMoving", false}, {"PreventResizing", false}};
-    for (int i = 0; i < 8; ++i)
-        options_->SetChecked(
-            i, engine_->ReadSettingBool(StartupSection, OptionKeys[i].Key, OptionKeys[i].Default));
+    for (std::size_t i = 0; i < OptionKeys.size(); ++i)
+        options_->SetChecked(int(i), StartOption(OptionKeys[i]));
     engine_->SetHideButtons(OptionOn(OptionItem::HideButtons));
     engine_->SetHideItemBackgrounds(OptionOn(OptionItem::HideItems));
     engine_->SetHideTabs(OptionOn(OptionItem::HideTabs));

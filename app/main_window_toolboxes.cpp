@@ -17,9 +17,7 @@
 #include <QTreeWidget>
 
 void MainWindow::BuildToolColumn() {
-    // Right of the pages, as tall as they are.
-    column_ = new ToolColumn(QRect(pages_->width(), 0, ToolColumn::Width, pages_->height()),
-                             centralWidget());
+    column_ = new ToolColumn(centralWidget());
     column_->setObjectName(QStringLiteral("columnScrollArea"));
     BuildMainControls(column_->Box(ToolboxId::Main));
     editing_ = std::make_unique<EditingPanel>(*engine_, column_->Box(ToolboxId::Edits));
@@ -31,7 +29,7 @@ void MainWindow::BuildToolColumn() {
 
 void MainWindow::BuildMainControls(Toolbox* box) {
     game_ = MakeRadioGroup(box, QStringLiteral("Game:"),
-                           {QStringLiteral("Classic"), QStringLiteral("Exspansion")},
+                           {QStringLiteral("Classic"), QStringLiteral("Expansion")},
                            QRect(4, 16, 74, 54), 1, QStringLiteral("Select inventory version."));
     resolution_ = MakeRadioGroup(
         box, QStringLiteral("Resolution:"), {QStringLiteral("640x480"), QStringLiteral("800x600")},

@@ -7,6 +7,7 @@
 #include "app/fix_grid_dialog.h"
 #include "app/license_window.h"
 #include "app/manual_file.h"
+#include "app/text_convert.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -52,15 +53,22 @@ void MainWindow::OpenBorderEditor() {
     BorderEditorWindow()->exec();
 }
 
+// A manual that cannot be shown is named, so the user can open it another way.
 void MainWindow::OpenManual() {
-    const QString manual = FindManual(programDir_, QCoreApplication::applicationDirPath());
-    if (!manual.isEmpty()) {
-        dialogs_.OpenDocument(manual);
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString manual = FindManual(program);
+    if (manual.isEmpty()) {
+        dialogs_.Show({PromptKind::Error, "File not found",
+                       "File not found.\r\n\"User's Manual.pdf\" should be located in:\r\n" +
+                           FromQ(ManualPlaces(program).join(QStringLiteral("\r\n"))),
+                       PromptButtons::Ok, PromptButton::Ok});
         return;
     }
-    dialogs_.Show({PromptKind::Error, "File not found",
-                   "File not found.\r\n\"User's Manual.pdf\" should be located in "
-                   "Ornivale\r\nor inside Ornivale\\Tutorials  directory.",
+    if (dialogs_.OpenDocument(manual)) return;
+    dialogs_.Show({PromptKind::Warning, "Manual",
+                   "No program to show PDF files was found on this system.\r\nThe User's "
+                   "Manual is here:\r\n" +
+                       FromQ(manual),
                    PromptButtons::Ok, PromptButton::Ok});
 }
 

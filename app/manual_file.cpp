@@ -3,14 +3,17 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString FindManual(const QString& programDir, const QString& executableDir) {
+QStringList ManualPlaces(const QString& executableDir) {
     const QString name = QStringLiteral("User's Manual.pdf");
-    const QString places[] = {
-        QDir(programDir).filePath(name),
-        QDir(programDir).filePath(QStringLiteral("Tutorials/") + name),
-        QDir(executableDir).filePath(QStringLiteral(ORNIVALE_DOCS_FROM_BINARIES "/") + name),
-    };
-    for (const QString& place : places)
-        if (QFileInfo::exists(place)) return QDir::cleanPath(place);
+    const QDir program(executableDir);
+    return {
+        QDir::cleanPath(program.filePath(name)),
+        QDir::cleanPath(program.filePath(QStringLiteral("Tutorials/") + name)),
+        QDir::cleanPath(program.filePath(QStringLiteral(ORNIVALE_DOCS_FROM_BINARIES "/") + name))};
+}
+
+QString FindManual(const QString& executableDir) {
+    for (const QString& place : ManualPlaces(executableDir))
+        if (QFileInfo::exists(place)) return place;
     return {};
 }

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The User's Manual "Manual" opens: "User's Manual.pdf" beside the program, else in its
-// Tutorials folder, else in the documentation folder of an installed program (found from
-// executableDir, the folder of the running executable). Empty when there is none.
-QString FindManual(const QString& programDir, const QString& executableDir);
+// The places "Manual" looks for "User's Manual.pdf", in order: beside the program (the
+// build puts it beside the editor), its Tutorials folder, and the documentation folder of an
+// installed program, all found from executableDir, the running executable's folder. The home
+// folder of the settings plays no part: the manual ships with the program.
+QStringList ManualPlaces(const QString& executableDir);
+
+// The first of ManualPlaces that exists, or an empty text.
+QString FindManual(const QString& executableDir);

@@ -19,4 +19,7 @@ struct MenuActions {
     QAction* About = nullptr;
     QAction* License = nullptr;
     QAction* QuickConfiguration = nullptr;
+    QAction* ZoomIn = nullptr;
+    QAction* ZoomOut = nullptr;
+    QAction* ZoomToFit = nullptr;
 };

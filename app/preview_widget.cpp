@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 PreviewWidget::PreviewWidget(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
@@ -15,6 +17,16 @@ void PreviewWidget::SetImage(const QImage& image) {
     update();
 }
 
+void PreviewWidget::SetPictureSize(QSize size) {
+    resize(size * scale_);
+}
+
+void PreviewWidget::SetScale(int scale) {
+    const QSize picture = PictureSize();
+    scale_ = std::max(scale, 1);
+    resize(picture * scale_);
+}
+
 void PreviewWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -22,23 +34,30 @@ void PreviewWidget::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), Qt::black);
         return;
     }
-    // The widget shows the top-left of the screen picture in its own size.
-    painter.drawImage(rect(), image_, QRect(QPoint(0, 0), size()));
+    // The widget shows the top-left of the screen picture, scaled.
+    painter.drawImage(QRect(QPoint(0, 0), PictureSize() * scale_), image_,
+                      QRect(QPoint(0, 0), PictureSize()));
+}
+
+// The screen pixel under the pointer; left of or above the widget too, while a drag goes on.
+QPoint PreviewWidget::ScreenPoint(const QMouseEvent* event) const {
+    const QPointF p = event->position() / scale_;
+    return {int(std::floor(p.x())), int(std::floor(p.y()))};
 }
 
 void PreviewWidget::mousePressEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ScreenPoint(event);
     emit MouseDown(p.x(), p.y());
 }
 
 void PreviewWidget::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ScreenPoint(event);
     emit MouseMove(p.x(), p.y());
 }
 
 void PreviewWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ScreenPoint(event);
     emit MouseUp(p.x(), p.y());
 }
 

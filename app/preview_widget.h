@@ -3,8 +3,9 @@
 #include <QImage>
 #include <QWidget>
 
-// PreviewWidget: shows the engine's composed screen pixel for pixel (nearest neighbour, so it
-// stays crisp on high-DPI screens) and reports the pointer in screen coordinates.
+// PreviewWidget: shows the engine's composed screen at a whole-number scale, each screen
+// pixel a square of pixels (nearest neighbour, so it stays crisp on high-DPI screens), and
+// reports the pointer in screen coordinates.
 class PreviewWidget : public QWidget {
     Q_OBJECT
 public:
@@ -13,6 +14,11 @@ public:
     // The picture shown; it may wrap the engine's pixels without a copy.
     void SetImage(const QImage& image);
     const QImage& Image() const { return image_; }
+    // The widget is the shown part of the screen, in screen pixels, times the scale.
+    void SetPictureSize(QSize size);
+    QSize PictureSize() const { return size() / scale_; }
+    void SetScale(int scale);
+    int Scale() const { return scale_; }
 
 signals:
     void MouseDown(int x, int y);
@@ -29,5 +35,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    QPoint ScreenPoint(const QMouseEvent* event) const;
+
     QImage image_;
+    int scale_ = 1;
 };

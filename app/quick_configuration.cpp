@@ -4,7 +4,6 @@
 #include "app/object_names.h"
 #include "app/text_convert.h"
 
-#include "engine/settings/game_palette.h"
 #include "engine/settings/options_export.h"
 
 #include <QCheckBox>
@@ -55,8 +54,8 @@ QuickConfigurationDialog::QuickConfigurationDialog(DialogService& dialogs,
     ConnectButtons();
 }
 
-// Each path: its caption, its read-only field, "..." to choose it and "C" to empty the
-// palette or put back the program's own folder.
+// Each path: its caption, its field (typed, pasted or chosen), "..." to choose it and "C" to
+// empty the palette or put back the program's own folder.
 void QuickConfigurationDialog::BuildPathRows(QWidget* body, QGridLayout* rows) {
     struct Row {
         const char* Label;
@@ -78,7 +77,6 @@ void QuickConfigurationDialog::BuildPathRows(QWidget* body, QGridLayout* rows) {
     for (int i = 0; i < 3; ++i) {
         const Row& path = paths[i];
         path.Field = new QLineEdit(body);
-        path.Field->setReadOnly(true);
         path.Field->setMinimumWidth(360);
         SetHint(path.Field, path.Hint);
         path.Choose = new QPushButton(QStringLiteral("..."), body);
@@ -113,7 +111,7 @@ void QuickConfigurationDialog::ConnectButtons() {
             &QuickConfigurationDialog::ChooseTable);
     connect(exportButton_, &QPushButton::clicked, this, &QuickConfigurationDialog::ExportOptions);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton_, &QPushButton::clicked, this, &QuickConfigurationDialog::AcceptCheckedPaths);
     connect(clearPaletteButton_, &QPushButton::clicked, paletteField_, &QLineEdit::clear);
     connect(programWorkingDirButton_, &QPushButton::clicked, this,
             [this] { workingDirField_->setText(programDir_); });
@@ -129,52 +127,13 @@ void QuickConfigurationDialog::SetFields(const QString& palette, const QString& 
 }
 
 QString QuickConfigurationDialog::PaletteField() const {
-    return paletteField_->text();
+    return paletteField_->text().trimmed();
 }
 QString QuickConfigurationDialog::WorkingDirField() const {
-    return workingDirField_->text();
+    return workingDirField_->text().trimmed();
 }
 QString QuickConfigurationDialog::TxtField() const {
-    return tableField_->text();
-}
-
-void QuickConfigurationDialog::ChoosePalette() {
-    const auto file = dialogs_.OpenFileName(
-        {windowTitle(),
-         QStringLiteral("All suported (*.dat; *.PL2)|*.dat;*.PL2|Palette file (*.dat)|*.dat|"
-                        "Palette file (*.PL2)|*.PL2"),
-         QString()});
-    if (file) paletteField_->setText(*file);
-}
-
-void QuickConfigurationDialog::ChooseWorkingDir() {
-    const auto folder = dialogs_.FolderName(windowTitle(), folderStart_);
-    if (!folder) return;
-    const QString chosen =
-        folder->endsWith(QLatin1Char('/')) ? *folder : *folder + QLatin1Char('/');
-    workingDirField_->setText(chosen);
-    OfferGamePalette(chosen);
-}
-
-// Mod art is painted for the game's palette; a working directory inside a game or mod tree
-// brings that tree's palette within reach, so offer it when none is chosen.
-void QuickConfigurationDialog::OfferGamePalette(const QString& workingDir) {
-    if (!paletteField_->text().isEmpty()) return;
-    const auto palette = GamePaletteFor(FromQ(workingDir));
-    if (!palette) return;
-    if (dialogs_.Show({PromptKind::Confirmation, "Palette",
-                       "The working directory lies in a game folder tree.\r\nUse its act 1 "
-                       "palette for the panels?\r\n\r\n" +
-                           *palette,
-                       PromptButtons::YesNo, PromptButton::Yes}) == PromptButton::Yes)
-        paletteField_->setText(ToQ(*palette));
-}
-
-void QuickConfigurationDialog::ChooseTable() {
-    const auto file = dialogs_.OpenFileName(
-        {windowTitle(), QStringLiteral("Textual Inventory File (*.txt)|*.txt|Any File (*.*)|*.*"),
-         QString()});
-    if (file) tableField_->setText(*file);
+    return tableField_->text().trimmed();
 }
 
 void QuickConfigurationDialog::ExportOptions() {
@@ -182,6 +141,8 @@ void QuickConfigurationDialog::ExportOptions() {
         QStringLiteral("Export Options.ini"),
         QStringLiteral("Options File (*.ini)|*.ini|Any File (*.*)|*.*"), QStringLiteral("ini")};
     request.DefaultName = QStringLiteral("Options.ini");
+    request.Folder = programDir_;
+    request.Kind = FileKind::Settings;
     const auto file = dialogs_.SaveFileName(request);
     if (!file) return;
     const WriteOutcome exported = ExportOptionsTemplate(detailedBox_->isChecked(), FromQ(*file));

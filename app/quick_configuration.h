@@ -3,6 +3,7 @@
 #include "app/tool_dialog.h"
 
 #include <QString>
+#include <string>
 
 class DialogService;
 class QCheckBox;
@@ -49,6 +50,9 @@ private:
     void ChooseTable();
     void ExportOptions();
     void OfferGamePalette(const QString& workingDir);
+    QString Absolute(const QLineEdit* field) const;
+    std::string PathProblem(const QLineEdit* field, const char* name, bool folder) const;
+    void AcceptCheckedPaths();
 
     DialogService& dialogs_;
     QString programDir_;

@@ -15,7 +15,8 @@ constexpr int TextX = 50;
 constexpr int DateX = 70;
 constexpr int LineHeight = 12;
 constexpr int PathWidth = 220;
-constexpr int DateWidth = 200;
+constexpr int ShortcutGap = 8;
+constexpr int ShortcutMargin = 4;
 
 } // namespace
 
@@ -28,6 +29,16 @@ RecentMenuItem::RecentMenuItem(RecentEntry entry, QAction* action, QWidget* pare
     setFixedSize(sizeHint());
 }
 
+QString RecentMenuItem::ShortcutText() const {
+    return action_->shortcut().toString(QKeySequence::NativeText);
+}
+
+// The date shares its line with the shortcut, at the right end.
+int RecentMenuItem::DateWidth() const {
+    const int shortcut = QFontMetrics(font()).horizontalAdvance(ShortcutText());
+    return sizeHint().width() - DateX - ShortcutGap - shortcut - ShortcutMargin;
+}
+
 QStringList RecentMenuItem::ShownTexts() const {
     const QFontMetrics metrics(font());
     auto width = [&metrics](std::string_view text) {
@@ -36,7 +47,7 @@ QStringList RecentMenuItem::ShownTexts() const {
     return {ToQ(ShortenPath(entry_.Txt, width, PathWidth)),
             ToQ(ShortenPath(entry_.Dir, width, PathWidth)),
             ToQ(ShortenPath(entry_.Plt, width, PathWidth)),
-            ToQ(ShortenPath(entry_.Tim, width, DateWidth))};
+            ToQ(ShortenPath(entry_.Tim, width, DateWidth()))};
 }
 
 void RecentMenuItem::paintEvent(QPaintEvent*) {
@@ -55,6 +66,8 @@ void RecentMenuItem::paintEvent(QPaintEvent*) {
         painter.drawText(QRect(x, top, width() - x, LineHeight), Qt::AlignLeft | Qt::AlignTop,
                          texts[line]);
     }
+    painter.drawText(QRect(0, 1 + 3 * LineHeight, width() - ShortcutMargin, LineHeight),
+                     Qt::AlignRight | Qt::AlignTop, ShortcutText());
 }
 
 void RecentMenuItem::enterEvent(QEnterEvent*) {

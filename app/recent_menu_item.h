@@ -8,7 +8,8 @@ class QAction;
 class QMenu;
 
 // One recent configuration in the "File" menu, 300 x 52 pixels: the labels "Txt:", "Dir:",
-// "Plt:" and "Date:" in grey, each followed by the entry's text, paths shortened to fit.
+// "Plt:" and "Date:" in grey, each followed by the entry's text, paths shortened to fit, and
+// the item's shortcut at the end of the date's line.
 class RecentMenuItem : public QWidget {
     Q_OBJECT
 public:
@@ -17,6 +18,8 @@ public:
     QSize sizeHint() const override { return {300, 52}; }
     // The four texts as drawn, after the labels.
     QStringList ShownTexts() const;
+    // The shortcut as drawn ("Ctrl+1").
+    QString ShortcutText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,6 +28,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    int DateWidth() const;
+
     RecentEntry entry_;
     QAction* action_;
     bool hovered_ = false;

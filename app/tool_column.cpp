@@ -5,8 +5,8 @@
 
 #include <QScrollBar>
 
-ToolColumn::ToolColumn(const QRect& place, QWidget* parent) : QScrollArea(parent) {
-    setGeometry(place);
+ToolColumn::ToolColumn(QWidget* parent) : QScrollArea(parent) {
+    setFixedWidth(Width);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setSingleStep(57);
@@ -58,10 +58,24 @@ void ToolColumn::SetOpen(ToolboxId id, bool open) {
 
 void ToolColumn::Restack() {
     // Boxes sit 1 pixel below an open box and 2 below a folded one.
+    const int inside = width() - verticalScrollBar()->sizeHint().width();
+    Toolbox* last = boxes_.back();
     int top = 2;
     for (Toolbox* box : boxes_) {
+        if (box == last)
+            last->Stretch({Toolbox::Width + width() - Width, viewport()->height() - top - 2});
         box->move(4, top);
         top += box->CurrentHeight() + (box->Folded() ? 2 : 1);
     }
-    widget()->resize(Width - verticalScrollBar()->sizeHint().width(), top);
+    widget()->resize(inside, top);
+}
+
+void ToolColumn::SetWidth(int width) {
+    setFixedWidth(std::max(width, Width));
+    Restack();
+}
+
+void ToolColumn::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    Restack();
 }

@@ -8,13 +8,14 @@
 class Toolbox;
 
 // ToolColumn: the scrolling column beside the pages that holds the five toolboxes one under
-// another; folding a box moves the boxes below it up.
+// another; folding a box moves the boxes below it up. The last box, the warnings, takes the
+// room a wider or taller column has.
 class ToolColumn : public QScrollArea {
     Q_OBJECT
 public:
     static constexpr int Width = 177;
 
-    ToolColumn(const QRect& place, QWidget* parent);
+    explicit ToolColumn(QWidget* parent);
 
     Toolbox* Box(ToolboxId id) const { return boxes_[SlotOf(id)]; }
     // Opens a folded box and folds an open one, then restacks the column.
@@ -24,6 +25,11 @@ public:
     // Opens or folds a box as the settings ask; Restack places the boxes afterwards.
     void SetOpen(ToolboxId id, bool open);
     void Restack();
+    // The column's width, Width at least.
+    void SetWidth(int width);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 signals:
     // The mouse button was released on a box's caption strip.

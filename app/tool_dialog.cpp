@@ -3,7 +3,6 @@
 #include "app/dialog_service.h"
 #include "app/long_hint.h"
 
-#include <QKeyEvent>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
@@ -44,6 +43,10 @@ void ToolDialog::Inform(const std::string& text, const std::string& details) {
              details});
 }
 
+void ToolDialog::Refuse(const std::string& text) {
+    AskHere({PromptKind::Error, "Error", text, PromptButtons::Ok, PromptButton::Ok});
+}
+
 PromptButton ToolDialog::AskHere(const PromptRequest& request) {
     QWidget* previous = dialogs_.Parent();
     dialogs_.SetParent(this);
@@ -58,22 +61,4 @@ bool ToolDialog::event(QEvent* event) {
         return true;
     }
     return QDialog::event(event);
-}
-
-void ToolDialog::keyPressEvent(QKeyEvent* event) {
-    // Escape closes when the key comes up, not when it goes down.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-void ToolDialog::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        reject();
-        return;
-    }
-    QDialog::keyReleaseEvent(event);
 }

@@ -9,7 +9,8 @@ class DialogService;
 class QStatusBar;
 
 // What the tool dialogs share: a status bar that shows the long hint of the control under
-// the pointer, Escape closing on key release, and the "Confirmation..." question.
+// the pointer and the "Confirmation..." question. Escape closes them as Cancel when it is
+// pressed, wherever the focus is: a field's input method may keep the key's release.
 class ToolDialog : public QDialog {
     Q_OBJECT
 public:
@@ -27,10 +28,10 @@ protected:
     bool Confirm(const std::string& text);
     // Shows an information box with details, centred on this dialog.
     void Inform(const std::string& text, const std::string& details);
+    // Shows an error box, centred on this dialog.
+    void Refuse(const std::string& text);
 
     bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     PromptButton AskHere(const PromptRequest& request);

@@ -4,19 +4,28 @@
 #include <QStyle>
 
 Toolbox::Toolbox(const QString& caption, int openHeight, QWidget* parent)
-    : QGroupBox(caption, parent), openHeight_(openHeight) {
+    : QGroupBox(caption, parent), openHeight_(openHeight), openSize_(Width, openHeight) {
     setProperty("folded", false);
-    setFixedSize(Width, openHeight_);
+    ApplySize();
 }
 
 void Toolbox::Toggle() {
     folded_ = !folded_;
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         child->setVisible(!folded_);
-    setFixedSize(Width, CurrentHeight());
+    ApplySize();
     setProperty("folded", folded_);
     style()->unpolish(this);
     style()->polish(this);
+}
+
+void Toolbox::Stretch(QSize openSize) {
+    openSize_ = openSize.expandedTo(QSize(Width, openHeight_));
+    ApplySize();
+}
+
+void Toolbox::ApplySize() {
+    setFixedSize(openSize_.width(), CurrentHeight());
 }
 
 void Toolbox::mouseReleaseEvent(QMouseEvent* event) {

@@ -16,7 +16,9 @@ public:
     bool Folded() const { return folded_; }
     // Opens a folded box and folds an open one.
     void Toggle();
-    int CurrentHeight() const { return folded_ ? FoldedHeight : openHeight_; }
+    int CurrentHeight() const { return folded_ ? FoldedHeight : openSize_.height(); }
+    // A box that takes the room the column has: its size while open, at least its own.
+    void Stretch(QSize openSize);
 
 signals:
     // The mouse button was released inside the caption strip.
@@ -26,6 +28,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void ApplySize();
+
     int openHeight_;
+    QSize openSize_;
     bool folded_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -40,7 +41,10 @@ QTreeWidget* WarningList::Tree() {
 void WarningList::BuildTree() {
     tree_ = new QTreeWidget(box_);
     tree_->setObjectName(QStringLiteral("warningTree"));
-    tree_->setGeometry(4, 16, 137, 195);
+    // The list fills its box, which grows with the column.
+    auto* layout = new QVBoxLayout(box_);
+    layout->setContentsMargins(4, 16, 4, 4);
+    layout->addWidget(tree_);
     tree_->setHeaderHidden(true);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setIndentation(12);

@@ -1,25 +1,33 @@
 #include "cli/commands.h"
 #include "cli/common/command_line.h"
+#include "cli/common/program_folder.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
 
 namespace {
 
+std::filesystem::path ProgramFolder() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+}
+
 // The program that holds every command, picture commands included: beside this one in the
 // build folder, in its own folder when installed.
-std::vector<std::string> PicturesProgramPlaces() {
-    std::error_code error;
-    const auto dir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+std::vector<std::string> PicturesProgramPlaces(const std::filesystem::path& dir) {
     return {(dir / "ornivale-cli-pictures").string(),
             (dir / ORNIVALE_PICTURES_FROM_BINARIES / "ornivale-cli-pictures").string()};
 }
 
 // Hands the whole command line to the pictures program; returns only when it cannot start.
+// An Options.ini beside this program counts as beside that one: both read the same settings.
 int RunPicturesProgram(char** argv) {
-    const auto places = PicturesProgramPlaces();
+    const std::filesystem::path dir = ProgramFolder();
+    setenv(ProgramFolderVariable, dir.c_str(), 1);
+    const auto places = PicturesProgramPlaces(dir);
     int firstError = 0;
     for (const std::string& place : places) {
         argv[0] = const_cast<char*>(place.c_str());

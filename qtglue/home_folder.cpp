@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace {
 
@@ -12,27 +13,34 @@ QString WithSeparator(const QString& folder) {
     return absolute.endsWith(QLatin1Char('/')) ? absolute : absolute + QLatin1Char('/');
 }
 
+// Settings written by Windows users may spell the file "OPTIONS.INI".
+bool HasWritableOptions(const QString& folder) {
+    const QFileInfoList found =
+        QDir(folder).entryInfoList({QStringLiteral("Options.ini")}, QDir::Files);
+    return std::any_of(found.begin(), found.end(),
+                       [](const QFileInfo& file) { return file.isWritable(); });
+}
+
 } // namespace
 
-QString HomeFolder(const QString& homeOption) {
+QString HomeFolder(const QString& homeOption, const QString& programDir) {
     if (!homeOption.isEmpty()) return WithSeparator(homeOption);
     const QString environment = qEnvironmentVariable("ORNIVALE_HOME");
     if (!environment.isEmpty()) return WithSeparator(environment);
     return DefaultHomeFolder(
-        QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-            QStringLiteral("/ornivale"));
+        programDir, QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                        QStringLiteral("/ornivale"));
 }
 
-// An installed program's folder belongs to the system: settings written there at quit
-// would fail every time, so they live in the user's configuration folder.
-QString DefaultHomeFolder(const QString& executableDir, const QString& userConfigDir) {
-    if (QFileInfo(executableDir).isWritable()) return WithSeparator(executableDir);
+QString HomeFolder(const QString& homeOption) {
+    return HomeFolder(homeOption, QCoreApplication::applicationDirPath());
+}
+
+// A program's own folder is no place for settings unless the user made it so: an installed
+// program's folder is on PATH or belongs to the system, where a written Options.ini would
+// be left behind or fail at every quit.
+QString DefaultHomeFolder(const QString& programDir, const QString& userConfigDir) {
+    if (HasWritableOptions(programDir)) return WithSeparator(programDir);
     if (QDir().mkpath(userConfigDir)) return WithSeparator(userConfigDir);
-    return WithSeparator(executableDir);
-}
-
-QString HomeOption(const QStringList& arguments) {
-    const qsizetype home = arguments.indexOf(QStringLiteral("--home"));
-    return home >= 0 && home + 1 < arguments.size() ? arguments[home + 1] : QString();
+    return WithSeparator(programDir);
 }

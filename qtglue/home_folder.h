@@ -1,17 +1,17 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
-// The folder that stands for the program's own: homeOption (the value of "--home DIR")
-// when given, else the environment variable ORNIVALE_HOME, else DefaultHomeFolder of the
-// executable's directory and the user's "ornivale" configuration folder. Absolute and
+// The folder that holds Options.ini and against which relative settings paths are read:
+// homeOption (the value of "--home DIR") when given, else the environment variable
+// ORNIVALE_HOME, else DefaultHomeFolder of programDir and the user's "ornivale"
+// configuration folder ($XDG_CONFIG_HOME/ornivale, else ~/.config/ornivale). Absolute and
 // ending in "/".
+QString HomeFolder(const QString& homeOption, const QString& programDir);
+
+// HomeFolder with the running executable's folder as the program's.
 QString HomeFolder(const QString& homeOption);
 
-// executableDir when the user can write there (a copy unpacked anywhere); else, for an
-// installed program, userConfigDir, made when missing; executableDir again when that fails.
-QString DefaultHomeFolder(const QString& executableDir, const QString& userConfigDir);
-
-// The value after "--home" in arguments, or an empty text.
-QString HomeOption(const QStringList& arguments);
+// programDir when an Options.ini the user can write lies there (a portable folder);
+// otherwise userConfigDir, made when missing; programDir again when it cannot be made.
+QString DefaultHomeFolder(const QString& programDir, const QString& userConfigDir);

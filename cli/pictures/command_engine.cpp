@@ -1,16 +1,30 @@
 #include "cli/pictures/command_engine.h"
 
+#include "cli/common/program_folder.h"
 #include "cli/common/stderr_prompt.h"
 #include "qtglue/home_folder.h"
 #include "qtglue/picture_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <array>
 
+namespace {
+
+// The folder of the command the user ran: ornivale-cli names it when it hands a command
+// over, so both programs look beside the same program for Options.ini.
+QString ProgramFolder() {
+    const QString handedOver = qEnvironmentVariable(ProgramFolderVariable);
+    return handedOver.isEmpty() ? QCoreApplication::applicationDirPath() : handedOver;
+}
+
+} // namespace
+
 QCommandLineOption HomeFolderOption() {
     return {"home",
-            "the folder that holds Options.ini (else ORNIVALE_HOME, else the program's folder)",
+            "the folder that holds Options.ini (else ORNIVALE_HOME, else Options.ini beside "
+            "the program when the user can write it, else ~/.config/ornivale)",
             "DIR"};
 }
 
@@ -23,7 +37,7 @@ std::optional<LayoutMode> LayoutModeOf(const QString& word) {
 }
 
 CommandEngine StartEngine(const QCommandLineParser& parser) {
-    const QString home = HomeFolder(parser.value("home"));
+    const QString home = HomeFolder(parser.value("home"), ProgramFolder());
     if (!QDir(home).exists())
         return {nullptr,
                 CliFail(home.toStdString(), "no such folder (from --home or ORNIVALE_HOME)")};

@@ -20,7 +20,8 @@ struct CommandEngine {
     int Exit = ExitSuccess;
 };
 
-// Reads the settings, the palette, the layouts and the background from the folder --home
-// names, else ORNIVALE_HOME, else the program's own. A named folder that does not exist is
-// an error: drawing with the built-in settings instead would hide the mistake.
+// Reads the settings, the palette, the layouts and the background from the home folder the
+// editor would use (--home, ORNIVALE_HOME, a portable folder, the user's configuration
+// folder). A named folder that does not exist is an error: drawing with the built-in
+// settings instead would hide the mistake.
 CommandEngine StartEngine(const QCommandLineParser& parser);

@@ -19,6 +19,10 @@ struct PromptRequest {
     PromptButton Default = PromptButton::Ok;
     std::string Details =
         {}; // the reason behind the text (file, line, system's reason); may be empty
+    // Words for the Yes and No buttons that say what they do ("Reload table"); empty keeps
+    // "Yes" and "No". The answers are still Yes and No.
+    std::string YesText = {};
+    std::string NoText = {};
 };
 
 class IPrompt {

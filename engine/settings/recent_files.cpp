@@ -3,13 +3,27 @@
 #include "engine/settings/paths.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 
 namespace {
 
+// How a path names its file: "\" as "/", letter case ignored, a trailing separator or
+// spaces left out. Windows users and Linux disks spell one file several ways.
+std::string PathKey(std::string_view text) {
+    std::string key = SettingsPath(text);
+    while (key.size() > 1 && key.back() == '/')
+        key.pop_back();
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return key;
+}
+
+// An entry whose table, working directory and palette all name the given files.
 bool Same(const RecentEntry& entry, const std::string& txt, const std::string& dir,
           const std::string& plt) {
-    return !entry.Empty && entry.Txt == txt && entry.Dir == dir && entry.Plt == plt;
+    return !entry.Empty && PathKey(entry.Txt) == PathKey(txt) &&
+           PathKey(entry.Dir) == PathKey(dir) && PathKey(entry.Plt) == PathKey(plt);
 }
 
 std::string Key(const char* name, int index) {
@@ -73,6 +87,10 @@ void RecentFiles::LoadRecent(const KeyReader& read) {
         std::string dir = read(Key("RecentDir", n));
         std::string plt = read(Key("RecentPlt", n));
         if (!StillThere(dir, true) || !StillThere(plt, false)) continue;
+        // The first of entries naming the same files is the most recent.
+        if (std::any_of(list_.begin(), list_.begin() + n,
+                        [&](const RecentEntry& e) { return Same(e, txt, dir, plt); }))
+            continue;
         entry = {false, txt, dir, plt, read(Key("RecentTim", n))};
     }
     CompactRecent();

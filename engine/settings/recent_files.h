@@ -36,14 +36,18 @@ public:
     int Count() const;
     void SetClock(Clock clock) { clock_ = std::move(clock); }
 
-    // Makes (txt, dir, plt) the first entry with the current time; an equal entry moves up,
-    // otherwise the oldest of ten falls out.
+    // Entries are equal when their table, working directory and palette name the same files,
+    // "\" and "/" alike and letter case ignored.
+
+    // Makes (txt, dir, plt) the first entry with the current time; an equal entry moves up
+    // and takes these spellings, otherwise the oldest of ten falls out.
     void AddRecent(const std::string& txt, const std::string& dir, const std::string& plt);
     // Removes every entry equal to (txt, dir, plt).
     void RemoveRecent(const std::string& txt, const std::string& dir, const std::string& plt);
     void CompactRecent();
     // Reads the list; an entry whose table, working directory or palette no longer exists
-    // is dropped (an empty directory or palette means the program's own).
+    // is dropped (an empty directory or palette means the program's own), and so is one equal
+    // to an entry above it.
     void LoadRecent(const KeyReader& read);
     // The 40 [Recent] keys in the order they are written.
     std::vector<IniAssignment> RecentAssignments() const;

@@ -25,6 +25,7 @@ public:
     std::deque<std::optional<QString>> Folders;
     std::vector<PromptRequest> Asked;
     std::vector<QString> OpenedDocuments;
+    bool OpensDocuments = true;        // whether the desktop has a program for them
     std::vector<QString> StartFolders; // where each chooser was asked to start
     std::vector<FileRequest> FileRequests;
     int Beeps = 0;
@@ -36,23 +37,23 @@ public:
         Answers.pop_front();
         return answer;
     }
-    std::optional<QString> OpenFileName(const FileRequest& request) override {
+    std::optional<QString> AskOpenFileName(const FileRequest& request) override {
         StartFolders.push_back(request.Folder);
         FileRequests.push_back(request);
         return Next(Files);
     }
-    std::optional<QString> SaveFileName(const FileRequest& request) override {
+    std::optional<QString> AskSaveFileName(const FileRequest& request) override {
         StartFolders.push_back(request.Folder);
         FileRequests.push_back(request);
         return Next(Files);
     }
-    std::optional<QString> FolderName(const QString&, const QString& folder) override {
+    std::optional<QString> AskFolderName(const QString&, const QString& folder) override {
         StartFolders.push_back(folder);
         return Next(Folders);
     }
     bool OpenDocument(const QString& path) override {
         OpenedDocuments.push_back(path);
-        return true;
+        return OpensDocuments;
     }
     void Beep() override { ++Beeps; }
 
@@ -127,9 +128,9 @@ struct StartedWindow {
     std::unique_ptr<MainWindow> Window;
     bool Started = false;
 
-    explicit StartedWindow(const TestHome& home) {
+    explicit StartedWindow(const TestHome& home, const QString& table = QString()) {
         Window = std::make_unique<MainWindow>(Dialogs, home.Path());
-        Started = Window->Startup();
+        Started = Window->Startup(table);
         if (Started) Window->show();
     }
     EditorCore& Engine() { return Window->Engine(); }

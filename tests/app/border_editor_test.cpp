@@ -1,14 +1,16 @@
 // The border editor on a started main window: taking the border from the project in both
 // resolutions, importing pictures of the right and wrong size, saving the ten frames and a
-// failed save, and the main window hidden while the editor shows.
+// failed save, the main window hidden while the editor shows, and files dropped on it.
 
 #include "app/text_convert.h"
 #include "app_test_support.h"
+#include "drop_support.h"
 
 #include "engine/settings/resources.h"
 
 #include "app/border_editor.h"
 #include "app/check_list.h"
+#include "app/preview_widget.h"
 #include "engine/border/border_picture.h"
 #include "engine/border/border_sprite.h"
 #include "graphics/dc6_decoder.h"
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -82,6 +85,7 @@ private slots:
     void mainWindowHidesWhileTheEditorShows();
     void toolsBorderOpensTheEditorModally();
     void exportedTemplateImportsAsTransparent();
+    void droppedFilesLoadAsTheMenuCommandsLoadThem();
 };
 
 void BorderEditorTest::openFromProjectFollowsTheResolution() {
@@ -296,6 +300,51 @@ void BorderEditorTest::exportedTemplateImportsAsTransparent() {
         QCOMPARE(shown.Editor.FileLabel()->text(), QStringLiteral("File : ") + path);
     }
     shown.Editor.close();
+}
+
+// A sprite dropped opens as "Open Dc6..." opens it, a picture imports as "Import Bmp" does,
+// refusals included; other files are not taken.
+void BorderEditorTest::droppedFilesLoadAsTheMenuCommandsLoadThem() {
+    ShownEditor shown;
+    QVERIFY(shown.Started.Started);
+    BorderEditor& editor = shown.Editor;
+    ScriptedDialogs& dialogs = shown.Started.Dialogs;
+    const QString sprite = shown.Home.File(QStringLiteral("Made.DC6"));
+    dialogs.Files.push_back(sprite);
+    editor.SaveSprite();
+    const QString picture = shown.Home.File(QStringLiteral("screen.png"));
+    WriteImage(picture, 800, 600, 0xFF406080);
+    const QString small = shown.Home.File(QStringLiteral("small.bmp"));
+    WriteImage(small, 640, 480, 0xFF808080);
+    shown.Home.WriteFile(QStringLiteral("notes.txt"), "border");
+    struct Case {
+        QString File;
+        std::function<void()> Command;
+    };
+    const Case cases[] = {
+        {sprite, [&] { editor.OpenSprite(); }},
+        {picture, [&] { editor.ImportPicture(); }},
+        {small, [&] { editor.ImportPicture(); }},
+    };
+    for (const Case& c : cases) {
+        editor.TakeFromProject();
+        dialogs.Asked.clear();
+        dialogs.Files.push_back(c.File);
+        c.Command();
+        const Bitmap32 byMenu = editor.BorderPicture();
+        const std::vector<PromptRequest> menuAsked = dialogs.Asked;
+        editor.TakeFromProject();
+        dialogs.Asked.clear();
+        QVERIFY2(Drop(editor.View(), *Carrying({QUrl::fromLocalFile(c.File)})), qPrintable(c.File));
+        QVERIFY2(SamePixels(editor.BorderPicture(), byMenu), qPrintable(c.File));
+        QCOMPARE(dialogs.Asked.size(), menuAsked.size());
+        if (menuAsked.empty())
+            QCOMPARE(editor.FileName(), c.File);
+        else
+            QCOMPARE(dialogs.Asked[0].Text, menuAsked[0].Text);
+    }
+    QVERIFY(!Drop(editor.View(),
+                  *Carrying({QUrl::fromLocalFile(shown.Home.File(QStringLiteral("notes.txt")))})));
 }
 
 QTEST_MAIN(BorderEditorTest)

@@ -57,15 +57,15 @@ void DocumentStateTest::tenNudgesUndoneLeaveTheFileAsItWas() {
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(window.Preview(), Qt::Key_Up);
     QVERIFY(window.isWindowModified());
-    QCOMPARE(window.Actions().Undo->text(), QStringLiteral("Undo Move Amazon2 torso"));
+    QCOMPARE(window.Actions().Undo->text(), QStringLiteral("&Undo Move Amazon2 torso"));
     QCOMPARE(started.Engine().UndoHistory().Count(), std::size_t(10));
     QCOMPARE(started.Engine().Table().Rows[Amazon2].Part(PartKind::torso).Height, before.Height);
 
     for (int i = 0; i < 10; ++i)
         window.Actions().Undo->trigger();
     QVERIFY(!window.isWindowModified());
-    QCOMPARE(window.Actions().Undo->text(), QStringLiteral("Undo"));
-    QCOMPARE(window.Actions().Redo->text(), QStringLiteral("Redo Move Amazon2 torso"));
+    QCOMPARE(window.Actions().Undo->text(), QStringLiteral("&Undo"));
+    QCOMPARE(window.Actions().Redo->text(), QStringLiteral("&Redo Move Amazon2 torso"));
     QCOMPARE(started.Engine().Table().Rows[Amazon2].Part(PartKind::torso), before);
 
     started.Dialogs.Answers = {PromptButton::Yes};
@@ -125,7 +125,7 @@ void DocumentStateTest::questionsThatDropChangesNameTheFile() {
     started.Dialogs.Answers = {PromptButton::Cancel};
     started.Window->Actions().Reload->trigger();
     const std::string& reload = started.Dialogs.Asked.back().Text;
-    QVERIFY(reload.find("'Yes' reads " + file + ".") != std::string::npos);
+    QVERIFY(reload.find("'Reload table' reads " + file + ".") != std::string::npos);
     QVERIFY(reload.find(unsaved) != std::string::npos);
 }
 

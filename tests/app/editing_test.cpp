@@ -209,7 +209,7 @@ void EditingTest::warningDoubleClickSwitchesGameAndResolution() {
     QCOMPARE(started.Engine().SelectedRow(), 30);
     // A line that names no part keeps the selected one.
     QCOMPARE(window.Editing().PartChooser()->currentIndex(), PartIndex(PartKind::grid));
-    QCOMPARE(window.Preview()->geometry(), QRect(5, 10, 800, 600));
+    QCOMPARE(window.Preview()->PictureSize(), QSize(800, 600));
 }
 
 // The list of a box folded at start is made when the box opens, with what was found before.

@@ -26,7 +26,7 @@ private slots:
     void surfacesAndPicturesCopyBothWays();
     void keyedSurfacesShowOnlyWhatWasPainted();
     void spriteFramesAndPicturesConvertBothWays();
-    void homeFolderComesFromOptionThenEnvironmentThenProgram();
+    void homeFolderComesFromOptionThenEnvironmentThenConfiguration();
 };
 
 namespace {
@@ -183,18 +183,27 @@ void QtGlueTest::spriteFramesAndPicturesConvertBothWays() {
     QCOMPARE(shown, (std::vector<QRgb>{0u, 0u, 0xFFFF0000u, 0xFFC00000u}));
 }
 
-void QtGlueTest::homeFolderComesFromOptionThenEnvironmentThenProgram() {
-    const QString program = QDir(QCoreApplication::applicationDirPath()).absolutePath() + "/";
+// Without --home or ORNIVALE_HOME, a program folder without settings of its own sends the
+// settings to the user's configuration folder, which XDG_CONFIG_HOME names.
+void QtGlueTest::homeFolderComesFromOptionThenEnvironmentThenConfiguration() {
+    QTemporaryDir config;
+    QTemporaryDir program;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     qunsetenv("ORNIVALE_HOME");
-    QCOMPARE(HomeFolder(QString()), program);
-    QCOMPARE(HomeFolder("/tmp/a"), QString("/tmp/a/"));
+    const QString user = config.path() + QStringLiteral("/ornivale/");
+    QCOMPARE(HomeFolder(QString(), program.path()), user);
+    QVERIFY(QFileInfo(user).isDir());
+    QCOMPARE(HomeFolder(QString()), user);
+    QCOMPARE(HomeFolder("/tmp/a", program.path()), QString("/tmp/a/"));
     qputenv("ORNIVALE_HOME", "/tmp/b/");
-    QCOMPARE(HomeFolder(QString()), QString("/tmp/b/"));
-    QCOMPARE(HomeFolder("/tmp/a/../c"), QString("/tmp/c/"));
+    QCOMPARE(HomeFolder(QString(), program.path()), QString("/tmp/b/"));
+    QCOMPARE(HomeFolder("/tmp/a/../c", program.path()), QString("/tmp/c/"));
     qunsetenv("ORNIVALE_HOME");
-    QCOMPARE(HomeOption({"ornivale", "--home", "/x", "--screenshot", "s.png"}), QString("/x"));
-    QCOMPARE(HomeOption({"ornivale", "--home"}), QString());
-    QCOMPARE(HomeOption({"ornivale"}), QString());
+    QFile settings(program.filePath(QStringLiteral("Options.ini")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.close();
+    QCOMPARE(HomeFolder(QString(), program.path()), program.path() + QLatin1Char('/'));
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 QTEST_GUILESS_MAIN(QtGlueTest)

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWidgetAction>
 #include <filesystem>
 #include <functional>
 
@@ -69,6 +70,7 @@ class RecentTest : public QObject {
 private slots:
     void threeEntriesGiveASeparatorAndCtrlOneToThree();
     void withoutEntriesTheFileMenuEndsAtQuit();
+    void entriesNamingTheSameFilesShowOnce();
     void anItemShowsFourLabelledLinesWithShortenedPaths();
     void aRecentItemSwitchesTheConfigurationAndReorders();
     void aRecentItemWhoseTableCannotBeLoadedKeepsTheProgramRunning();
@@ -87,7 +89,7 @@ void RecentTest::threeEntriesGiveASeparatorAndCtrlOneToThree() {
     QVERIFY(started.Started);
     const QList<QAction*> items = started.Window->FileMenu()->actions();
     QCOMPARE(items.size(), 9);
-    QCOMPARE(items[4]->text(), QStringLiteral("Quit"));
+    QCOMPARE(items[4]->text(), QStringLiteral("&Quit"));
     QVERIFY(items[5]->isSeparator());
     const auto& recent = started.Window->Document().RecentActions();
     QCOMPARE(int(recent.size()), 3);
@@ -97,7 +99,35 @@ void RecentTest::threeEntriesGiveASeparatorAndCtrlOneToThree() {
         QCOMPARE(recent[std::size_t(k)]->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + k)));
         QCOMPARE(recent[std::size_t(k)]->statusTip(), home.File(tables[k]));
+        const auto* item = qobject_cast<QWidgetAction*>(recent[std::size_t(k)]);
+        const auto* drawn = qobject_cast<const RecentMenuItem*>(item->defaultWidget());
+        QCOMPARE(drawn->ShortcutText(), QStringLiteral("Ctrl+%1").arg(k + 1));
     }
+}
+
+// Spelled with other letter cases and "\", the same files make one item; the configuration
+// in force, however spelled, none.
+void RecentTest::entriesNamingTheSameFilesShowOnce() {
+    TestHome home;
+    RecentOptions(home, {"a.txt"});
+    const QByteArray path = home.Path().toUtf8();
+    const QByteArray shouted = path.toUpper().replace('/', '\\');
+    QByteArray recent = "[Recent]\r\n";
+    const QByteArray entries[][2] = {
+        {path + "a.txt", path}, {shouted + "A.TXT", shouted}, {shouted + "START.TXT", shouted}};
+    for (int n = 0; n < 3; ++n) {
+        const QByteArray index = QByteArray::number(n);
+        recent += "RecentTxt" + index + "=" + entries[n][0] + "\r\nRecentDir" + index + "=" +
+                  entries[n][1] + "\r\nRecentPlt" + index + "=\r\nRecentTim" + index + "=when " +
+                  index + "\r\n";
+    }
+    home.WriteOptions(QuietOptions("[Settings]\r\nWorking_TXT=start.txt\r\n" + recent));
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    const auto& items = started.Window->Document().RecentActions();
+    QCOMPARE(items.size(), std::size_t(1));
+    QCOMPARE(items[0]->statusTip(), home.File("a.txt"));
+    QCOMPARE(ListedTables(started.Engine()), QStringList{"a.txt"});
 }
 
 void RecentTest::withoutEntriesTheFileMenuEndsAtQuit() {
@@ -125,6 +155,14 @@ void RecentTest::anItemShowsFourLabelledLinesWithShortenedPaths() {
     QCOMPARE(shown[1], QStringLiteral("/srv/x/"));
     QCOMPARE(shown[2], QString());
     QCOMPARE(shown[3], QStringLiteral("12/13/26  01:02:03"));
+    // The shortcut ends the date's line, clear of the date.
+    entry.Tim = "Wednesday 12/13/2026  01:02:03 PM";
+    action.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    RecentMenuItem tenth(entry, &action);
+    const QFontMetrics metrics(tenth.font());
+    QCOMPARE(tenth.ShortcutText(), QStringLiteral("Ctrl+0"));
+    QVERIFY(70 + metrics.horizontalAdvance(tenth.ShownTexts()[3]) <
+            300 - metrics.horizontalAdvance(tenth.ShortcutText()));
 }
 
 void RecentTest::aRecentItemSwitchesTheConfigurationAndReorders() {
@@ -180,6 +218,8 @@ void RecentTest::quickConfigurationOkWritesTheThreeKeysAndNoChangesNothing() {
     // The folder chooser starts where the working directory was at start.
     QCOMPARE(started.Dialogs.StartFolders[1], home.Path());
     QCOMPARE(started.Dialogs.Asked.back().Title, std::string("Update"));
+    QCOMPARE(started.Dialogs.Asked.back().YesText, std::string("Reload now"));
+    QCOMPARE(started.Dialogs.Asked.back().NoText, std::string("Later"));
     // Keys already there keep their lines; the new one follows the section's last key.
     const QByteArray options = home.ReadFile(QStringLiteral("Options.ini"));
     QVERIFY2(options.contains("[Settings]\r\nWorking_TXT=mod/Inventory.txt\r\nWorking_DIR=mod/\r\n"

@@ -85,7 +85,7 @@ void StartupTest::withOptionsAppliesStartupKeys() {
     MainWindow& window = *started.Window;
     QCOMPARE(window.ResolutionChooser()->checkedId(), 1);
     QCOMPARE(window.GameChooser()->checkedId(), 1);
-    QCOMPARE(window.Preview()->geometry(), QRect(5, 10, 800, 600));
+    QCOMPARE(window.Preview()->PictureSize(), QSize(800, 600));
     QCOMPARE(window.PanelChooser()->count(), 15);
     QCOMPARE(window.Editing().PartChooser()->currentIndex(), 3);
     QCOMPARE(started.Engine().SelectedRow(), 16);
@@ -222,9 +222,12 @@ void StartupTest::manualMissingShowsFileNotFound() {
     QCOMPARE(started.Dialogs.Asked.size(), std::size_t(1));
     QCOMPARE(started.Dialogs.Asked[0].Title, std::string("File not found"));
     QVERIFY(started.Dialogs.OpenedDocuments.empty());
+    // The manual ships with the program: a copy in the settings' home folder is not it.
     home.WriteFile(QStringLiteral("User's Manual.pdf"), "%PDF");
     started.Window->Actions().Manual->trigger();
-    QCOMPARE(started.Dialogs.OpenedDocuments.size(), std::size_t(1));
+    QCOMPARE(started.Dialogs.Asked.size(), std::size_t(2));
+    QCOMPARE(started.Dialogs.Asked[1].Title, std::string("File not found"));
+    QVERIFY(started.Dialogs.OpenedDocuments.empty());
 }
 
 void StartupTest::aboutAndLicenseOpenModallyAndCloseOnAClick() {

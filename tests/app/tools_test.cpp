@@ -120,7 +120,7 @@ private slots:
     void sameSizeForAllClasses();
     void sizeForCheckedClassesOnly();
     void hintsShowInTheDialogsStatusBar();
-    void escapeClosesOnKeyRelease();
+    void escapeClosesAsCancelFromAFocusedField();
     void toolsMenuHoldsTheToolsWithTheirKeys();
     void copyFromF2RefreshesTheFieldsOnClose();
     void fixFromF3RefreshesTheWarningsOnClose();
@@ -490,18 +490,27 @@ void ToolsTest::hintsShowInTheDialogsStatusBar() {
     }
 }
 
-void ToolsTest::escapeClosesOnKeyRelease() {
+// The press alone closes: a field's input method may keep the release, and the keys after
+// it must not land in the field.
+void ToolsTest::escapeClosesAsCancelFromAFocusedField() {
     ToolsWindow started;
     QVERIFY(started.Started);
-    for (ToolDialog* dialog : std::initializer_list<ToolDialog*>{
-             started.Window->CopyInventoriesTool(), started.Window->FixGridTool(),
-             started.Window->Document().QuickConfiguration()}) {
+    CopyInventoriesDialog* copy = started.Window->CopyInventoriesTool();
+    QuickConfigurationDialog* quick = started.Window->Document().QuickConfiguration();
+    const std::pair<ToolDialog*, QWidget*> cases[] = {
+        {copy, copy->OffsetX()},
+        {started.Window->FixGridTool(), nullptr},
+        {quick, quick->findChild<QLineEdit*>(QStringLiteral("tableField"))}};
+    for (const auto& [dialog, field] : cases) {
         dialog->show();
-        QTest::keyPress(dialog, Qt::Key_Escape);
-        QVERIFY(dialog->isVisible());
-        QTest::keyRelease(dialog, Qt::Key_Escape);
-        QVERIFY(!dialog->isVisible());
+        QWidget* focus = field ? field : dialog;
+        focus->setFocus();
+        QTest::keyPress(focus, Qt::Key_Escape);
+        QVERIFY2(!dialog->isVisible(), qPrintable(dialog->objectName()));
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
     }
+    QCOMPARE(copy->OffsetX()->text(), QStringLiteral("80"));
+    QVERIFY(started.Dialogs.Asked.empty());
 }
 
 void ToolsTest::toolsMenuHoldsTheToolsWithTheirKeys() {
@@ -509,20 +518,20 @@ void ToolsTest::toolsMenuHoldsTheToolsWithTheirKeys() {
     QVERIFY(started.Started);
     QMenu* tools = nullptr;
     for (QAction* menu : started.Window->menuBar()->actions())
-        if (menu->text() == QStringLiteral("Tools")) tools = menu->menu();
+        if (menu->text() == QStringLiteral("&Tools")) tools = menu->menu();
     QVERIFY(tools);
     const QList<QAction*> items = tools->actions();
     // The tools in their order, each with its key; the border editor comes last.
     QCOMPARE(items.size(), 4);
-    QCOMPARE(items[0]->text(), QStringLiteral("Copy inventories..."));
+    QCOMPARE(items[0]->text(), QStringLiteral("&Copy inventories..."));
     QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(items[0]->statusTip(), QStringLiteral("Inventories manipulation tool."));
-    QCOMPARE(items[1]->text(), QStringLiteral("Fix grid..."));
+    QCOMPARE(items[1]->text(), QStringLiteral("&Fix grid..."));
     QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::Key_F3));
     QCOMPARE(items[1]->statusTip(), QStringLiteral("Fix common grid errors."));
-    QCOMPARE(items[2]->text(), QStringLiteral("Quick configuration..."));
+    QCOMPARE(items[2]->text(), QStringLiteral("&Quick configuration..."));
     QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::Key_F4));
-    QCOMPARE(items[3]->text(), QStringLiteral("Border"));
+    QCOMPARE(items[3]->text(), QStringLiteral("&Border"));
     QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
 }
 
@@ -570,7 +579,7 @@ void ToolsTest::fixFromF3RefreshesTheWarningsOnClose() {
         Click(dialog->CoverSelectButton());
         started.Dialogs.Answers = {PromptButton::Yes};
         Click(dialog->CoverFixButton());
-        QTest::keyRelease(dialog, Qt::Key_Escape);
+        QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QTest::keyClick(started.Window.get(), Qt::Key_F3);
     QCOMPARE(caption, QStringLiteral("Fix grid..."));

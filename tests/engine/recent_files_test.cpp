@@ -80,6 +80,64 @@ TEST(RecentFiles, ListRules) {
     }
 }
 
+// Windows users write "\", Linux disks vary the letter case: one configuration, one entry.
+TEST(RecentFiles, EntriesNamingTheSameFilesAreOne) {
+    struct Case {
+        const char* Name;
+        RecentEntry Again;
+        bool Merged;
+    };
+    const RecentEntry first{false, "/mods/Mod/Inventory.txt", "/mods/Mod/panel/",
+                            "/mods/Mod/pal.dat", ""};
+    const Case cases[] = {
+        {"letter case",
+         {false, "/MODS/mod/inventory.TXT", "/mods/MOD/Panel/", "/mods/mod/PAL.DAT"},
+         true},
+        {"backslashes",
+         {false, "\\mods\\Mod\\Inventory.txt", "\\mods\\Mod\\panel\\", "\\mods\\Mod\\pal.dat"},
+         true},
+        {"no trailing separator", {false, first.Txt, "/mods/Mod/panel", first.Plt}, true},
+        {"another table", {false, "/mods/Mod/Inventory2.txt", first.Dir, first.Plt}, false},
+        {"another folder", {false, first.Txt, "/mods/Mod/", first.Plt}, false},
+        {"another palette", {false, first.Txt, first.Dir, ""}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        CountingList recent;
+        recent.List.AddRecent(first.Txt, first.Dir, first.Plt);
+        recent.List.AddRecent("/other.txt", "", "");
+        recent.List.AddRecent(c.Again.Txt, c.Again.Dir, c.Again.Plt);
+        const RecentEntry& top = recent.List.Entries()[0];
+        EXPECT_EQ(top.Txt + top.Dir + top.Plt, c.Again.Txt + c.Again.Dir + c.Again.Plt);
+        EXPECT_EQ(recent.List.Count(), c.Merged ? 2 : 3);
+        recent.List.RemoveRecent(first.Txt, first.Dir, first.Plt);
+        EXPECT_EQ(recent.List.Count(), c.Merged ? 1 : 2);
+    }
+}
+
+TEST(RecentFiles, AnEntryNamingTheFilesOfOneAboveItDropsOutAtLoad) {
+    TempFolder folder;
+    const std::string table = folder.Write("mod/Inventory.txt", "x");
+    const std::string dir = folder.MakeFolder("mod");
+    const std::map<std::string, std::string> keys = {
+        {"RecentTxt0", table},
+        {"RecentDir0", dir},
+        {"RecentTim0", "newer"},
+        {"RecentTxt1", folder.Path("MOD/INVENTORY.txt")},
+        {"RecentDir1", folder.Path("mod")},
+        {"RecentTim1", "older"},
+        {"RecentTxt2", table},
+        {"RecentTim2", "another folder"},
+    };
+    RecentFiles recent;
+    recent.LoadRecent([&keys](std::string_view key) {
+        auto found = keys.find(std::string(key));
+        return found == keys.end() ? std::string() : found->second;
+    });
+    EXPECT_EQ(Listed(recent), (std::vector<std::string>{table + "|" + dir + "|", table + "||"}));
+    EXPECT_EQ(recent.Entries()[1].Tim, "another folder");
+}
+
 TEST(RecentFiles, AddingAgainGivesTheEntryANewTime) {
     CountingList recent;
     recent.List.AddRecent("A", "d", "");

@@ -37,6 +37,9 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 # The entry starts an installed program and names an installed icon.
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
 [ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not in bin/"
+# A table given to the launcher (a file manager's "Open with") reaches the editor.
+grep -q '^Exec=[^ ]* %[fF]$' "$desktop" || fail "the launcher entry does not pass a file"
+grep -q '^MimeType=.*text/plain;' "$desktop" || fail "the launcher entry does not open text tables"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
 # Width and height of a PNG: big-endian words at bytes 16 and 20.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $3*256+$4 "x" $7*256+$8}'; }

@@ -38,13 +38,13 @@ std::optional<std::string> MainWindow::SessionValue(const char* key) const {
 
 bool MainWindow::StartChoice(const char* key, bool fallback) const {
     if (const auto session = SessionValue(key)) return IniInteger(*session, fallback) != 0;
-    return engine_->ReadSettingBool("Startup", key, fallback);
+    return engine_->ReadSettingBool(StartupSection, key, fallback);
 }
 
 bool MainWindow::StartOption(const StartupKey& option) const {
     if (const auto session = SessionValue("Options"))
         return ParseOptions(ToQ(*session)).contains(QLatin1String(option.Key), Qt::CaseInsensitive);
-    return engine_->ReadSettingBool("Startup", option.Key, option.Default);
+    return engine_->ReadSettingBool(StartupSection, option.Key, option.Default);
 }
 
 // The panel by its row's name: a table whose rows moved still shows the same panel.

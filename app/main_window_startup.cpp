@@ -16,12 +16,6 @@
 #include <QSlider>
 #include <algorithm>
 
-namespace {
-
-constexpr const char* StartupSection = "Startup";
-
-} // namespace
-
 bool MainWindow::Startup(const QString& table) {
     document_->OpenSettings();
     ShowSplash();
@@ -36,11 +30,11 @@ bool MainWindow::Startup(const QString& table) {
     RestoreSessionPanel();
     ApplyStartupSettings();
     RestoreSessionView();
-    restoringSession_ = false;
     OnPanelOrPartChosen();
     RefreshWarnings();
     document_->ListRecentConfigurations();
     if (!table.isEmpty()) document_->OpenTableAtStart(table);
+    restoringSession_ = false;
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <array>
 
+inline constexpr const char* StartupSection = "Startup";
+
 // The keys of [Startup] (and of [Session], which wins over it at start) for the toolboxes
 // and the options, with the values that apply when neither store has them: those of the
 // exported template, the two toolboxes a user needs first.

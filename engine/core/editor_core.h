@@ -310,6 +310,8 @@ private:
 
     // Dragging and keys.
     bool dragging_ = false;
+    // A drag's action is open from the press to the end of the drag.
+    bool dragAction_ = false;
     DragMode dragMode_ = DragMode::None;
     Point pressPoint_;
     PressEdges pressEdgesAtPress_;
@@ -331,6 +333,7 @@ private:
     // "Set Grid Width Amazon2": a step's name for a field of row's part.
     std::string FieldActionName(int row, PartKind part, EditField field) const;
     void NudgePart(bool horizontal, int step);
+    void EndDragAction();
     void NudgeFarEdge(bool horizontal, int step);
 
     std::optional<std::string> SettingValue(std::string_view section, std::string_view key) const;

@@ -48,13 +48,23 @@ void EditorCore::SelectPartAt(int x, int y) {
     }
 }
 
+// A drag's undo step ends with the drag, however it ends: a release, another press, a key,
+// or the grid switched off on the way.
+void EditorCore::EndDragAction() {
+    if (!dragAction_) return;
+    dragAction_ = false;
+    EndAction(PartActionName(dragMode_ == DragMode::Move ? "Move" : "Resize"));
+}
+
 void EditorCore::SetDragging(bool on) {
+    EndDragAction();
     if (!view_.ShowGrid) {
         dragging_ = on;
         return;
     }
     if (on) {
         BeginAction();
+        dragAction_ = true;
         dragging_ = true;
         const TablePart& p = table_.Rows[selectedRow_].Part(selectedPart_);
         pressEdgesAtPress_ = {p.Left, p.Top, p.Right, p.Bottom};
@@ -114,8 +124,6 @@ CursorKind EditorCore::MouseMove(int x, int y, const PointerOptions& options) {
 
 void EditorCore::MouseUp(int, int) {
     preview_.InfoVisible = false;
-    if (dragging_ && view_.ShowGrid)
-        EndAction(PartActionName(dragMode_ == DragMode::Move ? "Move" : "Resize"));
     SetDragging(false);
     dragMode_ = DragMode::None;
     DrawPreview();

@@ -347,7 +347,7 @@ TEST_F(EditingTest, ArrowKeysMoveAndResize) {
 
     EXPECT_EQ(engine_.UndoHistory().UndoName(), "Resize Amazon2 torso");
 
-    const uint8_t height = Selected().Height;                    // not Bottom - Top
+    const uint8_t height = Selected().Height;                     // not Bottom - Top
     EXPECT_TRUE(engine_.KeyDown(PreviewKey::Down, false, shown)); // Down moves down
     EXPECT_EQ(Selected().Top, 101);
     EXPECT_EQ(Selected().Bottom, 161);
@@ -505,6 +505,32 @@ TEST(ZoomBox, EnlargesAroundThePointWithAFrame) {
     DrawZoomBox(shown, 0, 0, 0, false, box); // outside the image is black
     EXPECT_EQ(box.Pixel(0, 0), 0xFF000000u);
     EXPECT_EQ(box.Pixel(127, 127), 0xFF101010u);
+}
+
+} // namespace
+
+namespace {
+
+// However a drag ends, it is one step and the next action is one of its own.
+TEST_F(EditingTest, ADragEndedByAKeyIsOneStepAndTheKeyAnother) {
+    Select(Torso, 300, 340, 100, 160);
+    engine_.MouseDown(340, 130, options_);
+    engine_.MouseMove(350, 130, options_);
+    EditFields shown = engine_.PartFields();
+    ASSERT_TRUE(engine_.KeyDown(PreviewKey::Left, false, shown));
+    EXPECT_EQ(engine_.UndoHistory().Count(), 2u);
+    EXPECT_EQ(engine_.UndoHistory().UndoName(), "Move Amazon2 torso");
+    ASSERT_TRUE(engine_.Undo());
+    EXPECT_EQ(engine_.UndoHistory().UndoName(), "Resize Amazon2 torso");
+
+    engine_.MouseDown(340, 130, options_);
+    engine_.MouseMove(360, 130, options_);
+    engine_.SetGridLayer(false);
+    engine_.MouseUp(360, 130);
+    engine_.SetGridLayer(true);
+    ASSERT_TRUE(engine_.KeyDown(PreviewKey::Up, false, shown));
+    EXPECT_EQ(engine_.UndoHistory().UndoName(), "Move Amazon2 torso");
+    EXPECT_EQ(engine_.UndoHistory().Count(), 3u);
 }
 
 } // namespace

@@ -148,5 +148,5 @@ void CopyInventoriesDialog::OnApply() {
                  CopyConfirmationText(FromQ(source_->Item(item)), target, FromQ(offsetX_->text()),
                                       FromQ(offsetY_->text()))))
         return;
-    engine_.ApplyCopyInventories(sourceRows_[std::size_t(item)], target, x, y);
+    engine_.ApplyCopyInventories(source, target, x, y);
 }

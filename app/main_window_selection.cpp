@@ -36,7 +36,7 @@ void MainWindow::ApplyPreviewGeometry() {
 // The panels of the chosen game and resolution; a game switch keeps the kind of panel.
 void MainWindow::RefillPanelChooser(bool gameChanged) {
     const PanelList list = RebuildPanelList(engine_->Table(), State(),
-                                                std::max(panels_->currentIndex(), 0), gameChanged);
+                                            std::max(panels_->currentIndex(), 0), gameChanged);
     QSignalBlocker block(panels_);
     panels_->clear();
     ApplyPreviewGeometry();

@@ -60,7 +60,6 @@ enum class SizeAxis : int { Width = 0, Height };
 
 enum class GameVersion { Classic, Expansion };
 
-
 // File order: rows 0..11, the expansion separator, rows 12..31.
 extern const std::array<std::string_view, 33> RowNames;
 extern const std::array<std::string_view, 73> ColumnNamesExpansion;

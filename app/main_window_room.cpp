@@ -38,6 +38,9 @@ void MainWindow::LayOutRoom() {
     const QSize classic(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     setMinimumSize(classic);
     resize(classic);
+    connect(actions_.ZoomIn, &QAction::triggered, previewArea_, &PreviewArea::ZoomIn);
+    connect(actions_.ZoomOut, &QAction::triggered, previewArea_, &PreviewArea::ZoomOut);
+    connect(actions_.ZoomToFit, &QAction::triggered, previewArea_, &PreviewArea::ZoomToFit);
     connect(previewArea_, &PreviewArea::ScaleChanged, this,
             [this] { actions_.ZoomToFit->setChecked(previewArea_->ScaleSetting() == 0); });
 }
@@ -48,28 +51,18 @@ void MainWindow::BuildZoomItems(QMenu* view) {
         QAction** Action;
         const char* Text;
         QList<QKeySequence> Keys;
-        void (PreviewArea::*Command)();
     };
     // Ctrl+0 stays the tenth recent configuration's key.
     const ZoomItem items[] = {
         {&actions_.ZoomIn,
          "Zoom &in",
-         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-         &PreviewArea::ZoomIn},
-        {&actions_.ZoomOut,
-         "Zoom o&ut",
-         {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-         &PreviewArea::ZoomOut},
-        {&actions_.ZoomToFit,
-         "Zoom to &fit",
-         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_0)},
-         &PreviewArea::ZoomToFit},
+         {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}},
+        {&actions_.ZoomOut, "Zoom o&ut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}},
+        {&actions_.ZoomToFit, "Zoom to &fit", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_0)}},
     };
     for (const ZoomItem& item : items) {
         QAction* action = view->addAction(QString::fromLatin1(item.Text));
         action->setShortcuts(item.Keys);
-        connect(action, &QAction::triggered, this,
-                [this, command = item.Command] { (previewArea_->*command)(); });
         *item.Action = action;
     }
     actions_.ZoomToFit->setCheckable(true);

@@ -128,7 +128,13 @@ void BorderEditor::ImportPicture() {
 }
 
 void BorderEditor::ImportPictureFile(const QString& path) {
-    const PictureRead read = ReadPictureFile(path.toStdString());
+    const PictureRead read = ReadPictureFile(path.toStdString(), BorderSizeRefusal);
+    if (read.Problem == PictureRead::WrongSize) {
+        ShowError(path + QStringLiteral("\r\n") + QString::fromStdString(read.Reason) +
+                      QStringLiteral("\r\nThe border was not changed."),
+                  QStringLiteral("Import"));
+        return;
+    }
     if (read.Problem != PictureRead::None) {
         ShowError(QStringLiteral("Could not read the picture %1.\r\n%2")
                       .arg(path, QString::fromStdString(read.Reason)));
@@ -136,13 +142,6 @@ void BorderEditor::ImportPictureFile(const QString& path) {
     }
     Bitmap32 loaded;
     BitmapOfImage(read.Picture, loaded);
-    const std::string refusal = BorderSizeRefusal(loaded.Width(), loaded.Height());
-    if (!refusal.empty()) {
-        ShowError(path + QStringLiteral("\r\n") + QString::fromStdString(refusal) +
-                      QStringLiteral("\r\nThe border was not changed."),
-                  QStringLiteral("Import"));
-        return;
-    }
     if (dontConvert_->isChecked()) {
         borderPicture_ = ImportBorderPicture(loaded, nullptr);
     } else {

@@ -8,47 +8,82 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 
 namespace {
 
-PictureRead TooLarge(int maxSide) {
-    return {QImage(), PictureRead::TooLarge,
-            "the picture is larger than " + std::to_string(maxSide) + " x " +
-                std::to_string(maxSide)};
+std::string SideRefusal(int width, int height, int maxSide) {
+    if (width <= maxSide && height <= maxSide) return {};
+    return "the picture is larger than " + std::to_string(maxSide) + " x " +
+           std::to_string(maxSide);
 }
 
-} // namespace
+PictureRead Unreadable(const std::string& reason) {
+    return {QImage(), PictureRead::Unreadable, reason};
+}
 
-PictureRead ReadPictureFile(const std::string& path, int maxSide) {
-    PictureRead result;
-    auto read = ReadFileOrReason(path);
-    if (!read.Bytes) {
-        result.Problem = PictureRead::Unreadable;
-        result.Reason = "cannot read the file: " + read.Reason;
-        return result;
+// Qt keeps one allocation limit for the whole program: while a picture is read it is lowered
+// to what the declared size needs at 8 bytes a pixel (16-bit PNGs decode to that), so a
+// decoder can never build a larger picture than its header admitted to. Pictures are read on
+// one thread only.
+class DecoderAllocationLimit {
+public:
+    explicit DecoderAllocationLimit(QSize declared) : previous_(QImageReader::allocationLimit()) {
+        const qint64 bytes = qint64(declared.width()) * declared.height() * 8;
+        const int needed = int(bytes >> 20) + 1;
+        QImageReader::setAllocationLimit(previous_ > 0 ? std::min(previous_, needed) : needed);
     }
+    ~DecoderAllocationLimit() { QImageReader::setAllocationLimit(previous_); }
+    DecoderAllocationLimit(const DecoderAllocationLimit&) = delete;
+    DecoderAllocationLimit& operator=(const DecoderAllocationLimit&) = delete;
+
+private:
+    int previous_;
+};
+
+PictureRead ReadJudged(const std::string& path, const PictureSizeRule& rule,
+                       PictureRead::Fault refused) {
+    auto read = ReadFileOrReason(path);
+    if (!read.Bytes) return Unreadable("cannot read the file: " + read.Reason);
     const auto& bytes = read.Bytes;
     QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
                                               qsizetype(bytes->size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.width() > maxSide || size.height() > maxSide) return TooLarge(maxSide);
-    result.Picture = reader.read();
-    if (result.Picture.isNull()) {
-        result.Problem = PictureRead::Unreadable;
-        result.Reason = "cannot read the picture: " + reader.errorString().toStdString();
-    } else if (result.Picture.width() > maxSide || result.Picture.height() > maxSide) {
-        // A header may understate what the decoder delivers.
-        return TooLarge(maxSide);
+    const QSize declared = reader.size();
+    if (!declared.isValid())
+        return Unreadable("cannot read the picture: " + reader.errorString().toStdString());
+    if (std::string why = rule(declared.width(), declared.height()); !why.empty())
+        return {QImage(), refused, why};
+    PictureRead result;
+    {
+        const DecoderAllocationLimit limit(declared);
+        result.Picture = reader.read();
     }
+    if (result.Picture.isNull())
+        return Unreadable("cannot read the picture: " + reader.errorString().toStdString());
+    // A decoder may deliver another size than its header declared.
+    if (std::string why = rule(result.Picture.width(), result.Picture.height()); !why.empty())
+        return {QImage(), refused, why};
     return result;
 }
 
+} // namespace
+
+PictureRead ReadPictureFile(const std::string& path, int maxSide) {
+    return ReadJudged(
+        path, [maxSide](int width, int height) { return SideRefusal(width, height, maxSide); },
+        PictureRead::TooLarge);
+}
+
+PictureRead ReadPictureFile(const std::string& path, const PictureSizeRule& rule) {
+    return ReadJudged(path, rule, PictureRead::WrongSize);
+}
+
 std::string DecodePictureFile(const std::string& path, Bitmap32& pixels) {
-    PictureRead read = ReadPictureFile(path);
+    PictureRead read = ReadPictureFile(path, MaxBackgroundSide);
     if (read.Problem != PictureRead::None) return read.Reason;
     BitmapOfImage(read.Picture, pixels);
     return {};

@@ -4,25 +4,38 @@
 
 #include <QImage>
 
+#include <functional>
 #include <string>
 
 // Far beyond any screen picture; files declaring larger sides are refused before decoding.
 constexpr int MaxPictureSide = 8192;
 
+// The preview shows its background at 800x600: a larger picture than a large screen's only
+// costs memory, a quarter of a gigabyte at MaxPictureSide.
+constexpr int MaxBackgroundSide = 4096;
+
 // What reading a picture file gave: the picture, or why there is none.
 struct PictureRead {
-    enum Fault { None, Unreadable, TooLarge };
+    enum Fault { None, Unreadable, TooLarge, WrongSize };
     QImage Picture;
     Fault Problem = None;
     std::string Reason; // for a message after the file name
 };
 
-// Reads a picture file of any format Qt knows (BMP, PNG, GIF, ...). Only regular files are
-// read, so a pipe or a device never blocks; sides above maxSide are refused.
-PictureRead ReadPictureFile(const std::string& path, int maxSide = MaxPictureSide);
+// Why a reader does not take a picture of this size, or an empty text when it does.
+using PictureSizeRule = std::function<std::string(int width, int height)>;
 
-// The engine's picture decoder: the file as 32-bit ARGB pixels, or why it cannot be read
-// (larger than MaxPictureSide included).
+// Reads a picture file of any format Qt knows (BMP, PNG, GIF, ...). Only regular files are
+// read, so a pipe or a device never blocks. The size the file declares is judged before any
+// pixel is decoded, and the decoder may allocate no more than that size needs.
+// Sides above maxSide are TooLarge.
+PictureRead ReadPictureFile(const std::string& path, int maxSide = MaxPictureSide);
+// As above, for a reader that takes only the sizes rule accepts: any other is WrongSize with
+// the rule's reason.
+PictureRead ReadPictureFile(const std::string& path, const PictureSizeRule& rule);
+
+// The engine's picture decoder, for the preview's background: the file as 32-bit ARGB
+// pixels, or why it cannot be read (sides above MaxBackgroundSide included).
 std::string DecodePictureFile(const std::string& path, Bitmap32& pixels);
 
 // Encodes picture as format ("PNG", "BMP") in memory, then writes it atomically: a failed

@@ -27,12 +27,13 @@ int Build(const QCommandLineParser& parser) {
     if (int code = ReadPaletteMode(BorderBuildCommand(), parser, mode)) return code;
     Palette palette;
     if (int code = LoadCliPalette(parser, palette)) return code;
-    const PictureRead read = ReadPictureFile(in);
+    // A picture of any other size is refused from its header, however large it claims to be.
+    const PictureRead read = ReadPictureFile(in, BorderSizeRefusal);
+    if (read.Problem == PictureRead::WrongSize)
+        return CliFail(in, OneLine(read.Reason), ExitRefused);
     if (read.Problem != PictureRead::None) return CliFail(in, read.Reason);
     Bitmap32 loaded;
     BitmapOfImage(read.Picture, loaded);
-    const std::string refusal = BorderSizeRefusal(loaded.Width(), loaded.Height());
-    if (!refusal.empty()) return CliFail(in, OneLine(refusal), ExitRefused);
     ColorMatcher matcher(palette, mode);
     const Bitmap32 border =
         ImportBorderPicture(loaded, parser.isSet("convert") ? &matcher : nullptr);

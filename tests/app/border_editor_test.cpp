@@ -5,6 +5,7 @@
 #include "app/text_convert.h"
 #include "app_test_support.h"
 #include "drop_support.h"
+#include "hostile_pictures.h"
 
 #include "engine/settings/resources.h"
 
@@ -115,15 +116,23 @@ void BorderEditorTest::wrongSizeImportIsRefusedAndKeepsTheBorder() {
     ShownEditor shown;
     QVERIFY(shown.Started.Started);
     const Bitmap32 before = shown.Editor.BorderPicture();
-    for (const char* name : {"small.bmp", "wide.png"}) {
-        const QString path = shown.Home.File(QString::fromLatin1(name));
-        WriteImage(path, name[0] == 's' ? 640 : 820, 480, 0xFF808080);
-        shown.Started.Dialogs.Files.push_back(path);
+    WriteImage(shown.Home.File(QStringLiteral("small.bmp")), 640, 480, 0xFF808080);
+    WriteImage(shown.Home.File(QStringLiteral("wide.png")), 820, 480, 0xFF808080);
+    shown.Home.WriteFile(QStringLiteral("huge.bmp"), hostile::RunLengthBmp(5790, 5790));
+    const struct {
+        const char* Name;
+        const char* Size;
+    } cases[] = {
+        {"small.bmp", "640 x 480"}, {"wide.png", "820 x 480"}, {"huge.bmp", "5790 x 5790"}};
+    // The 1 KB file declaring 5790 x 5790 pixels is refused from its header: these 8 MiB
+    // would not hold its decoded pixels.
+    const hostile::AllocationLimit limit(8);
+    for (const auto& refused : cases) {
+        shown.Started.Dialogs.Files.push_back(shown.Home.File(QString::fromLatin1(refused.Name)));
         shown.Editor.ImportPicture();
         QCOMPARE(shown.Started.Dialogs.Asked.size(), std::size_t(1));
         const std::string text = shown.Started.Dialogs.Asked.back().Text;
-        QVERIFY2(text.find(name[0] == 's' ? "640 x 480" : "820 x 480") != std::string::npos,
-                 text.c_str());
+        QVERIFY2(text.find(refused.Size) != std::string::npos, text.c_str());
         QVERIFY(text.find("820 x 620") != std::string::npos);
         QVERIFY(text.find("800 x 600") != std::string::npos);
         QVERIFY(SamePixels(shown.Editor.BorderPicture(), before));

@@ -1,6 +1,9 @@
 // The Qt glue both programs share: picture files in and out with their limits, surfaces and
 // sprite frames as pictures, and the home folder rule.
 
+#include "hostile_pictures.h"
+
+#include "engine/border/border_import.h"
 #include "qtglue/bitmap_image.h"
 #include "qtglue/home_folder.h"
 #include "qtglue/picture_file.h"
@@ -22,6 +25,8 @@ private slots:
     void picturesKeepTheirPixelsThroughAFile_data();
     void picturesKeepTheirPixelsThroughAFile();
     void readRefusesWhatItCannotOrMustNotDecode();
+    void sizesAreJudgedBeforeAnyPixelIsDecoded_data();
+    void sizesAreJudgedBeforeAnyPixelIsDecoded();
     void aFailedWriteLeavesNothingAndKeepsTheOldFile();
     void surfacesAndPicturesCopyBothWays();
     void keyedSurfacesShowOnlyWhatWasPainted();
@@ -102,6 +107,48 @@ void QtGlueTest::readRefusesWhatItCannotOrMustNotDecode() {
     QCOMPARE(read.Problem, PictureRead::Unreadable);
     QVERIFY(read.Picture.isNull());
     QVERIFY(!read.Reason.empty());
+}
+
+void QtGlueTest::sizesAreJudgedBeforeAnyPixelIsDecoded_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("GIF background") << hostile::OneColourGif(5790, 5790) << false
+                                    << int(PictureRead::TooLarge) << "larger than 4096 x 4096";
+    QTest::newRow("RLE8 border") << hostile::RunLengthBmp(5790, 5790) << true
+                                 << int(PictureRead::WrongSize) << "5790 x 5790 pixels";
+    QTest::newRow("border beyond every cap") << hostile::RunLengthBmp(9000, 9000) << true
+                                             << int(PictureRead::WrongSize) << "9000 x 9000 pixels";
+    QTest::newRow("GIF border") << hostile::OneColourGif(5790, 5790) << true
+                                << int(PictureRead::WrongSize) << "5790 x 5790 pixels";
+}
+
+// A few bytes declaring a picture of a hundred megabytes or more are refused from their
+// header: under a limit of 8 MiB a decoder could not even have started.
+void QtGlueTest::sizesAreJudgedBeforeAnyPixelIsDecoded() {
+    QFETCH(QByteArray, file);
+    QFETCH(bool, border);
+    QFETCH(int, fault);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("hostile");
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+    const hostile::AllocationLimit limit(8);
+    const PictureRead read = border ? ReadPictureFile(path.toStdString(), BorderSizeRefusal)
+                                    : ReadPictureFile(path.toStdString(), MaxBackgroundSide);
+    QCOMPARE(int(read.Problem), fault);
+    QVERIFY2(read.Reason.find(reason.toStdString()) != std::string::npos, read.Reason.c_str());
+    QVERIFY(read.Picture.isNull());
+    if (!border) {
+        Bitmap32 pixels;
+        QCOMPARE(DecodePictureFile(path.toStdString(), pixels), read.Reason);
+    }
+    // The program's own limit is back once a read is over.
+    QCOMPARE(QImageReader::allocationLimit(), 8);
 }
 
 void QtGlueTest::aFailedWriteLeavesNothingAndKeepsTheOldFile() {

@@ -62,6 +62,41 @@ run border build "$WORK/small.png" -o "$WORK/refused.dc6"
 expect_in "$err" "640 x 480" "wrong size message"
 expect_in "$err" "820 x 620" "wrong size message"
 [ -e "$WORK/refused.dc6" ] && fail "a refused picture wrote a sprite"
+# A picture is judged by the size its header declares, before any pixel is decoded: a 1 KB
+# run-length BMP declaring 5790 x 5790 pixels, and one beyond every picture cap, are refused
+# alike within 64 MiB of data. Under the sanitizers, whose shadow memory counts as data, the
+# limit is lifted.
+le_bytes() { # value count: the count low bytes of value, lowest first, as printf escapes
+    local value=$1 i text=""
+    for ((i = 0; i < $2; i++)); do
+        text+=$(printf '\\%03o' $((value & 255)))
+        value=$((value >> 8))
+    done
+    printf '%s' "$text"
+}
+rle8_bmp() { # width height: 8-bit pixels, run-length coded, whose only code ends the picture
+    local field
+    printf "BM$(le_bytes 1080 4)$(le_bytes 0 4)$(le_bytes 1078 4)"
+    for field in "40 4" "$1 4" "$2 4" "1 2" "8 2" "1 4" "2 4" "2835 4" "2835 4" "256 4" "0 4"; do
+        # shellcheck disable=SC2086
+        printf "$(le_bytes $field)"
+    done
+    head -c 1024 /dev/zero
+    printf '\000\001'
+}
+data_limit=65536
+[ -n "${ORNIVALE_SANITIZED:-}" ] && data_limit=unlimited
+for side in 5790 9000; do
+    rle8_bmp "$side" "$side" >"$WORK/huge.bmp"
+    [ "$(wc -c <"$WORK/huge.bmp")" -eq 1080 ] || fail "the $side BMP is not 1080 bytes"
+    (ulimit -d "$data_limit" && run border build "$WORK/huge.bmp" -o "$WORK/refused.dc6"
+     echo "$rc" >"$WORK/rc")
+    rc=$(cat "$WORK/rc") err=$(cat "$WORK/stderr")
+    [ "$rc" -eq 3 ] || fail "$side x $side picture: exit $rc, expected 3 ($err)"
+    expect_in "$err" "The picture is $side x $side pixels" "$side x $side message"
+    expect_in "$err" "820 x 620" "$side x $side message"
+    [ -e "$WORK/refused.dc6" ] && fail "the $side x $side picture wrote a sprite"
+done
 run border show "$DATA/dc6/two_frames.dc6" -o "$WORK/refused.png"
 [ "$rc" -eq 3 ] || fail "two-frame sprite: exit $rc, expected 3"
 expect_in "$err" "Provided DC6 file must have at least 10 frames." "few frames message"

@@ -2,6 +2,7 @@
 
 #include "app/dialog_service.h"
 #include "app/recent_configurations.h"
+#include "engine/settings/ini_disk_file.h"
 
 #include <QObject>
 #include <QString>
@@ -43,8 +44,9 @@ public:
     void SaveAs();
     void Reload();
     void QuickConfigure();
-    // The quit question; on Yes the recent list and the paths are kept. False: stay.
-    bool ConfirmQuit();
+    // The quit question; on Yes the recent list, the paths and sessionKeys are kept, in one
+    // write. False: stay.
+    bool ConfirmQuit(const std::vector<IniAssignment>& sessionKeys);
 
     // The recent items of "File", most recent first.
     const std::vector<QAction*>& RecentActions() const { return recent_.Actions(); }

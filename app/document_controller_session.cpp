@@ -93,18 +93,19 @@ bool DocumentController::AgreeToQuit() {
     return answer == PromptButton::No;
 }
 
-bool DocumentController::ConfirmQuit() {
+bool DocumentController::ConfirmQuit(const std::vector<IniAssignment>& sessionKeys) {
     if (!AgreeToQuit()) return false;
     const Settings& settings = engine_.CurrentSettings();
     const bool standIn = settings.TxtFile.empty() && !unreadableStartupTable_.empty();
-    const WriteOutcome saved =
-        engine_.WriteQuitSettings(standIn ? unreadableStartupTable_ : settings.TxtFile);
+    const WriteOutcome saved = engine_.WriteQuitSettings(
+        standIn ? unreadableStartupTable_ : settings.TxtFile, sessionKeys);
     // The program quits all the same; the user learns what was not kept, and why.
     if (!saved)
         dialogs_.Show(
             {PromptKind::Error, "Error",
              saved.Error +
-                 "\r\n\r\nThe recent configurations and paths of this session are not saved.",
+                 "\r\n\r\nThe recent configurations, paths and window layout of this session are "
+                 "not saved.",
              PromptButtons::Ok, PromptButton::Ok});
     return true;
 }

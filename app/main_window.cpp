@@ -164,8 +164,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (document_->ConfirmQuit()) {
-        SaveSession();
+    if (document_->ConfirmQuit(SessionAssignments())) {
         event->accept();
     } else {
         event->ignore();

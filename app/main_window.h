@@ -143,7 +143,6 @@ private:
     void RestoreSessionView();
     void PlaceWindow(const std::optional<WindowPlace>& place);
     std::vector<IniAssignment> SessionAssignments() const;
-    void SaveSession() const;
 
     // What the document commands ask of the window.
     void ShowDocumentHint() override;

@@ -92,9 +92,3 @@ std::vector<IniAssignment> MainWindow::SessionAssignments() const {
     keys.push_back({SessionSection, "PreviewScale", Number(previewArea_->ScaleSetting())});
     return keys;
 }
-
-// Quitting has just written the same file and told the user when it could not: a failure
-// here has been reported already.
-void MainWindow::SaveSession() const {
-    engine_->WriteExternalSettings(SessionAssignments());
-}

@@ -84,9 +84,11 @@ public:
     // program directory are written relative to it, so a portable folder stays portable.
     WriteOutcome WritePathSettings(const std::string& paletteFile, const std::string& txtFile,
                                    const std::string& workingDir) const;
-    // What quitting keeps, in one write: the 40 [Recent] keys, then the three paths of
-    // the settings as WritePathSettings writes them, with txtFile as the table.
-    WriteOutcome WriteQuitSettings(const std::string& txtFile) const;
+    // What quitting keeps, in one write: the 40 [Recent] keys, the three paths of the
+    // settings as WritePathSettings writes them with txtFile as the table, then more (the
+    // window's session).
+    WriteOutcome WriteQuitSettings(const std::string& txtFile,
+                                   const std::vector<IniAssignment>& more = {}) const;
     // The recent list from the open stores ([Recent] of Options.ini).
     void LoadRecent();
     std::optional<std::string> FindProgramFile(std::string_view settingsText) const override;

@@ -25,7 +25,9 @@ void EditorCore::OpenSettings(bool readPaths) {
         IniFile::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     externalStore_.reset();
     if (settings_.IniExists) externalStore_.emplace(OptionsFile());
-    settingsProblem_ = settings_.IniExists ? IniFileProblem(OptionsFile()) : std::string();
+    // A folder, pipe or device in the file's place is no settings file, but it is told at once:
+    // every write at quit would fail on it.
+    settingsProblem_ = IniFileProblem(OptionsFile());
     if (readPaths) settings_.WorkingDir = ReadSettingString("Settings", "Working_DIR", "");
     ResolveWorkingDir();
     if (readPaths) settings_.TxtFile = ReadSettingString("Settings", "Working_TXT", "");
@@ -121,10 +123,12 @@ WriteOutcome EditorCore::WritePathSettings(const std::string& paletteFile,
     return WriteExternalSettings(PathAssignments(paletteFile, txtFile, workingDir));
 }
 
-WriteOutcome EditorCore::WriteQuitSettings(const std::string& txtFile) const {
+WriteOutcome EditorCore::WriteQuitSettings(const std::string& txtFile,
+                                           const std::vector<IniAssignment>& more) const {
     std::vector<IniAssignment> keys = recent_.RecentAssignments();
     auto paths = PathAssignments(settings_.PaletteFile, txtFile, settings_.WorkingDir);
     keys.insert(keys.end(), paths.begin(), paths.end());
+    keys.insert(keys.end(), more.begin(), more.end());
     return WriteExternalSettings(keys);
 }
 

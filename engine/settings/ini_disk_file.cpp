@@ -9,6 +9,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string SizeLimitText() {
+    return std::to_string(MaxIniFileSize >> 20) + " MiB";
+}
+
+// What stands where a settings file should be, in the user's words.
+std::string NotAFileReason(fs::file_type type) {
+    switch (type) {
+    case fs::file_type::directory:
+        return "it is a folder, not a regular file";
+    case fs::file_type::fifo:
+        return "it is a named pipe (FIFO), not a regular file";
+    case fs::file_type::character:
+    case fs::file_type::block:
+        return "it is a device, not a regular file";
+    default:
+        return "it is not a regular file";
+    }
+}
+
 IniFile ParseBytes(const std::vector<uint8_t>& bytes) {
     return IniFile::Parse(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
@@ -28,9 +47,9 @@ std::string IniFileProblem(const std::string& path) {
     if (!fs::exists(status)) return {};
     std::string problem;
     if (!fs::is_regular_file(status))
-        problem = "it is not a regular file";
+        problem = NotAFileReason(status.type());
     else if (fs::file_size(path, error) > MaxIniFileSize)
-        problem = "it is larger than " + std::to_string(MaxIniFileSize >> 20) + " MiB";
+        problem = "it is larger than " + SizeLimitText();
     else if (auto read = ReadFileOrReason(path, MaxIniFileSize); !read.Bytes)
         problem = read.Reason;
     return problem.empty() ? problem : "Cannot read " + path + ": " + problem;
@@ -49,6 +68,12 @@ WriteOutcome WriteIniFile(const std::string& path, const std::vector<IniAssignme
     for (const auto& assignment : assignments)
         file.Write(assignment.Section, assignment.Key, assignment.Value);
     std::string text = file.Bytes();
+    // A file the program wrote must open at the next start: one over the read limit would lock
+    // the user out of their settings for good.
+    if (text.size() > MaxIniFileSize)
+        return {"Cannot write " + path + ": with these keys it would be larger than " +
+                SizeLimitText() + ", more than the program reads back. It is left as it was; " +
+                "removing comments or sections it no longer needs makes room."};
     try {
         WriteFileAtomic(path,
                         std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));

@@ -17,9 +17,9 @@ constexpr size_t MaxIniFileSize = size_t(1) << 20;
 // The parsed file, or nothing when it is missing, unreadable or too large.
 std::optional<IniFile> LoadIniFile(const std::string& path);
 
-// Why an existing settings file cannot be read (not a regular file, too large, refused by
-// the system, an input/output error while reading), naming it; empty when it can be read or
-// does not exist.
+// Why an existing settings file cannot be read (a folder, pipe or device in its place, too
+// large, refused by the system, an input/output error while reading), naming it; empty when
+// it can be read or does not exist.
 std::string IniFileProblem(const std::string& path);
 
 // Success, or why a file could not be written, naming the file.
@@ -36,7 +36,7 @@ struct IniAssignment {
 
 // Reads path (a missing file counts as empty), applies the assignments in order and writes
 // the file back atomically, creating it when missing. False when it cannot be read or
-// written; the file is then unchanged.
+// written, or would grow past MaxIniFileSize; the file is then unchanged.
 WriteOutcome WriteIniFile(const std::string& path, const std::vector<IniAssignment>& assignments);
 
 // A settings file read through on every access, so a change on disk shows at the next read;

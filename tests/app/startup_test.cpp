@@ -2,6 +2,7 @@
 // that cannot be read, and the quit question.
 
 #include "app_test_support.h"
+#include "hostile_pictures.h"
 
 #include "app/about_window.h"
 #include "app/check_list.h"
@@ -9,6 +10,7 @@
 #include "app/preview_widget.h"
 #include "app/tool_column.h"
 #include "app/toolbox.h"
+#include "engine/settings/ini_disk_file.h"
 #include "engine/settings/resources.h"
 
 #include <QAbstractButton>
@@ -23,6 +25,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
@@ -35,6 +39,10 @@ private slots:
     void quitAnsweredYesWritesThePaths();
     void quitWithAWriteProtectedOptionsIniTellsWhyAndStillQuits();
     void anOptionsIniTooLargeIsReportedAtStart();
+    void somethingElseInTheSettingsFilesPlaceIsReportedAtStart_data();
+    void somethingElseInTheSettingsFilesPlaceIsReportedAtStart();
+    void aQuitThatWouldCrossTheReadLimitKeepsTheFileReadable();
+    void aHugeBackgroundIsRefusedFromItsHeader();
     void manualMissingShowsFileNotFound();
     void aboutAndLicenseOpenModallyAndCloseOnAClick();
     void statusBarShowsTheLongHintUnderThePointer();
@@ -212,6 +220,83 @@ void StartupTest::anOptionsIniTooLargeIsReportedAtStart() {
                  std::string::npos,
              told.Text.c_str());
     QVERIFY2(told.Text.find("larger than") != std::string::npos, told.Text.c_str());
+}
+
+void StartupTest::somethingElseInTheSettingsFilesPlaceIsReportedAtStart_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << "a folder";
+    QTest::newRow("FIFO") << "a named pipe (FIFO)";
+    QTest::newRow("device") << "a device";
+}
+
+// Told at start, naming the file and what stands there, not first at quit; a pipe is never
+// opened, so nothing waits for a writer.
+void StartupTest::somethingElseInTheSettingsFilesPlaceIsReportedAtStart() {
+    QFETCH(QString, kind);
+    TestHome home;
+    const QString options = home.File(QStringLiteral("Options.ini"));
+    if (kind == QLatin1String("a folder"))
+        QVERIFY(QDir().mkdir(options));
+    else if (kind == QLatin1String("a device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), options));
+    else
+        QCOMPARE(mkfifo(options.toLocal8Bit().constData(), 0600), 0);
+    // Without readable settings the splash shows; close it as a user would.
+    QTimer::singleShot(300, [] {
+        if (auto* splash = qobject_cast<AboutWindow*>(QApplication::activeModalWidget()))
+            QTest::keyClick(splash, Qt::Key_Escape);
+    });
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    QVERIFY(!started.Dialogs.Asked.empty());
+    const PromptRequest& told = started.Dialogs.Asked.front();
+    QCOMPARE(told.Kind, PromptKind::Error);
+    const std::string expected = "Cannot read " + options.toStdString() + ": it is " +
+                                 kind.toStdString() + ", not a regular file";
+    QVERIFY2(told.Text.starts_with(expected), told.Text.c_str());
+    QVERIFY(QFileInfo(options).exists() && !QFileInfo(options).isFile());
+}
+
+// The quit's keys would push a file near the read limit over it, and every later start would
+// refuse it: nothing is written, the user is told why, and the file still opens.
+void StartupTest::aQuitThatWouldCrossTheReadLimitKeepsTheFileReadable() {
+    TestHome home;
+    QByteArray nearLimit = QuietOptions() + ';';
+    nearLimit += QByteArray(qsizetype(MaxIniFileSize) - 300 - nearLimit.size(), 'x') + "\r\n";
+    home.WriteOptions(nearLimit);
+    {
+        StartedWindow started(home);
+        QVERIFY(started.Started);
+        QVERIFY(started.Dialogs.Asked.empty());
+        started.Dialogs.Answers = {PromptButton::Yes, PromptButton::Ok};
+        QVERIFY(started.Window->close());
+        QCOMPARE(started.Dialogs.Asked.size(), std::size_t(2));
+        const PromptRequest& told = started.Dialogs.Asked[1];
+        QCOMPARE(told.Kind, PromptKind::Error);
+        QVERIFY2(told.Text.find(home.File(QStringLiteral("Options.ini")).toStdString()) !=
+                     std::string::npos,
+                 told.Text.c_str());
+        QVERIFY2(told.Text.find("larger than 1 MiB") != std::string::npos, told.Text.c_str());
+    }
+    QCOMPARE(home.ReadFile(QStringLiteral("Options.ini")), nearLimit);
+    StartedWindow again(home);
+    QVERIFY(again.Started);
+    QVERIFY(again.Dialogs.Asked.empty());
+}
+
+// A 35-byte GIF declaring 5790 x 5790 pixels is refused from its header: the 8 MiB allowed
+// here would not hold its pixels. The preview keeps the built-in background and names the
+// file with the reason.
+void StartupTest::aHugeBackgroundIsRefusedFromItsHeader() {
+    TestHome home;
+    home.WriteFile(QStringLiteral("huge.gif"), hostile::OneColourGif(5790, 5790));
+    home.WriteOptions(QuietOptions("[Settings]\r\nBackground=huge.gif\r\n"));
+    const hostile::AllocationLimit limit(8);
+    StartedWindow started(home);
+    QVERIFY(started.Started);
+    const QString tip = started.Window->GraphicsOriginsLabel()->toolTip();
+    QCOMPARE(tip, home.File(QStringLiteral("huge.gif")) +
+                      QStringLiteral(": the picture is larger than 4096 x 4096"));
 }
 
 void StartupTest::manualMissingShowsFileNotFound() {

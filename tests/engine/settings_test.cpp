@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 namespace {
 
 class NoPrompt : public IPrompt {
@@ -213,7 +215,7 @@ TEST_F(SettingsTest, AWriteProtectedOptionsIniIsNotReplacedAndTheReasonNamesIt) 
     EXPECT_EQ(Home.Read("Options.ini"), "[Settings]\r\nWorking_TXT=mine.txt\r\n");
 }
 
-TEST_F(SettingsTest, AnOptionsIniTooLargeOrAFolderIsReportedAndLeftAlone) {
+TEST_F(SettingsTest, AnOptionsIniTooLargeIsReportedAndLeftAlone) {
     Open("[Startup]\r\nZoom=2\r\n");
     EXPECT_EQ(Main.SettingsProblem(), "");
     EXPECT_EQ(Main.ReadSettingInt("Startup", "Zoom", 1), 2);
@@ -227,16 +229,58 @@ TEST_F(SettingsTest, AnOptionsIniTooLargeOrAFolderIsReportedAndLeftAlone) {
     WriteOutcome outcome = Main.WritePathSettings("", "", "");
     EXPECT_EQ(outcome.Error, Main.SettingsProblem());
     EXPECT_EQ(Home.Read("Options.ini"), huge);
+}
 
-    // A folder in its place counts as no settings file, and is never replaced by one.
-    std::filesystem::remove(Main.OptionsFile());
-    Home.MakeFolder("Options.ini");
-    Main.SetProgramDir(Home.Path());
-    Main.OpenSettings(true);
+// A folder, a named pipe or a device where Options.ini belongs is told when the settings are
+// opened, naming the file and what stands there; it is never read (a pipe would wait for a
+// writer) and never replaced.
+TEST_F(SettingsTest, SomethingElseInTheSettingsFilesPlaceIsReportedAtOnce) {
+    using Maker = void (*)(const std::string&);
+    const struct {
+        const char* Kind;
+        Maker Make;
+        std::filesystem::file_type Type;
+    } cases[] = {
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+         std::filesystem::file_type::directory},
+        {"a named pipe (FIFO)", [](const std::string& path) { ::mkfifo(path.c_str(), 0600); },
+         std::filesystem::file_type::fifo},
+        {"a device",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/null", path); },
+         std::filesystem::file_type::character},
+    };
+    for (const auto& standing : cases) {
+        TempFolder home;
+        const std::string options = home.Path("Options.ini");
+        standing.Make(options);
+        Main.SetProgramDir(home.Path());
+        Main.OpenSettings(true);
+        EXPECT_EQ(Main.SettingsProblem(), "Cannot read " + options + ": it is " +
+                                              std::string(standing.Kind) + ", not a regular file");
+        EXPECT_EQ(Main.ReadSettingInt("Startup", "SplashScreen", 7), 7) << standing.Kind;
+        EXPECT_EQ(Main.WritePathSettings("", "", "").Error, Main.SettingsProblem());
+        EXPECT_EQ(std::filesystem::status(options).type(), standing.Type) << standing.Kind;
+    }
+}
+
+// The keys a quit writes would push a file near the read limit over it: the file would be
+// refused at every later start and quit. Nothing is written, and the reason says so.
+TEST_F(SettingsTest, AWriteThatWouldCrossTheReadLimitLeavesTheFileAsItWas) {
+    std::string nearLimit = "[Startup]\r\nZoom=2\r\n;";
+    nearLimit += std::string(MaxIniFileSize - 200 - nearLimit.size(), 'x') + "\r\n";
+    Open(nearLimit);
+    ASSERT_EQ(Main.SettingsProblem(), "");
+    const WriteOutcome outcome = Main.WriteQuitSettings(Home.Path("Inventory.txt"));
+    EXPECT_FALSE(outcome);
+    EXPECT_NE(outcome.Error.find(Main.OptionsFile()), std::string::npos) << outcome.Error;
+    EXPECT_NE(outcome.Error.find("larger than 1 MiB"), std::string::npos) << outcome.Error;
+    EXPECT_EQ(Home.Read("Options.ini"), nearLimit);
+    Open(nearLimit);
     EXPECT_EQ(Main.SettingsProblem(), "");
-    outcome = Main.WritePathSettings("", "", "");
-    EXPECT_NE(outcome.Error.find("not a regular file"), std::string::npos) << outcome.Error;
-    EXPECT_TRUE(std::filesystem::is_directory(Home.Path("Options.ini")));
+    EXPECT_EQ(Main.ReadSettingInt("Startup", "Zoom", 1), 2);
+    // Keys that fit are still written.
+    EXPECT_TRUE(Main.WritePathSettings("", "", ""));
+    EXPECT_LE(Home.Read("Options.ini").size(), MaxIniFileSize);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #pragma once
 
-// The project's licence, compiled in from the LICENSE file at build time.
+// The project's licence and the licence of the fonts compiled into the program, from their
+// files at build time.
 const char* LicenseText();

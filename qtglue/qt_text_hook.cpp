@@ -1,23 +1,39 @@
 #include "qtglue/qt_text_hook.h"
 #include "qtglue/bitmap_image.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
-QFont BorderTextFont() {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif, QFont::NoAntialias);
+namespace {
+
+// The family of a compiled-in font, loaded into the application's fonts at its first use.
+QString EmbeddedFamily(const QString& resource) {
+    const QStringList families =
+        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(resource));
+    return families.isEmpty() ? QString() : families.front();
+}
+
+QFont SmallFont(const QString& family, QFont::StyleHint hint) {
+    QFont font(family);
+    font.setStyleHint(hint, QFont::NoAntialias);
     font.setPixelSize(9);
     return font;
 }
 
-QtTextHook::QtTextHook() : font_(QStringLiteral("Terminal")) {
-    // "Terminal" is a small fixed-pitch screen font; elsewhere the nearest monospace stands in.
-    font_.setStyleHint(QFont::TypeWriter, QFont::NoAntialias);
-    // Lines sit 10 pixels apart and the last one 10 above the box's bottom: glyphs and their
-    // one-pixel outline must fit in that.
-    font_.setPixelSize(9);
+} // namespace
+
+QFont BorderTextFont() {
+    static const QString family = EmbeddedFamily(QStringLiteral(":/fonts/DejaVuSans.ttf"));
+    return SmallFont(family, QFont::SansSerif);
+}
+
+// Lines sit 10 pixels apart and the last one 10 above the box's bottom: glyphs and their
+// one-pixel outline must fit in that.
+QFont InfoTextFont() {
+    static const QString family = EmbeddedFamily(QStringLiteral(":/fonts/DejaVuSansMono.ttf"));
+    return SmallFont(family, QFont::TypeWriter);
 }
 
 void QtTextHook::DrawText(Bitmap32& surface, int x, int y, std::string_view text, uint32_t color) {

@@ -5,6 +5,7 @@
 
 #include "app/check_list.h"
 #include "app/editing_panel.h"
+#include "app/license_text.h"
 #include "app/preview_widget.h"
 #include "app/tool_column.h"
 #include "app/toolbox.h"
@@ -57,6 +58,7 @@ private slots:
     void foldingAToolboxRestacksTheColumn();
     void partDraggedOffThePreviewStaysGrabbable();
     void infoBoxLinesFitTheirTenPixels();
+    void engineTextsUseTheCompiledInFonts();
 };
 
 void EditingTest::dragOfTheGridsRightEdgeUndoesAndRedoes() {
@@ -299,6 +301,23 @@ void EditingTest::infoBoxLinesFitTheirTenPixels() {
             if (surface.Pixel(x, y) != 0) lowest = y;
     QVERIFY(lowest >= 50);
     QVERIFY2(lowest < InfoBoxHeight, qPrintable(QString::number(lowest)));
+}
+
+// Whatever fonts the machine has, the engine draws in the ones compiled into the program,
+// and the licence the program shows covers them.
+void EditingTest::engineTextsUseTheCompiledInFonts() {
+    for (const auto& [font, family] : {std::pair{InfoTextFont(), "DejaVu Sans Mono"},
+                                       std::pair{BorderTextFont(), "DejaVu Sans"}}) {
+        QCOMPARE(font.family(), QString::fromLatin1(family));
+        const QFontInfo used(font);
+        QCOMPARE(used.family(), QString::fromLatin1(family));
+        QCOMPARE(used.pixelSize(), 9);
+    }
+    const QString licence = QString::fromUtf8(LicenseText());
+    QVERIFY(licence.startsWith(QStringLiteral("MIT License")));
+    QVERIFY(licence.contains(QStringLiteral("DejaVu Sans Mono")));
+    QVERIFY(licence.contains(QStringLiteral("Bitstream Vera Fonts Copyright")));
+    QVERIFY(licence.contains(QStringLiteral("Arev Fonts Copyright")));
 }
 
 void EditingTest::aPanelWithoutSlotsOffersNoSlotParts() {

@@ -55,6 +55,12 @@ for file in "$prefix"/share/icons/hicolor/*/apps/"$icon".png; do
 done
 [ "$sizes" -ge 6 ] || fail "the icon $icon is installed in $sizes theme sizes"
 
+# The licences: the program's own and that of the fonts compiled into it.
+docs=$prefix/share/doc/ornivale
+grep -q "MIT License" "$docs/LICENSE" 2>/dev/null || fail "no LICENSE in share/doc/ornivale"
+grep -q "Bitstream Vera Fonts Copyright" "$docs/LICENSE.fonts" 2>/dev/null ||
+    fail "no licence of the compiled-in fonts in share/doc/ornivale"
+
 # The User's Manual: a PDF with pages, in the documentation folder "Manual" looks in.
 manual="$prefix/share/doc/ornivale/User's Manual.pdf"
 [ "$(head -c 5 "$manual" 2>/dev/null)" = "%PDF-" ] || fail "no User's Manual.pdf in share/doc/ornivale"

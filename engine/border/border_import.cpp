@@ -42,11 +42,15 @@ std::string BorderSizeRefusal(int width, int height) {
            SizeText(ScreenWidth, ScreenHeight) + " (the game screen).";
 }
 
+void MatchBorderColors(Bitmap32& picture, ColorMatcher* convert, const BorderProgress& progress) {
+    DropAlpha(picture);
+    if (convert) ConvertColors(picture, *convert, progress);
+}
+
 Bitmap32 ImportBorderPicture(const Bitmap32& loaded, ColorMatcher* convert,
                              const BorderProgress& progress) {
     Bitmap32 picture = IsWorkSize(loaded) ? loaded : PlaceScreenPicture(loaded);
-    DropAlpha(picture);
     FillUnusableRegions(picture, 0);
-    if (convert) ConvertColors(picture, *convert, progress);
+    MatchBorderColors(picture, convert, progress);
     return picture;
 }

@@ -9,6 +9,13 @@
 // work picture and the game screen); empty when the size is one of them.
 std::string BorderSizeRefusal(int width, int height);
 
+// The border's colours on any picture: pixels with alpha 0 count as black, and black is
+// transparent. Without a matcher every other colour stays; with one, every pixel takes its
+// nearest palette colour (one progress step per column), so pixels matching a black palette
+// entry become transparent.
+void MatchBorderColors(Bitmap32& picture, ColorMatcher* convert,
+                       const BorderProgress& progress = {});
+
 // A loaded picture (of a size BorderSizeRefusal accepts) as the border: a game-screen
 // picture is placed at the margin, pixels with alpha 0 count as black, and the unusable
 // regions are cleared. Without a matcher every black pixel becomes transparent and every

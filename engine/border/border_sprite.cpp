@@ -1,8 +1,7 @@
 #include "engine/border/border_sprite.h"
 
-namespace {
-
-void PaintFrame(const ByteMap& map, const Palette& palette, int left, int top, Bitmap32& picture) {
+void PaintBorderFrame(const ByteMap& map, const Palette& palette, int left, int top,
+                      Bitmap32& picture) {
     for (int y = 0; y < map.Height(); ++y) {
         const uint8_t* row = map.Row(y);
         for (int x = 0; x < map.Width(); ++x) {
@@ -12,19 +11,17 @@ void PaintFrame(const ByteMap& map, const Palette& palette, int left, int top, B
     }
 }
 
-ByteMap CreateFrame(const Bitmap32& picture, const BorderRect& r, ColorMatcher& matcher) {
-    ByteMap map(r.Width(), r.Height());
-    for (int y = 0; y < r.Height(); ++y) {
+ByteMap BorderFrameMap(const Bitmap32& picture, const BorderRect& content, ColorMatcher& matcher) {
+    ByteMap map(content.Width(), content.Height());
+    for (int y = 0; y < content.Height(); ++y) {
         uint8_t* target = map.Row(y);
-        for (int x = 0; x < r.Width(); ++x) {
-            const uint32_t color = picture.Pixel(r.Left + x, r.Top + y);
+        for (int x = 0; x < content.Width(); ++x) {
+            const uint32_t color = picture.Pixel(content.Left + x, content.Top + y);
             target[x] = color == 0 ? 0 : matcher.Index(color);
         }
     }
     return map;
 }
-
-} // namespace
 
 bool BorderFromSprite(const Dc6Decoder& sprite, const Palette& palette, Bitmap32& picture) {
     if (sprite.FramesPerDirection() < BorderFrameCount) return false;
@@ -38,7 +35,7 @@ bool BorderFromSprite(const Dc6Decoder& sprite, const Palette& palette, Bitmap32
         if (left < -BorderWorkWidth || left > BorderWorkWidth || top < -BorderWorkHeight ||
             top > BorderWorkHeight)
             continue;
-        PaintFrame(map, palette, int(left), int(top), result);
+        PaintBorderFrame(map, palette, int(left), int(top), result);
     }
     picture = std::move(result);
     return true;
@@ -51,7 +48,7 @@ Dc6Decoder BuildBorderSprite(const Bitmap32& picture, ColorMatcher& matcher,
     for (int i = 0; i < BorderFrameCount; ++i) {
         const BorderFrameBox& box = BorderFrameBoxes[std::size_t(i)];
         const BorderRect r = CropImage(picture, box.Crop);
-        sprite.InsertFrames(CreateFrame(picture, r, matcher), i, 1);
+        sprite.InsertFrames(BorderFrameMap(picture, r, matcher), i, 1);
         Dc6FrameHeader* header = sprite.FrameHeader(0, i);
         header->OffsetX = r.Left - box.AnchorX;
         header->OffsetY = r.Bottom - box.AnchorY;

@@ -9,6 +9,15 @@ constexpr const char* BorderFewFramesTitle = "DC6 Error";
 constexpr const char* BorderFewFramesText =
     "Provided DC6 file must have at least 10 frames.\r\nFile not loaded.";
 
+// The pixels of content in picture matched to palette indices, transparent pixels to index 0:
+// one frame's bytes.
+ByteMap BorderFrameMap(const Bitmap32& picture, const BorderRect& content, ColorMatcher& matcher);
+
+// A frame's bytes painted through palette with its top-left corner at (left, top); pixels
+// whose colour is 0 are skipped.
+void PaintBorderFrame(const ByteMap& map, const Palette& palette, int left, int top,
+                      Bitmap32& picture);
+
 // The first ten frames of direction 0 painted through palette onto a transparent work
 // picture, each placed by its offsets from its anchor; pixels whose colour is 0 are skipped.
 // False, and picture untouched, when the sprite has fewer than ten frames per direction.

@@ -3,18 +3,21 @@
 #include "engine/document/parse.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
 constexpr size_t npos = std::string::npos;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
+// ASCII letters only, whatever the locale: names are compared as the store's rules say, and a
+// lookup among many keys costs no library call per letter.
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
 bool EqualNoCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
 std::string_view Trim(std::string_view text) {
@@ -166,7 +169,9 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
     } else if (size_t line = FindKey(*header, name); line == npos) {
         InsertLine(InsertionPoint(*header), text);
     } else {
+        // The line stays a key line of the same name: the index still holds.
         lines_[line] = Classify(std::move(text), lines_[line].End);
+        return;
     }
     Reindex();
 }

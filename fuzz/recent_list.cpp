@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as Options.ini's recent list, as the editor does at start, and checks
-// what the list promises: filled entries first, no two naming the same files, every entry's
-// files there; what quitting writes reads back as the same list; adding and removing keep
-// it so; a shortened path keeps its file name.
+// what the list promises: filled entries first; what quitting writes reads back as the same
+// list (so no entry it kept names a missing file or repeats another), also after an entry is
+// added again and one removed; a shortened path keeps its file name.
 #include "engine/settings/ini_file.h"
 #include "engine/settings/recent_files.h"
 

@@ -52,10 +52,10 @@ std::vector<uint8_t> PanelArt::SpriteBytes(const IndexedPicture& picture) const 
     return cut.SaveToStream(true);
 }
 
-std::string LoadPanelArt(EditorCore& engine, const Palette& inUse, PanelArt& art) {
+PanelArtProblem LoadPanelArt(EditorCore& engine, const Palette& inUse, PanelArt& art) {
     const PreviewPage* page = engine.Page(PageOfRow(engine.SelectedRow()));
     const std::optional<ShownPanel> shown = page ? page->MainPanel() : std::nullopt;
-    if (!shown) return "This panel has no panel art.";
+    if (!shown) return {"This panel has no panel art."};
     const PanelGraphic& graphic = shown->Graphic;
     PanelArt loaded;
     loaded.SourceFile =
@@ -65,11 +65,11 @@ std::string LoadPanelArt(EditorCore& engine, const Palette& inUse, PanelArt& art
                                                       std::string(graphic.GameFile)
                                                 : loaded.SourceFile;
     if (std::string problem = LoadSprite(loaded, inUse, loaded.Sprite); !problem.empty())
-        return problem;
+        return {problem, true};
     if (std::string problem =
             LayOutPanel(shown->Pieces, graphic.FirstFrame, loaded.Sprite, loaded.Layout);
         !problem.empty())
-        return loaded.SourceName() + ": " + problem;
+        return {loaded.SourceName() + ": " + problem};
     loaded.Picture = ComposePanel(loaded.Sprite, loaded.Layout);
     art = std::move(loaded);
     return {};

@@ -34,8 +34,15 @@ struct PanelArt {
     std::vector<uint8_t> SpriteBytes(const IndexedPicture& picture) const;
 };
 
+// Why there is no panel art: its sprite cannot be read or is damaged, or the page or its
+// layout has none to offer. Empty when the art loaded.
+struct PanelArtProblem {
+    std::string Text;
+    bool InSprite = false;
+    bool operator==(const PanelArtProblem&) const = default;
+};
+
 // Loads the art of the panel the engine shows: its selected row's page in the preview's
 // resolution and game. Compiled-in art has its indices mapped into inUse as the preview
-// maps them. Returns why there is none (a page without panel art, a sprite that cannot be
-// read or is damaged, a layout that places nothing); empty when art was filled.
-std::string LoadPanelArt(EditorCore& engine, const Palette& inUse, PanelArt& art);
+// maps them. art is filled only when the problem is empty.
+PanelArtProblem LoadPanelArt(EditorCore& engine, const Palette& inUse, PanelArt& art);

@@ -77,7 +77,7 @@ protected:
 
     std::string Load(int row, bool lowRes = false, bool classic = false) {
         View(lowRes, classic, row);
-        return LoadPanelArt(*Main, Main->GamePalette(), Art);
+        return LoadPanelArt(*Main, Main->GamePalette(), Art).Text;
     }
 };
 
@@ -203,7 +203,10 @@ TEST_F(PanelArtTest, CompiledInArtIsMappedIntoThePaletteInUseAndSavedAsTheGameFi
 TEST_F(PanelArtTest, ADamagedSpriteIsRefusedUntilItIsSound) {
     Home.Write("gfx/trade.dc6", "not a sprite at all");
     Start();
-    EXPECT_NE(Load(22).find("trade.dc6 is not a sound DC6 sprite"), std::string::npos);
+    View(false, false, 22);
+    const PanelArtProblem damaged = LoadPanelArt(*Main, Main->GamePalette(), Art);
+    EXPECT_NE(damaged.Text.find("trade.dc6 is not a sound DC6 sprite"), std::string::npos);
+    EXPECT_TRUE(damaged.InSprite);
     Home.Write("gfx/trade.dc6", Bytes(PatternSprite(StashFrames)));
     Main->LoadLayouts();
     EXPECT_EQ(Load(22), "");

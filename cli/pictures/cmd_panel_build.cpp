@@ -27,7 +27,8 @@ int Build(const QCommandLineParser& parser) {
         if (int code = LoadCliPalette(parser, palette)) return code;
     if (int code = LoadShownArt(state, palette)) return code;
     const std::string in = ArgumentText(parser, 0);
-    const PictureRead read = ReadPictureFile(in);
+    // Nothing larger than a panel can be one: such a picture is refused before it is decoded.
+    const PictureRead read = ReadPictureFile(in, MaxPanelSide);
     if (read.Problem == PictureRead::TooLarge)
         return CliFail(in, read.Reason + "; " + WantedSize(state.Art.Layout), ExitRefused);
     if (read.Problem != PictureRead::None) return CliFail(in, read.Reason);

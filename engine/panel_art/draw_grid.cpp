@@ -83,6 +83,7 @@ std::string GridRepaintRefusal(const GridRepaint& plan, int pictureWidth, int pi
 }
 
 IndexedPicture RepaintGrid(const IndexedPicture& picture, const GridRepaint& plan) {
+    if (!GridRepaintRefusal(plan, picture.Width(), picture.Height()).empty()) return picture;
     IndexedPicture result = picture;
     const PixelBounds oldArea = plan.Old.Area(), newArea = plan.New.Area();
     const PixelBounds& fill = plan.Fill;

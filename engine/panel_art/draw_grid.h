@@ -58,5 +58,6 @@ std::string GridRepaintRefusal(const GridRepaint& plan, int pictureWidth, int pi
 
 // The picture with the chosen cell repeated over every cell of the new grid, and the old
 // grid's area outside the new grid covered with the fill rectangle repeated from the old
-// grid's top-left; every other pixel as it was. Both read the picture as it was before.
+// grid's top-left; every other pixel as it was. Both read the picture as it was before. A
+// plan GridRepaintRefusal refuses leaves the picture as it is.
 IndexedPicture RepaintGrid(const IndexedPicture& picture, const GridRepaint& plan);

@@ -1,5 +1,6 @@
 #include "app/panel_art_editor.h"
 
+#include "app/menu_items.h"
 #include "app/object_names.h"
 #include "app/preview_widget.h"
 #include "app/text_convert.h"
@@ -30,13 +31,6 @@ namespace {
 constexpr uint32_t OldGridColor = 0xFFFFFF00;
 constexpr uint32_t CellColor = 0xFF00FF00;
 constexpr uint32_t FillColor = 0xFFFF00FF;
-
-struct MenuItem {
-    const char* Text;
-    QKeySequence Shortcut;
-    const char* Hint;
-    void (PanelArtEditor::*Handler)();
-};
 
 QCheckBox* AddSwitch(QLayout* layout, const char* text, const char* hint, bool on) {
     auto* box = new QCheckBox(QString::fromLatin1(text));
@@ -111,14 +105,9 @@ QWidget* PanelArtEditor::BuildBody() {
 QWidget* PanelArtEditor::BuildMenus(QWidget* body) {
     auto* bar = new QMenuBar(body);
     // The commands that wait while a Draw grid shows; Back never waits.
-    auto addItems = [this](QMenu* menu, std::initializer_list<MenuItem> items) {
-        for (const MenuItem& item : items) {
-            QAction* action = menu->addAction(QString::fromLatin1(item.Text));
-            action->setShortcut(item.Shortcut);
-            action->setStatusTip(QString::fromLatin1(item.Hint));
-            connect(action, &QAction::triggered, this, item.Handler);
+    auto addItems = [this](QMenu* menu, std::initializer_list<MenuItem<PanelArtEditor>> items) {
+        for (QAction* action : AddMenuItems(menu, this, items))
             commands_.push_back(action);
-        }
         return commands_.back();
     };
     QMenu* file = bar->addMenu(QStringLiteral("&File"));

@@ -15,25 +15,25 @@ namespace {
 constexpr int Amazon800 = 16;
 constexpr int BigBank800 = 28;
 
-struct FrameSpec {
+struct FrameShape {
     int Width, Height, OffsetX, OffsetY;
 };
 
 // Frames of the given sizes and offsets, painted in indices of the upper palette range in
 // diagonal bands, with a transparent hole; frame k's bands start at a colour of its own.
-Dc6Decoder PatternSprite(const std::vector<FrameSpec>& frames) {
+Dc6Decoder PatternSprite(const std::vector<FrameShape>& frames) {
     Dc6Decoder sprite;
     sprite.InsertDirections(0, 1);
     for (std::size_t k = 0; k < frames.size(); ++k) {
-        const FrameSpec& spec = frames[k];
-        ByteMap map(spec.Width, spec.Height);
-        for (int y = 0; y < spec.Height; ++y)
-            for (int x = 0; x < spec.Width; ++x)
+        const FrameShape& shape = frames[k];
+        ByteMap map(shape.Width, shape.Height);
+        for (int y = 0; y < shape.Height; ++y)
+            for (int x = 0; x < shape.Width; ++x)
                 map.Row(y)[x] = uint8_t(225 + (int(k) * 7 + (x + y) / 9) % 31);
-        map.SetValue(spec.Width / 2, spec.Height / 2, 0);
+        map.SetValue(shape.Width / 2, shape.Height / 2, 0);
         sprite.InsertFrames(map, int32_t(k), 1);
-        sprite.FrameHeader(0, int32_t(k))->OffsetX = spec.OffsetX;
-        sprite.FrameHeader(0, int32_t(k))->OffsetY = spec.OffsetY;
+        sprite.FrameHeader(0, int32_t(k))->OffsetX = shape.OffsetX;
+        sprite.FrameHeader(0, int32_t(k))->OffsetY = shape.OffsetY;
     }
     return sprite;
 }
@@ -68,7 +68,7 @@ void ExpectSameFrame(const Dc6Decoder& a, const Dc6Decoder& b, int f) {
 }
 
 // The mod stash's four frames: 256 and 64 wide, the second moved by its offsets.
-const std::vector<FrameSpec> StashFrames = {
+const std::vector<FrameShape> StashFrames = {
     {256, 200, 0, 0}, {64, 200, 3, -2}, {256, 150, 0, 0}, {64, 150, 0, 0}};
 
 class PanelArtTest : public PreviewFixture {

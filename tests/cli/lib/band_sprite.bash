@@ -7,7 +7,7 @@
 write_band_sprite() {
     # awk writes octal escapes, which printf turns into the file's bytes.
     # shellcheck disable=SC2059
-    printf "$(awk -v specs="$2" '
+    printf "$(awk -v shapes="$2" '
         function hole(x, y) { return x >= 20 && x < 30 && y >= 10 && y < 14 }
         function put(v) { if (emit) printf "\\%03o", v; count++ }
         function le32(v,   i) { if (v < 0) v += 4294967296
@@ -30,9 +30,9 @@ write_band_sprite() {
             }
         }
         BEGIN {
-            n = split(specs, spec, ";")
+            n = split(shapes, shape, ";")
             for (k = 0; k < n; k++) {
-                split(spec[k + 1], f, " ")
+                split(shape[k + 1], f, " ")
                 W[k] = f[1]; H[k] = f[2]; OX[k] = f[3]; OY[k] = f[4]
                 count = 0; frame(k); length_[k] = count
             }

@@ -1,5 +1,6 @@
 #include "app/border_editor.h"
 
+#include "app/menu_items.h"
 #include "app/object_names.h"
 #include "app/preview_widget.h"
 #include "app/zoom_box.h"
@@ -27,13 +28,6 @@ namespace {
 
 constexpr QSize ClientSize(992, 661);
 constexpr int StatusHeight = 19;
-
-struct MenuItem {
-    const char* Text;
-    QKeySequence Shortcut;
-    const char* Hint;
-    void (BorderEditor::*Handler)();
-};
 
 QCheckBox* AddSwitch(QWidget* parent, const char* text, const char* hint, int y, bool on) {
     auto* box = new QCheckBox(QString::fromLatin1(text), parent);
@@ -126,30 +120,23 @@ BorderEditor::BorderEditor(EditorCore& engine, DialogService& dialogs, QWidget* 
 void BorderEditor::BuildMenus() {
     auto* bar = new QMenuBar(this);
     layout()->setMenuBar(bar);
-    auto addItems = [this](QMenu* menu, std::initializer_list<MenuItem> items) {
-        for (const MenuItem& item : items) {
-            QAction* action = menu->addAction(QString::fromLatin1(item.Text));
-            action->setShortcut(item.Shortcut);
-            action->setStatusTip(QString::fromLatin1(item.Hint));
-            connect(action, &QAction::triggered, this, item.Handler);
-        }
-    };
-    addItems(
-        bar->addMenu(QStringLiteral("&File")),
+    AddMenuItems<BorderEditor>(
+        bar->addMenu(QStringLiteral("&File")), this,
         {{"&Open Dc6...", QKeySequence(Qt::CTRL | Qt::Key_O), "Open *.Dc6 file.",
           &BorderEditor::OpenSprite},
          {"&Save Dc6...", QKeySequence(Qt::CTRL | Qt::Key_S), "Save to *.Dc6 file.",
           &BorderEditor::SaveSprite},
          {"&Back", QKeySequence(Qt::ALT | Qt::Key_F4), "Back to Ornivale.", &BorderEditor::Back}});
-    addItems(bar->addMenu(QStringLiteral("&Edit")),
-             {{"Open from &project", QKeySequence(Qt::CTRL | Qt::Key_P),
-               "Load border image from Ornivale.", &BorderEditor::TakeFromProject},
-              {"Export &template...", QKeySequence(Qt::CTRL | Qt::Key_T),
-               "Export template bitmap for editing.", &BorderEditor::ExportTemplate},
-              {"&Import Bmp", QKeySequence(Qt::CTRL | Qt::Key_I),
-               "Import border image from bitmap file.", &BorderEditor::ImportPicture},
-              {"&Export Bmp", QKeySequence(Qt::CTRL | Qt::Key_E),
-               "Export curent border to bitmap file.", &BorderEditor::ExportBorderPicture}});
+    AddMenuItems<BorderEditor>(
+        bar->addMenu(QStringLiteral("&Edit")), this,
+        {{"Open from &project", QKeySequence(Qt::CTRL | Qt::Key_P),
+          "Load border image from Ornivale.", &BorderEditor::TakeFromProject},
+         {"Export &template...", QKeySequence(Qt::CTRL | Qt::Key_T),
+          "Export template bitmap for editing.", &BorderEditor::ExportTemplate},
+         {"&Import Bmp", QKeySequence(Qt::CTRL | Qt::Key_I),
+          "Import border image from bitmap file.", &BorderEditor::ImportPicture},
+         {"&Export Bmp", QKeySequence(Qt::CTRL | Qt::Key_E), "Export curent border to bitmap file.",
+          &BorderEditor::ExportBorderPicture}});
 }
 
 void BorderEditor::BuildOptions() {

@@ -7,7 +7,8 @@ namespace {
 
 constexpr int UsageErrorExit = 2;
 
-const char* const Usage = "usage: ornivale [--home DIR] [--screenshot FILE] [TABLE]";
+const char* const Usage =
+    "usage: ornivale [--home DIR] [--screenshot FILE [--screenshot-of panel-art]] [TABLE]";
 
 QString HelpText() {
     return QStringLiteral(
@@ -18,6 +19,9 @@ QString HelpText() {
                "                     Options.ini beside the program when the user can write it,\n"
                "                     else $XDG_CONFIG_HOME/ornivale or ~/.config/ornivale)\n"
                "  --screenshot FILE  saves a picture of the window as it first appears and ends\n"
+               "  --screenshot-of panel-art\n"
+               "                     the picture is of the panel art editor, opened on the\n"
+               "                     panel shown\n"
                "  -h, --help         prints this help\n"
                "  -v, --version      prints the version\n")
         .arg(QLatin1String(Usage));
@@ -35,10 +39,12 @@ CommandLineOutcome ReadEditorCommandLine(const QStringList& arguments) {
     const QCommandLineOption home(QStringLiteral("home"), QString(), QStringLiteral("DIR"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"), QString(),
                                         QStringLiteral("FILE"));
+    const QCommandLineOption screenshotOf(QStringLiteral("screenshot-of"), QString(),
+                                          QStringLiteral("TOOL"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     QCommandLineParser parser;
-    parser.addOptions({home, screenshot, help, version});
+    parser.addOptions({home, screenshot, screenshotOf, help, version});
     if (!parser.parse(arguments)) return UsageError(parser.errorText());
     if (parser.isSet(help)) return {std::nullopt, HelpText(), QString(), 0};
     if (parser.isSet(version))
@@ -46,7 +52,11 @@ CommandLineOutcome ReadEditorCommandLine(const QStringList& arguments) {
     const QStringList tables = parser.positionalArguments();
     if (tables.size() > 1)
         return UsageError(QStringLiteral("unexpected argument '%1'").arg(tables[1]));
-    EditorStart start{parser.value(home), parser.value(screenshot), QString()};
+    if (parser.isSet(screenshotOf) &&
+        (parser.value(screenshotOf) != QLatin1String("panel-art") || !parser.isSet(screenshot)))
+        return UsageError(QStringLiteral("--screenshot-of takes panel-art, with --screenshot"));
+    EditorStart start{parser.value(home), parser.value(screenshot), QString(),
+                      parser.value(screenshotOf)};
     if (!tables.isEmpty()) start.Table = QFileInfo(tables[0]).absoluteFilePath();
     return {start, QString(), QString(), 0};
 }

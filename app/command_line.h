@@ -9,6 +9,8 @@ struct EditorStart {
     QString Home;       // --home DIR: the folder that holds Options.ini
     QString Screenshot; // --screenshot FILE: save the first drawn window and end
     QString Table;      // TABLE, made absolute: opened as Open opens a table
+    // --screenshot-of panel-art: the screenshot is of the panel art editor instead.
+    QString ScreenshotOf;
 };
 
 // The command line read: a start, or the text to print and the code to end with (help,

@@ -49,8 +49,10 @@ int main(int argc, char* argv[]) {
     MainWindow window(dialogs, HomeFolder(start.Home));
     if (!window.Startup(start.Table)) return 1;
     window.show();
+    QWidget* pictured = start.ScreenshotOf.isEmpty() ? &window : window.ShowPanelArt();
+    if (!pictured) return 1;
     if (screenshot)
-        OnFirstFrame(window, [file = start.Screenshot](const QImage& frame) {
+        OnFirstFrame(*pictured, [file = start.Screenshot](const QImage& frame) {
             // The format the file's name says (PNG when it says none), written fast.
             const QByteArray suffix = QFileInfo(file).suffix().toUpper().toLatin1();
             const std::string problem = WritePictureFile(

@@ -26,6 +26,7 @@ class DocumentController;
 class EditingPanel;
 class FixGridDialog;
 class LicenceWindow;
+class PanelArtEditor;
 class PreviewArea;
 class PreviewWidget;
 class QButtonGroup;
@@ -86,6 +87,11 @@ public:
     bool OptionOn(OptionItem item) const;
     // The border editor, made at its first use with the zoom level chosen then.
     BorderEditor* BorderEditorWindow();
+    // The panel art editor, made at its first use.
+    PanelArtEditor* PanelArtWindow();
+    // The panel art editor shown, without waiting for it to close, for a picture of it;
+    // nothing when the shown panel has no art to show.
+    QWidget* ShowPanelArt();
     // The tool dialogs, each made when first needed.
     CopyInventoriesDialog* CopyInventoriesTool();
     FixGridDialog* FixGridTool();
@@ -196,6 +202,10 @@ private:
     void AfterTool();
     // The border editor, modal; the main window hides while it shows.
     void OpenBorderEditor();
+    // The panel art editor, modal, on the panel the preview shows; after a save the preview
+    // reads the graphics again.
+    void OpenPanelArt();
+    void AfterPanelArtSaved();
     void OpenManual();
     AboutWindow& AboutBox();
     void ShowAbout();
@@ -249,6 +259,7 @@ private:
     AboutWindow* about_ = nullptr;
     LicenceWindow* license_ = nullptr;
     BorderEditor* borderEditor_ = nullptr;
+    PanelArtEditor* panelArt_ = nullptr;
     CopyInventoriesDialog* copyInventories_ = nullptr;
     FixGridDialog* fixGrid_ = nullptr;
     // Delays the warnings after a run of arrow keys.

@@ -65,7 +65,9 @@ void MainWindow::BuildMenus() {
           "|Inventories manipulation tool."},
          {&actions_.FixGrid, "&Fix grid...", QKeySequence(Qt::Key_F3), "|Fix common grid errors."},
          {&actions_.QuickConfiguration, "&Quick configuration...", QKeySequence(Qt::Key_F4), ""},
-         {&actions_.Border, "&Border", QKeySequence(Qt::CTRL | Qt::Key_T), ""}});
+         {&actions_.Border, "&Border", QKeySequence(Qt::CTRL | Qt::Key_T), ""},
+         {&actions_.PanelArt, "&Panel art...", QKeySequence(Qt::CTRL | Qt::Key_P),
+          "|Redraw the panel's graphics for its grid."}});
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     AddItems(help, {{&actions_.Manual, "&Manual", QKeySequence(Qt::Key_F1), ""}});
     // The last menu sits at the right end of the bar.
@@ -95,7 +97,8 @@ void MainWindow::ConnectMenus() {
         {actions_.License, &MainWindow::ShowLicence},
         {actions_.CopyInventories, &MainWindow::OpenCopyInventories},
         {actions_.FixGrid, &MainWindow::OpenFixGrid},
-        {actions_.Border, &MainWindow::OpenBorderEditor}};
+        {actions_.Border, &MainWindow::OpenBorderEditor},
+        {actions_.PanelArt, &MainWindow::OpenPanelArt}};
     for (const auto& [action, command] : windowCommands)
         connect(action, &QAction::triggered, this, command);
     connect(actions_.Quit, &QAction::triggered, this, &QWidget::close);

@@ -15,6 +15,7 @@ struct MenuActions {
     QAction* CopyInventories = nullptr;
     QAction* FixGrid = nullptr;
     QAction* Border = nullptr;
+    QAction* PanelArt = nullptr;
     QAction* Manual = nullptr;
     QAction* About = nullptr;
     QAction* License = nullptr;

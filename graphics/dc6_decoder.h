@@ -46,6 +46,9 @@ public:
     // Results: how many directions or frames were inserted (0 when at is out of range).
     int32_t InsertDirections(int32_t at, int32_t count);
     int32_t InsertFrames(const ByteMap& map, int32_t at, int32_t count);
+    // Gives a frame new pixels and opacity (mask the size of map), its size map's; offsets
+    // and the other frames stay. Out of range: nothing.
+    void ReplaceFrame(int dir, int frame, const ByteMap& map, const BitsMap& mask);
 
     uint32_t Directions() const { return header_.Directions; }
     uint32_t FramesPerDirection() const { return header_.FramesPerDirection; }

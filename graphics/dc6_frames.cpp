@@ -140,3 +140,12 @@ int32_t Dc6Decoder::InsertFrames(const ByteMap& map, int32_t at, int32_t count) 
     header_.FramesPerDirection += uint32_t(count);
     return count;
 }
+
+void Dc6Decoder::ReplaceFrame(int dir, int frame, const ByteMap& map, const BitsMap& mask) {
+    if (FrameOutOfRange(dir, frame)) return;
+    frames_[dir][frame] = map;
+    masks_[dir][frame] = mask;
+    framesHeader_[dir][frame].Width = uint32_t(map.Width());
+    framesHeader_[dir][frame].Height = uint32_t(map.Height());
+    framesStatus_[dir][frame] = {};
+}

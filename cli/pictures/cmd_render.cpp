@@ -6,7 +6,6 @@
 #include "cli/common/command_line.h"
 #include "cli/common/output_file.h"
 #include "cli/common/row_option.h"
-#include "cli/common/table_files.h"
 #include "cli/pictures/command_engine.h"
 #include "cli/pictures/picture_commands.h"
 #include "engine/core/editor_core.h"
@@ -117,17 +116,6 @@ QString ReadRequest(const QCommandLineParser& parser, RenderRequest& request) {
     return {};
 }
 
-int LoadDocument(EditorCore& main, const QCommandLineParser& parser) {
-    if (parser.isSet("table")) {
-        InventoryTable table;
-        if (int code = LoadTableFile(OptionText(parser, "table"), table); code != ExitSuccess)
-            return code;
-        main.ReplaceTable(std::move(table));
-        return ExitSuccess;
-    }
-    return main.LoadTable("") ? ExitSuccess : ExitError;
-}
-
 void Click(EditorCore& main, int x, int y) {
     if (main.View().ShowGrid) {
         // With the part rectangles shown a click selects the part under it.
@@ -148,7 +136,7 @@ int Render(const QCommandLineParser& parser) {
     CommandEngine engine = StartEngine(parser);
     if (!engine.Core) return engine.Exit;
     EditorCore& main = *engine.Core;
-    if (int code = LoadDocument(main, parser)) return code;
+    if (int code = LoadCommandTable(main, parser)) return code;
     if (!ApplyLayers(main, request.Layers)) return UsageError(self, "unknown layer");
     bool bothBorder = false;
     if (!ApplyOptions(main, request.Options, bothBorder)) return UsageError(self, "unknown option");
@@ -156,8 +144,7 @@ int Render(const QCommandLineParser& parser) {
     if (!row) return ExitError;
     main.SelectRow(*row);
     main.SelectPart(PartAt(request.Part));
-    const LayoutMode mode =
-        request.Mode.value_or(IsLowResRow(*row) ? LayoutMode::m640e : LayoutMode::m800e);
+    const LayoutMode mode = request.Mode.value_or(RowDefaultMode(*row));
     int m = static_cast<int>(mode);
     main.HoldPages(true);
     main.SetLowRes(m < 2);

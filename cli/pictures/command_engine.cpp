@@ -2,6 +2,7 @@
 
 #include "cli/common/program_folder.h"
 #include "cli/common/stderr_prompt.h"
+#include "cli/common/table_files.h"
 #include "qtglue/home_folder.h"
 #include "qtglue/picture_file.h"
 
@@ -11,6 +12,9 @@
 #include <array>
 
 namespace {
+
+// In the order of LayoutMode.
+constexpr std::array<const char*, 4> ModeWords = {"640c", "640e", "800c", "800e"};
 
 // The folder of the command the user ran: ornivale-cli names it when it hands a command
 // over, so both programs look beside the same program for Options.ini.
@@ -29,11 +33,17 @@ QCommandLineOption HomeFolderOption() {
 }
 
 std::optional<LayoutMode> LayoutModeOf(const QString& word) {
-    // In the order of LayoutMode.
-    constexpr std::array<const char*, 4> words = {"640c", "640e", "800c", "800e"};
-    for (std::size_t i = 0; i < words.size(); ++i)
-        if (word == QLatin1String(words[i])) return LayoutMode(i);
+    for (std::size_t i = 0; i < ModeWords.size(); ++i)
+        if (word == QLatin1String(ModeWords[i])) return LayoutMode(i);
     return std::nullopt;
+}
+
+const char* LayoutModeWord(LayoutMode mode) {
+    return ModeWords[LayoutIndex(mode)];
+}
+
+LayoutMode RowDefaultMode(int row) {
+    return IsLowResRow(row) ? LayoutMode::m640e : LayoutMode::m800e;
 }
 
 CommandEngine StartEngine(const QCommandLineParser& parser) {
@@ -49,4 +59,16 @@ CommandEngine StartEngine(const QCommandLineParser& parser) {
     core->OpenSettings(true);
     core->ReloadPreview(true);
     return {std::move(core)};
+}
+
+int LoadCommandTable(EditorCore& main, const QCommandLineParser& parser) {
+    // Asked by the options found, so commands that have no --table may ask too.
+    if (parser.optionNames().contains(QStringLiteral("table"))) {
+        InventoryTable table;
+        if (int code = LoadTableFile(OptionText(parser, "table"), table); code != ExitSuccess)
+            return code;
+        main.ReplaceTable(std::move(table));
+        return ExitSuccess;
+    }
+    return main.LoadTable("") ? ExitSuccess : ExitError;
 }

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     table.insert(table.end(),
                  {&RenderCommand(), &Dc6ExportCommand(), &Dc6ImportCommand(),
                   &ResourcesSheetCommand(), &BorderBuildCommand(), &BorderShowCommand(),
-                  &BorderTemplateCommand(), &BorderExportCommand()});
+                  &BorderTemplateCommand(), &BorderExportCommand(), &PanelExportCommand(),
+                  &PanelBuildCommand(), &PanelDrawGridCommand()});
     return RunProgram(argc, argv, table);
 }

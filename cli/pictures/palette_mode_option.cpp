@@ -18,14 +18,17 @@ QString ModeNames() {
 
 } // namespace
 
+QCommandLineOption PaletteModeOption() {
+    return {QStringLiteral("palette-mode"),
+            QStringLiteral("the palette colours matched: all, the first 225 (default) or the "
+                           "first 33"),
+            ModeNames()};
+}
+
 QList<QCommandLineOption> WithPaletteModeOptions(QList<QCommandLineOption> options) {
     QCommandLineOption misnamed(QStringLiteral("mode"), QString(), QStringLiteral("MODE"));
     misnamed.setFlags(QCommandLineOption::HiddenFromHelp);
-    return options << QCommandLineOption(QStringLiteral("palette-mode"),
-                                         QStringLiteral("the palette colours matched: all, the "
-                                                        "first 225 (default) or the first 33"),
-                                         ModeNames())
-                   << misnamed;
+    return options << PaletteModeOption() << misnamed;
 }
 
 int ReadPaletteMode(const CliCommand& command, const QCommandLineParser& parser,
@@ -34,6 +37,11 @@ int ReadPaletteMode(const CliCommand& command, const QCommandLineParser& parser,
         return UsageError(command,
                           QStringLiteral("--mode is the resolution and game; the "
                                          "palette colours are chosen with --palette-mode"));
+    return ReadPaletteModeOption(command, parser, mode);
+}
+
+int ReadPaletteModeOption(const CliCommand& command, const QCommandLineParser& parser,
+                          PaletteMode& mode) {
     mode = PaletteMode::ActSafe;
     if (!parser.isSet(QStringLiteral("palette-mode"))) return ExitSuccess;
     const QString word = parser.value(QStringLiteral("palette-mode"));

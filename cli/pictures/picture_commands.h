@@ -12,3 +12,6 @@ const CliCommand& BorderBuildCommand();
 const CliCommand& BorderShowCommand();
 const CliCommand& BorderTemplateCommand();
 const CliCommand& BorderExportCommand();
+const CliCommand& PanelExportCommand();
+const CliCommand& PanelBuildCommand();
+const CliCommand& PanelDrawGridCommand();

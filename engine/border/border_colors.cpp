@@ -1,5 +1,12 @@
 #include "engine/border/border_colors.h"
 
+void DropAlpha(Bitmap32& picture) {
+    uint32_t* pixel = picture.Bits();
+    const std::size_t count = std::size_t(picture.Width()) * std::size_t(picture.Height());
+    for (std::size_t i = 0; i < count; ++i)
+        pixel[i] = (pixel[i] >> 24) == 0 ? 0 : pixel[i] & 0x00FFFFFFu;
+}
+
 ColorMatcher::ColorMatcher(const Palette& palette, PaletteMode mode)
     : palette_(palette), limit_(PaletteModeLimit(mode)) {}
 

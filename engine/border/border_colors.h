@@ -3,7 +3,12 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "graphics/bitmap32.h"
 #include "graphics/palette.h"
+
+// Leaves only the red, green and blue bytes of every pixel, a pixel of alpha 0 becoming 0:
+// black is 0 and thus transparent, as in every picture the editors import.
+void DropAlpha(Bitmap32& picture);
 
 // Matches colours to the palette within an import palette mode, remembering every colour it
 // has matched: a border picture holds a few hundred colours over half a million pixels.

@@ -12,14 +12,6 @@ std::string SizeText(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
 }
 
-// Leaves only the red, green and blue bytes, so black is 0 and thus transparent.
-void DropAlpha(Bitmap32& picture) {
-    uint32_t* pixel = picture.Bits();
-    const std::size_t count = std::size_t(picture.Width()) * std::size_t(picture.Height());
-    for (std::size_t i = 0; i < count; ++i)
-        pixel[i] = (pixel[i] >> 24) == 0 ? 0 : pixel[i] & 0x00FFFFFFu;
-}
-
 void ConvertColors(Bitmap32& picture, ColorMatcher& matcher, const BorderProgress& progress) {
     const int width = picture.Width();
     for (int x = 0; x < width; ++x) {

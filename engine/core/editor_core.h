@@ -104,6 +104,9 @@ public:
     // The document itself, for tests and benchmarks that build a scenario before editing;
     // the programs change it only through the operations here.
     InventoryTable& TableForSetup() { return table_; }
+    // The table as it was read or replaced last, whatever was edited or saved since: what
+    // the panel art on disk was drawn for.
+    const InventoryTable& OpenedTable() const { return openedTable_; }
 
     // Composes the table and replaces path with it; false when the user gave up on a
     // failed write (Retry/Cancel).
@@ -290,6 +293,9 @@ private:
     std::optional<std::pair<std::string, std::string>> unreadablePalette_;
 
     InventoryTable table_;
+    InventoryTable openedTable_;
+    // A read or a replacement of the whole table: it is both the opened and the saved state.
+    void TableOpened();
 
     Palette palette_{};
     Palette builtInColors_{};

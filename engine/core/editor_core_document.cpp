@@ -58,6 +58,11 @@ bool EditorCore::WriteTable(const std::string& path) {
 
 void EditorCore::ReplaceTable(InventoryTable table) {
     table_ = std::move(table);
+    TableOpened();
+}
+
+void EditorCore::TableOpened() {
+    openedTable_ = table_;
     MarkSaved();
 }
 
@@ -74,7 +79,7 @@ bool EditorCore::LoadTable(const std::string& fallbackPath, TableLoad moment) {
         ReadTable(table_, bytes);
         // The compiled-in table is saved in the game's own layout.
         table_.Source = {};
-        MarkSaved();
+        TableOpened();
         return true;
     }
     const std::string path = settings_.TxtFile;
@@ -105,7 +110,7 @@ bool EditorCore::LoadTable(const std::string& fallbackPath, TableLoad moment) {
         CopyTable(saved, table_);
         return reject(error.what());
     }
-    MarkSaved();
+    TableOpened();
     return true;
 }
 

@@ -70,11 +70,17 @@ void DrawPart(Bitmap32& overlay, const TableRow& row, int part, uint32_t fill, u
          overlay);
     drawn.Bounds = Union(drawn.Bounds, look.Box);
     if (fill) FillOver(overlay, l, t, r, b, fill);
-    overlay.FrameRectBlend(l, t, r, b, frame);
+    FramePart(overlay, row.Parts[part], frame);
     if (part == PartIndex(PartKind::grid)) DrawGridLines(overlay, row, frame);
 }
 
 } // namespace
+
+void FramePart(Bitmap32& overlay, const TablePart& part, uint32_t color) {
+    int l, t, r, b;
+    FrameBounds(part, l, t, r, b);
+    overlay.FrameRectBlend(l, t, r, b, color);
+}
 
 void DrawGridLines(Bitmap32& overlay, const TableRow& row, uint32_t color) {
     const TablePart& m = row.Part(PartKind::main);

@@ -42,5 +42,8 @@ RowOverlay DrawRowOverlay(Bitmap32& overlay, const TableRow& row, int selectedPa
 // part drawn differently.
 PixelBounds ChangedParts(const RowOverlay& before, const RowOverlay& after);
 
+// The one-pixel frame around a part, as the overlay frames every part.
+void FramePart(Bitmap32& overlay, const TablePart& part, uint32_t color);
+
 // The grid's cell lines in color. A cell size of 0 draws no lines of that direction.
 void DrawGridLines(Bitmap32& overlay, const TableRow& row, uint32_t color);

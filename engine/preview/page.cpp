@@ -32,6 +32,10 @@ bool PreviewPage::Click(int, int) {
 
 void PreviewPage::PlaceSlots(const TableRow&) {}
 
+std::optional<ShownPanel> PreviewPage::MainPanel() const {
+    return std::nullopt;
+}
+
 void PreviewPage::SetLowRes(bool value) {
     LowRes = value;
     for (PlacedFrame* sprite : sprites_)

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
 
+#include "engine/preview/panel_graphic.h"
 #include "graphics/byte_map.h"
 
 class PageHost;
@@ -48,6 +50,8 @@ public:
     virtual bool Click(int x, int y);
     // Moves the sprites anchored at the row's slot rectangles (character and hireling pages).
     virtual void PlaceSlots(const TableRow& row);
+    // The panel sprite the page shows in its game version; none for the border and the bar.
+    virtual std::optional<ShownPanel> MainPanel() const;
 
     // Store the flag and pass it to every registered sprite.
     virtual void SetLowRes(bool value);

@@ -14,10 +14,9 @@ void ShowPanelForVersion(PanelPieces& classic, PanelPieces& expansion, bool isCl
     }
 }
 
-void LoadLeftPanel(PageHost& host, PanelPieces& pieces, std::string_view section,
-                   std::string_view gameFile, std::string_view builtIn) {
-    LoadSpriteFrames(host, pieces, section, false, 0, 3, gameFile, builtIn, "Position_", "Panel",
-                     "Origin");
+void LoadPanel(PageHost& host, PanelPieces& pieces, const PanelGraphic& graphic) {
+    LoadSpriteFrames(host, pieces, graphic.Section, false, graphic.FirstFrame, 3, graphic.GameFile,
+                     graphic.BuiltIn, graphic.PositionPrefix, graphic.FileKey, graphic.OriginKey);
 }
 
 void LoadButton(PageHost& host, ButtonPictures& button, std::string_view section,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/preview/layout_values.h"
+#include "engine/preview/panel_graphic.h"
 #include "graphics/byte_map.h"
 
 class PageHost;
@@ -19,9 +20,9 @@ using ButtonPictures = std::array<PlacedFrame, 2>; // up, pressed
 // the other set.
 void ShowPanelForVersion(PanelPieces& classic, PanelPieces& expansion, bool isClassic);
 
-// Frames 0..3 of the section's Panel graphic, placed by Position_0..3 with Origin.
-void LoadLeftPanel(PageHost& host, PanelPieces& pieces, std::string_view section,
-                   std::string_view gameFile, std::string_view builtIn);
+// The four frames of graphic from its first placed frame on, each placed by its position
+// key with the graphic's origins.
+void LoadPanel(PageHost& host, PanelPieces& pieces, const PanelGraphic& graphic);
 
 // Frames upFrame and upFrame + 1 of name_File, both placed by the offsets of name_Offset
 // with the first code of name_Origin.

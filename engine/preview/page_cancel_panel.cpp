@@ -1,15 +1,16 @@
 #include "engine/preview/page_cancel_panel.h"
 
-CancelPanelPage::CancelPanelPage(PageHost& host, const PanelArt& art)
-    : PreviewPage(host), Panel(MakeSprites<4>()), CancelButton(MakeSprites<2>()), art_(art) {
+CancelPanelPage::CancelPanelPage(PageHost& host, const PanelGraphic& graphic)
+    : PreviewPage(host), Panel(MakeSprites<4>()), CancelButton(MakeSprites<2>()),
+      graphic_(graphic) {
     Register(Panel);
     Register(CancelButton);
 }
 
 void CancelPanelPage::LoadLayout() {
-    LoadLeftPanel(Host, Panel, art_.Section, art_.GameFile, art_.BuiltIn);
-    LoadButton(Host, CancelButton, art_.Section, "Btn_Cancel", 10, "buysellbtn.dc6", "Btn.dc6");
-    CancelHit = ReadHitArea(Host, art_.Section, "Btn_Cancel_Hit");
+    LoadPanel(Host, Panel, graphic_);
+    LoadButton(Host, CancelButton, graphic_.Section, "Btn_Cancel", 10, "buysellbtn.dc6", "Btn.dc6");
+    CancelHit = ReadHitArea(Host, graphic_.Section, "Btn_Cancel_Hit");
 }
 
 void CancelPanelPage::Draw() {
@@ -21,4 +22,8 @@ void CancelPanelPage::Draw() {
 
 bool CancelPanelPage::Click(int x, int y) {
     return !HideButtons && ToggleOnHit(CancelHit, LowRes, x, y, CancelPressed);
+}
+
+std::optional<ShownPanel> CancelPanelPage::MainPanel() const {
+    return ShownPanel{Panel, graphic_};
 }

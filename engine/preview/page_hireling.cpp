@@ -5,6 +5,7 @@
 namespace {
 
 constexpr const char* Section = "Hiraling";
+constexpr PanelGraphic Graphic{Section, "NpcInv.dc6", "NPC.dc6"};
 
 constexpr std::array<SlotPicture, 4> SlotPictures = {{
     {"Imgs_File_Weapon", "inv_weapons.dc6", "Inv2x3w.dc6", 0, PartKind::rArm},
@@ -24,7 +25,7 @@ HirelingPage::HirelingPage(PageHost& host)
 }
 
 void HirelingPage::LoadLayout() {
-    LoadLeftPanel(Host, Panel, Section, "NpcInv.dc6", "NPC.dc6");
+    LoadPanel(Host, Panel, Graphic);
     LoadSlotPictures(Host, SlotBackgrounds, Section, SlotPictures);
     LoadButton(Host, CloseButton, Section, "Btn_Close", 10, "buysellbtn.dc6", "Btn.dc6");
     CloseHit = ReadHitArea(Host, Section, "Btn_Close_Hit");
@@ -49,4 +50,8 @@ void HirelingPage::Draw() {
 
 bool HirelingPage::Click(int x, int y) {
     return !HideButtons && ToggleOnHit(CloseHit, LowRes, x, y, ClosePressed);
+}
+
+std::optional<ShownPanel> HirelingPage::MainPanel() const {
+    return ShownPanel{Panel, Graphic};
 }

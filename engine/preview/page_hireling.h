@@ -14,6 +14,7 @@ public:
     void LoadLayout() override;
     void Draw() override;
     bool Click(int x, int y) override;
+    std::optional<ShownPanel> MainPanel() const override;
     // Anchors slot picture k at the bottom-left corner of its part in all four modes.
     void PlaceSlots(const TableRow& row) override;
 

@@ -11,6 +11,11 @@
 namespace {
 
 constexpr const char* Section = "Inventory";
+// The character panel is frames 4..7 of its art; the layout places none of frames 0..3.
+constexpr PanelGraphic ClassicGraphic{Section,      "invchar.dc6", "InvC.dc6", "PanelC",
+                                      "PositionC_", "OriginC",     4};
+constexpr PanelGraphic ExpansionGraphic{Section,      "invchar6.dc6", "InvE.dc6", "PanelE",
+                                        "PositionE_", "OriginE",      4};
 
 constexpr std::array<SlotPicture, 10> SlotPictures = {{
     {"Imgs_File_Weapon", "inv_weapons.dc6", "Inv2x3w.dc6", 0, PartKind::rArm},
@@ -44,10 +49,8 @@ InventoryPage::InventoryPage(PageHost& host)
 }
 
 void InventoryPage::LoadLayout() {
-    LoadSpriteFrames(Host, ClassicPanel, Section, false, 4, 3, "invchar.dc6", "InvC.dc6",
-                     "PositionC_", "PanelC", "OriginC");
-    LoadSpriteFrames(Host, ExpansionPanel, Section, false, 4, 3, "invchar6.dc6", "InvE.dc6",
-                     "PositionE_", "PanelE", "OriginE");
+    LoadPanel(Host, ClassicPanel, ClassicGraphic);
+    LoadPanel(Host, ExpansionPanel, ExpansionGraphic);
     LoadSpriteFrames(Host, WeaponTabs, Section, true, 0, 1, "invchar6Tab.dc6", "InvSwap.dc6",
                      "WeapTab_Position_", "WeapTab_File", "WeapTab_Origin");
     SecondWeaponSet = Host.ReadSettingBool(Section, "WeapTab_Id", false);
@@ -106,4 +109,9 @@ bool InventoryPage::Click(int x, int y) {
         changed = true;
     }
     return changed;
+}
+
+std::optional<ShownPanel> InventoryPage::MainPanel() const {
+    if (Classic) return ShownPanel{ClassicPanel, ClassicGraphic};
+    return ShownPanel{ExpansionPanel, ExpansionGraphic};
 }

@@ -17,6 +17,7 @@ public:
     void LoadLayout() override;
     void Draw() override;
     bool Click(int x, int y) override;
+    std::optional<ShownPanel> MainPanel() const override;
     // Places the weapon tabs and slot backgrounds at the row's slots and computes the
     // click bands above the two weapon slots.
     void PlaceSlots(const TableRow& row) override;

@@ -9,6 +9,7 @@
 namespace {
 
 constexpr const char* Section = "Buysell";
+constexpr PanelGraphic Graphic{Section, "buysell.dc6", "BuySell.dc6"};
 constexpr const char* ButtonFile = "buysellbtn.dc6";
 constexpr const char* ButtonBuiltIn = "BSBtn.dc6";
 
@@ -27,7 +28,7 @@ MonsterPage::MonsterPage(PageHost& host)
 }
 
 void MonsterPage::LoadLayout() {
-    LoadLeftPanel(Host, Panel, Section, "buysell.dc6", "BuySell.dc6");
+    LoadPanel(Host, Panel, Graphic);
     LoadSpriteFrames(Host, Tabs, Section, true, 0, 7, "buyselltabs.dc6", "BSTabs.dc6", "TabPos_",
                      "Tabs", "TabsOrigin");
     // One key places a tab in both of its looks: selected (k) and not selected (k + 4).
@@ -78,4 +79,8 @@ bool MonsterPage::Click(int x, int y) {
         SelectedTab = uint8_t(k);
     }
     return changed;
+}
+
+std::optional<ShownPanel> MonsterPage::MainPanel() const {
+    return ShownPanel{Panel, Graphic};
 }

@@ -15,6 +15,7 @@ public:
     void LoadLayout() override;
     void Draw() override;
     bool Click(int x, int y) override;
+    std::optional<ShownPanel> MainPanel() const override;
 
     PanelPieces Panel;
     ButtonPictures BuyButton;

@@ -1,10 +1,12 @@
 #include "engine/preview/page_stash.h"
 
-#include "engine/preview/sprite_loader.h"
-
 namespace {
 
 constexpr const char* Section = "Stash";
+constexpr PanelGraphic ClassicGraphic{Section,  "bank.dc6",   "Bank.dc6",
+                                      "PanelC", "PositionC_", "OriginC"};
+constexpr PanelGraphic ExpansionGraphic{Section,  "TradeStash.dc6", "Trade2.dc6",
+                                        "PanelE", "PositionE_",     "OriginE"};
 
 } // namespace
 
@@ -18,10 +20,8 @@ StashPage::StashPage(PageHost& host)
 }
 
 void StashPage::LoadLayout() {
-    LoadSpriteFrames(Host, ClassicPanel, Section, false, 0, 3, "bank.dc6", "Bank.dc6", "PositionC_",
-                     "PanelC", "OriginC");
-    LoadSpriteFrames(Host, ExpansionPanel, Section, false, 0, 3, "TradeStash.dc6", "Trade2.dc6",
-                     "PositionE_", "PanelE", "OriginE");
+    LoadPanel(Host, ClassicPanel, ClassicGraphic);
+    LoadPanel(Host, ExpansionPanel, ExpansionGraphic);
     LoadButton(Host, GoldButton, Section, "Btn_Money", 0, "goldcoinbtn.dc6", "BtnGold.dc6");
     LoadButton(Host, CancelButton, Section, "Btn_Cancel", 10, "buysellbtn.dc6", "Btn.dc6");
     GoldHitC = ReadHitArea(Host, Section, "Btn_Money_HitC");
@@ -44,4 +44,9 @@ bool StashPage::Click(int x, int y) {
     bool changed = ToggleOnHit(Classic ? GoldHitC : GoldHitE, LowRes, x, y, GoldPressed);
     changed |= ToggleOnHit(Classic ? CancelHitC : CancelHitE, LowRes, x, y, CancelPressed);
     return changed;
+}
+
+std::optional<ShownPanel> StashPage::MainPanel() const {
+    if (Classic) return ShownPanel{ClassicPanel, ClassicGraphic};
+    return ShownPanel{ExpansionPanel, ExpansionGraphic};
 }

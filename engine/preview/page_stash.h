@@ -13,6 +13,7 @@ public:
     void LoadLayout() override;
     void Draw() override;
     bool Click(int x, int y) override;
+    std::optional<ShownPanel> MainPanel() const override;
 
     PanelPieces ClassicPanel;
     PanelPieces ExpansionPanel;

@@ -3,6 +3,7 @@
 namespace {
 
 constexpr const char* Section = "Trade";
+constexpr PanelGraphic Graphic{Section, "trade.dc6", "Trade.dc6"};
 constexpr const char* ButtonFile = "buysellbtn.dc6";
 constexpr const char* ButtonBuiltIn = "Btn.dc6";
 
@@ -18,7 +19,7 @@ TradePage::TradePage(PageHost& host)
 }
 
 void TradePage::LoadLayout() {
-    LoadLeftPanel(Host, Panel, Section, "trade.dc6", "Trade.dc6");
+    LoadPanel(Host, Panel, Graphic);
     // Up and down share the arrow pictures, at different places.
     LoadButton(Host, UpButton, Section, "Btn_Up", 16, ButtonFile, ButtonBuiltIn);
     LoadButton(Host, DownButton, Section, "Btn_Dwn", 16, ButtonFile, ButtonBuiltIn);
@@ -44,4 +45,8 @@ bool TradePage::Click(int x, int y) {
     changed |= ToggleOnHit(DownHit, LowRes, x, y, DownPressed);
     changed |= ToggleOnHit(CancelHit, LowRes, x, y, CancelPressed);
     return changed;
+}
+
+std::optional<ShownPanel> TradePage::MainPanel() const {
+    return ShownPanel{Panel, Graphic};
 }

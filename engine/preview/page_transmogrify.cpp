@@ -3,6 +3,7 @@
 namespace {
 
 constexpr const char* Section = "Transmogrif";
+constexpr PanelGraphic Graphic{Section, "supertransmogrifier.dc6", "Transmogrifier.dc6"};
 
 } // namespace
 
@@ -15,7 +16,7 @@ TransmogrifyPage::TransmogrifyPage(PageHost& host)
 }
 
 void TransmogrifyPage::LoadLayout() {
-    LoadLeftPanel(Host, Panel, Section, "supertransmogrifier.dc6", "Transmogrifier.dc6");
+    LoadPanel(Host, Panel, Graphic);
     LoadButton(Host, TransmogrifyButton, Section, "Btn_Trans", 0, "miniconvert.dc6", "MiniC.dc6");
     LoadButton(Host, CancelButton, Section, "Btn_Cancel", 10, "buysellbtn.dc6", "Btn.dc6");
     TransmogrifyHit = ReadHitArea(Host, Section, "Btn_Trans_Hit");
@@ -36,4 +37,8 @@ bool TransmogrifyPage::Click(int x, int y) {
     bool changed = ToggleOnHit(TransmogrifyHit, LowRes, x, y, TransmogrifyPressed);
     changed |= ToggleOnHit(CancelHit, LowRes, x, y, CancelPressed);
     return changed;
+}
+
+std::optional<ShownPanel> TransmogrifyPage::MainPanel() const {
+    return ShownPanel{Panel, Graphic};
 }

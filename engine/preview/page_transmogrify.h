@@ -11,6 +11,7 @@ public:
     void LoadLayout() override;
     void Draw() override;
     bool Click(int x, int y) override;
+    std::optional<ShownPanel> MainPanel() const override;
 
     PanelPieces Panel;
     ButtonPictures TransmogrifyButton;

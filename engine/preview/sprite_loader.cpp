@@ -34,14 +34,14 @@ void LoadFrameOf(PageHost& host, const SpriteSource& source, PlacedFrame& sprite
     if (!fault.empty() && !source.Path.empty()) NoteUnreadable(host, source.Path, fault);
 }
 
-std::optional<std::string> ConfiguredFile(PageHost& host, std::string_view section,
+std::optional<std::string> ConfiguredFile(const PageHost& host, std::string_view section,
                                           std::string_view fileKey) {
     std::string text = host.ReadSettingString(section, fileKey, "");
     if (text.empty()) return std::nullopt;
     return host.FindProgramFile(text);
 }
 
-std::optional<std::string> WorkingDirFile(PageHost& host, std::string_view gameFile) {
+std::optional<std::string> WorkingDirFile(const PageHost& host, std::string_view gameFile) {
     return host.FindFile(WithTrailingSeparator(host.WorkingDir()) + std::string(gameFile));
 }
 
@@ -52,12 +52,16 @@ const Palette* ColorsFor(const PageHost& host, const SpriteSource& source) {
 
 } // namespace
 
+std::optional<std::string> SpriteFileOf(const PageHost& host, std::string_view section,
+                                        std::string_view fileKey, std::string_view gameFile) {
+    auto file = ConfiguredFile(host, section, fileKey);
+    return file ? file : WorkingDirFile(host, gameFile);
+}
+
 SpriteSource ChooseSpriteSource(PageHost& host, std::string_view section, std::string_view fileKey,
                                 std::string_view gameFile, std::string_view builtIn) {
     SpriteSource source;
-    auto file = ConfiguredFile(host, section, fileKey);
-    if (!file) file = WorkingDirFile(host, gameFile);
-    if (file) {
+    if (auto file = SpriteFileOf(host, section, fileKey, gameFile)) {
         source.Path = *file;
         if (!host.LoadOrigins().Unreadable.contains(*file))
             host.LoadOrigins().FromFiles.insert(*file);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ struct SpriteSource {
         return Path.empty() ? BuiltInBytes : std::span<const uint8_t>(FileBytes);
     }
 };
+
+// The file of SpriteSource's rule (the file key's, else the game file in the working
+// directory); nothing for the compiled-in copy.
+std::optional<std::string> SpriteFileOf(const PageHost& host, std::string_view section,
+                                        std::string_view fileKey, std::string_view gameFile);
 
 SpriteSource ChooseSpriteSource(PageHost& host, std::string_view section, std::string_view fileKey,
                                 std::string_view gameFile, std::string_view builtIn);

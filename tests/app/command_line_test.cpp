@@ -8,6 +8,22 @@
 
 #include <QProcess>
 
+namespace {
+
+// The real program's --screenshot picture, started in home with more arguments; none when it
+// fails.
+QImage Shoot(const TestHome& home, const QStringList& more) {
+    const QString picture = home.File(QStringLiteral("shot.png"));
+    QFile::remove(picture);
+    QProcess program;
+    program.start(QStringLiteral(ORNIVALE_PROGRAM),
+                  QStringList{"--home", home.Path(), "--screenshot", picture} + more);
+    program.waitForFinished(30000);
+    return program.exitCode() == 0 ? QImage(picture) : QImage();
+}
+
+} // namespace
+
 class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
@@ -18,6 +34,7 @@ private slots:
     void aNamedTableOpensAsOpenOpensIt();
     void aNamedTableThatCannotBeReadLeavesTheConfiguredOne();
     void theProgramOpensTheTableItIsGiven();
+    void aToolsPictureIsOfThePanelArtEditor();
 };
 
 void CommandLineTest::argumentsAreReadAsTheUsageSays_data() {
@@ -25,17 +42,23 @@ void CommandLineTest::argumentsAreReadAsTheUsageSays_data() {
     QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("screenshot");
     QTest::addColumn<QString>("table");
-    QTest::newRow("nothing") << QStringList{} << QString() << QString() << QString();
-    QTest::newRow("home") << QStringList{"--home", "/h"} << "/h" << QString() << QString();
-    QTest::newRow("home with =") << QStringList{"--home=/h"} << "/h" << QString() << QString();
+    QTest::addColumn<QString>("of");
+    QTest::newRow("nothing") << QStringList{} << QString() << QString() << QString() << QString();
+    QTest::newRow("home") << QStringList{"--home", "/h"} << "/h" << QString() << QString()
+                          << QString();
+    QTest::newRow("home with =") << QStringList{"--home=/h"} << "/h" << QString() << QString()
+                                 << QString();
     QTest::newRow("everything") << QStringList{"--screenshot", "s.png", "/t/T.txt", "--home", "/h"}
                                 << "/h"
                                 << "s.png"
-                                << "/t/T.txt";
-    QTest::newRow("relative table")
-        << QStringList{"T.txt"} << QString() << QString() << QDir::current().filePath("T.txt");
+                                << "/t/T.txt" << QString();
+    QTest::newRow("relative table") << QStringList{"T.txt"} << QString() << QString()
+                                    << QDir::current().filePath("T.txt") << QString();
     QTest::newRow("table after --") << QStringList{"--", "--odd.txt"} << QString() << QString()
-                                    << QDir::current().filePath("--odd.txt");
+                                    << QDir::current().filePath("--odd.txt") << QString();
+    QTest::newRow("a tool's picture")
+        << QStringList{"--screenshot-of", "panel-art", "--screenshot", "p.png"} << QString()
+        << "p.png" << QString() << "panel-art";
 }
 
 void CommandLineTest::argumentsAreReadAsTheUsageSays() {
@@ -43,12 +66,14 @@ void CommandLineTest::argumentsAreReadAsTheUsageSays() {
     QFETCH(QString, home);
     QFETCH(QString, screenshot);
     QFETCH(QString, table);
+    QFETCH(QString, of);
     const CommandLineOutcome outcome =
         ReadEditorCommandLine(QStringList{QStringLiteral("ornivale")} + arguments);
     QVERIFY2(outcome.Start, qPrintable(outcome.Error));
     QCOMPARE(outcome.Start->Home, home);
     QCOMPARE(outcome.Start->Screenshot, screenshot);
     QCOMPARE(outcome.Start->Table, table);
+    QCOMPARE(outcome.Start->ScreenshotOf, of);
     QVERIFY(outcome.Output.isEmpty() && outcome.Error.isEmpty());
 }
 
@@ -59,8 +84,8 @@ void CommandLineTest::helpVersionAndErrorsNeedNoDisplay_data() {
     QTest::addColumn<int>("exit");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    const QString usage =
-        QStringLiteral("usage: ornivale [--home DIR] [--screenshot FILE] [TABLE]");
+    const QString usage = QStringLiteral(
+        "usage: ornivale [--home DIR] [--screenshot FILE [--screenshot-of panel-art]] [TABLE]");
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
     QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QString();
     QTest::newRow("--version") << QStringList{"--version"} << 0
@@ -73,6 +98,12 @@ void CommandLineTest::helpVersionAndErrorsNeedNoDisplay_data() {
                                    << QStringLiteral("Missing value after '--home'");
     QTest::newRow("two tables") << QStringList{"a.txt", "b.txt"} << 2 << QString()
                                 << QStringLiteral("unexpected argument 'b.txt'");
+    const QString toolOnly = QStringLiteral("--screenshot-of takes panel-art, with --screenshot");
+    QTest::newRow("a tool's picture without --screenshot")
+        << QStringList{"--screenshot-of", "panel-art"} << 2 << QString() << toolOnly;
+    QTest::newRow("an unknown tool's picture")
+        << QStringList{"--screenshot", "s.png", "--screenshot-of", "border"} << 2 << QString()
+        << toolOnly;
 }
 
 void CommandLineTest::helpVersionAndErrorsNeedNoDisplay() {
@@ -136,22 +167,24 @@ void CommandLineTest::theProgramOpensTheTableItIsGiven() {
     TestHome home;
     home.WriteOptions(QuietOptions());
     home.WriteFile(QStringLiteral("T.txt"), TemplateBytes("inventoryc"));
-    auto shoot = [&home](const QStringList& more) {
-        const QString picture = home.File(QStringLiteral("shot.png"));
-        QFile::remove(picture);
-        QProcess program;
-        program.start(QStringLiteral(ORNIVALE_PROGRAM),
-                      QStringList{"--home", home.Path(), "--screenshot", picture} + more);
-        program.waitForFinished(30000);
-        return program.exitCode() == 0 ? QImage(picture) : QImage();
-    };
-    const QImage plain = shoot({});
-    const QImage opened = shoot({home.File(QStringLiteral("T.txt"))});
+    const QImage plain = Shoot(home, {});
+    const QImage opened = Shoot(home, {home.File(QStringLiteral("T.txt"))});
     home.WriteOptions(OptionsWithTable(home, QStringLiteral("T.txt"), TemplateBytes("inventoryc")));
-    const QImage configured = shoot({});
+    const QImage configured = Shoot(home, {});
     QVERIFY(!plain.isNull() && !opened.isNull() && !configured.isNull());
     QVERIFY(opened != plain);
     QVERIFY(opened == configured);
+}
+
+// The manual's picture of the panel art editor: the editor, not the main window, is drawn.
+void CommandLineTest::aToolsPictureIsOfThePanelArtEditor() {
+    TestHome home;
+    home.WriteOptions(
+        QuietOptions("Resolution=1\r\nGame=1\r\n[Session]\r\nPanel=Big Bank Page2\r\n"));
+    const QImage window = Shoot(home, {});
+    const QImage tool = Shoot(home, {"--screenshot-of", "panel-art"});
+    QVERIFY(!window.isNull() && !tool.isNull());
+    QVERIFY(tool.size() != window.size());
 }
 
 QTEST_MAIN(CommandLineTest)

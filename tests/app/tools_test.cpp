@@ -521,8 +521,8 @@ void ToolsTest::toolsMenuHoldsTheToolsWithTheirKeys() {
         if (menu->text() == QStringLiteral("&Tools")) tools = menu->menu();
     QVERIFY(tools);
     const QList<QAction*> items = tools->actions();
-    // The tools in their order, each with its key; the border editor comes last.
-    QCOMPARE(items.size(), 4);
+    // The tools in their order, each with its key; the two picture editors come last.
+    QCOMPARE(items.size(), 5);
     QCOMPARE(items[0]->text(), QStringLiteral("&Copy inventories..."));
     QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::Key_F2));
     QCOMPARE(items[0]->statusTip(), QStringLiteral("Inventories manipulation tool."));
@@ -533,6 +533,9 @@ void ToolsTest::toolsMenuHoldsTheToolsWithTheirKeys() {
     QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::Key_F4));
     QCOMPARE(items[3]->text(), QStringLiteral("&Border"));
     QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    QCOMPARE(items[4]->text(), QStringLiteral("&Panel art..."));
+    QCOMPARE(items[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QCOMPARE(items[4]->statusTip(), QStringLiteral("Redraw the panel's graphics for its grid."));
 }
 
 void ToolsTest::copyFromF2RefreshesTheFieldsOnClose() {

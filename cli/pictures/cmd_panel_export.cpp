@@ -1,0 +1,47 @@
+#include "cli/common/command_line.h"
+#include "cli/pictures/panel_command.h"
+#include "cli/pictures/picture_commands.h"
+#include "engine/core/editor_core.h"
+#include "engine/panel_art/panel_guides.h"
+
+namespace {
+
+// The panel picture in the colours the preview shows, and the guides for painting it.
+int Export(const QCommandLineParser& parser) {
+    const CliCommand& self = PanelExportCommand();
+    if (parser.isSet("guides") && parser.value("guides") == parser.value("o"))
+        return UsageError(self, "--guides must name another file than -o");
+    PanelCommandState state;
+    if (int code = ShowPanel(self, parser, state)) return code;
+    const EditorCore& main = *state.Engine.Core;
+    if (int code = LoadShownArt(state, main.GamePalette())) return code;
+    std::vector<std::pair<std::string, Bitmap32>> pictures = {
+        {OptionText(parser, "o"), ColorsOf(state.Art.Picture, main.GamePalette())}};
+    if (parser.isSet("guides"))
+        pictures.emplace_back(
+            OptionText(parser, "guides"),
+            PanelGuides(main.Table().Rows[std::size_t(state.Row)], state.Art.Layout));
+    return WritePictures(pictures);
+}
+
+} // namespace
+
+const CliCommand& PanelExportCommand() {
+    static const CliCommand command{
+        .Words = "panel export",
+        .Synopsis = "--row ROW [--mode 640c|640e|800c|800e] [--home DIR] [--table FILE] "
+                    "-o OUT.(png|bmp) [--guides GUIDES.png]",
+        .Summary = "Writes a panel's art as one picture to paint on: every frame the layout "
+                   "places, where the game puts it.",
+        .Options = WithPanelViewOptions(
+            {OutputOption("OUT.(png|bmp)", "the panel picture, PNG or BMP by its extension"),
+             QCommandLineOption("table", "the table whose grid the guides show", "FILE"),
+             QCommandLineOption("guides",
+                                "also writes the grid cells and slot frames in one colour on "
+                                "transparent, the panel picture's size",
+                                "GUIDES.png")}),
+        .Required = {"row", "o"},
+        .Run = Export,
+    };
+    return command;
+}

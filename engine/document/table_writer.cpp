@@ -50,7 +50,7 @@ int32_t StoredValue(std::string_view text, int k) {
 // A row line of the file with only the cells whose value changed rewritten. A line cut
 // short after a size grows only as far as a changed value needs.
 void AppendSourceRow(std::string& out, const SourceLine& line, const TableRow& values) {
-    auto cells = SplitCells(line.Text);
+    auto cells = SplitRowCells(line.Text);
     const int present = int(std::min(cells.size() - 1, size_t(ValuesPerRow)));
     int last = present;
     for (int k = present; k < ValuesPerRow; ++k)
@@ -63,9 +63,9 @@ void AppendSourceRow(std::string& out, const SourceLine& line, const TableRow& v
         else
             out += GameCellText(values, k);
     }
-    for (size_t extra = size_t(ValuesPerRow) + 1; extra < cells.size(); ++extra) {
+    if (cells.size() > size_t(ValuesPerRow) + 1) {
         out += '\t';
-        out += cells[extra];
+        out += cells.back(); // the surplus cells, as they were
     }
 }
 

@@ -1,5 +1,8 @@
+#include "engine/document/escaped_text.h"
 #include "engine/document/row_set.h"
 #include "engine/document/table_reader.h"
+#include "engine/document/table_source.h"
+#include "engine/document/table_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -317,6 +320,80 @@ TEST(TableReader, EachRefusalSaysWhyWhereAndShowsTheCellEscaped) {
             EXPECT_EQ(std::string(error.what()), c.Message);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+using Lines = std::vector<std::pair<std::string, std::string>>;
+
+Lines CursorLines(const std::string& text) {
+    Lines lines;
+    LineCursor cursor(text);
+    while (auto line = cursor.Next())
+        lines.emplace_back(line->Text, line->End);
+    return lines;
+}
+
+// LF, CR LF and CR each end a line, a run of CRs before an LF ends one, and a run of CRs
+// without an LF after it ends a line at every CR.
+TEST(TableLineEnds, EachEndAndRunOfCrsEndsLinesAsItAlwaysDid) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"a\nb", {{"a", "\n"}, {"b", ""}}},
+        {"a\r\nb\r\n", {{"a", "\r\n"}, {"b", "\r\n"}}},
+        {"a\r\r\r\nb", {{"a", "\r\r\r\n"}, {"b", ""}}},
+        {"a\r\r\rb", {{"a", "\r"}, {"", "\r"}, {"", "\r"}, {"b", ""}}},
+        {"\r\r\n\r\r", {{"", "\r\r\n"}, {"", "\r"}, {"", "\r"}}},
+        {"a\r\rb\r\r\nc\r", {{"a", "\r"}, {"", "\r"}, {"b", "\r\r\n"}, {"c", "\r"}}},
+        {"\n\n\r\n", {{"", "\n"}, {"", "\n"}, {"", "\r\n"}}},
+        {"", {}},
+    };
+    for (const auto& [text, lines] : cases) {
+        SCOPED_TRACE(QuotedText(text, '"'));
+        EXPECT_EQ(CursorLines(text), lines);
+    }
+}
+
+// Runs of CRs, blank lines and surplus row lines in any number read, and save back byte for
+// byte.
+TEST(TableLineEnds, LongRunsOfLinesReadAndSaveUnchanged) {
+    const std::string standard = ResourceText("InventoryE.Txt");
+    auto lines = SplitCrLf(standard);
+    const std::string separatorRun = lines[1 + ClassicRowCount] + std::string(500, '\r');
+    lines[1 + ClassicRowCount] = separatorRun.substr(0, separatorRun.size() - 1);
+    const std::string texts[] = {
+        standard + std::string(1000, '\r'),
+        standard + std::string(1000, '\n') + "end",
+        standard + std::string(1000, '\r') + "\n\r\r",
+        JoinLines(lines, "\r\n"),
+        standard + "Extra\t1\r\nExpansion\rExtra2\t2\r\n\r\n",
+    };
+    const auto expected = ValuesOf(ReadText(standard));
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.size());
+        InventoryTable table = ReadText(text);
+        EXPECT_EQ(ValuesOf(table), expected);
+        const auto saved = ComposeTable(table);
+        EXPECT_EQ(std::string(saved.begin(), saved.end()), text);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(TableLineEnds, ExtraRowLinesListsEveryRowLineAfterTheLastRow) {
+    std::string text = ResourceText("InventoryE.Txt");
+    std::vector<std::string> extra;
+    for (int i = 0; i < 10; ++i) {
+        extra.push_back("Mod" + std::to_string(i) + "\t" + std::to_string(i));
+        text += extra.back() + (i == 5 ? "\r\nExpansion\r\n" : "\r\n");
+    }
+    InventoryTable table = ReadText(text);
+    EXPECT_EQ(ProfileOf(table), TableProfile::Expansion);
+    const auto lines = ExtraRowLines(*table.Source.Layout);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), extra);
 }
 
 } // namespace

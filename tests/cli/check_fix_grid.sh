@@ -72,6 +72,17 @@ check "$WORK/warned.txt" --json
     fail "overlap json: $out"
 [[ $out == *'"count":4,'* ]] || fail "count: $out"
 
+# A row line cut short after main's sizes, its grid then covered: the cells up to the grid's
+# edges are written with the table's values, up to a size, and the table reads back.
+awk -F'\t' -v OFS='\t' '$1 == "Amazon" { NF = 7 } { print }' "$TABLES/INVENTORYE.TXT" >"$WORK/short_line.txt"
+"$CLI" table fix-grid "$WORK/short_line.txt" -o "$WORK/short_covered.txt" --cover >/dev/null ||
+    fail "fix-grid of a short row line failed"
+check "$WORK/short_covered.txt"
+[ "$rc" -eq 0 ] || [ "$rc" -eq 1 ] || fail "covered short row line read back: exit $rc"
+amazon=$(awk -F'\t' '$1 == "Amazon"' "$WORK/short_covered.txt")
+[ "$amazon" = "$(printf 'Amazon\t320\t640\t0\t441\t10\t4\t0\t-1\t0\t-1\t0')" ] ||
+    fail "covered short row line: $amazon"
+
 # Tables the reader rejects, rows that cannot be placed, bad arguments.
 printf 'header\r\nAmazon\t1\t2\tx\r\n' >"$WORK/bad.txt"
 check "$WORK/bad.txt"

@@ -22,10 +22,7 @@ std::string InvalidGridSizeText(const InventoryTable& table, int row) {
 }
 
 WarningNode ClampNode(const ClampedValue& clamp) {
-    const std::string text = std::string(RowName(clamp.Row)) + ", " +
-                             std::string(PartDisplayNames[clamp.Part]) +
-                             (clamp.Height ? " Height " : " Width ") + std::to_string(clamp.Read) +
-                             " read as " + std::to_string(clamp.Kept) + ".";
+    const std::string text = std::string(RowName(clamp.Row)) + ", " + ClampText(clamp);
     return Line(text, clamp.Row, clamp.Part,
                 "Sizes are kept in one byte (0 to 255); the file held more or less. Save writes "
                 "the value kept.");
@@ -58,7 +55,7 @@ std::string GridCoverExplanation(const InventoryTable& table, int r) {
 
 WarningNode RowNode(const InventoryTable& table, int r, int& count) {
     const TableRow& row = table.Rows[r];
-    WarningNode node = Line(std::string(RowName(r)), -r - 10, 0,
+    WarningNode node = Line(std::string(RowName(r)), RowNodeByte(r), 0,
                             "This panel has the problems listed below it. Double click a line "
                             "to show the panel.");
     auto add = [&](WarningBit bit, std::string text, const std::string& explanation) {
@@ -90,6 +87,11 @@ bool FindIn(const std::vector<WarningNode>& nodes, int rowByte, std::vector<int>
 }
 
 } // namespace
+
+std::string ClampText(const ClampedValue& clamp) {
+    return std::string(PartDisplayNames[clamp.Part]) + (clamp.Height ? " Height " : " Width ") +
+           std::to_string(clamp.Read) + " read as " + std::to_string(clamp.Kept) + ".";
+}
 
 WarningTree FillWarningTree(const InventoryTable& table) {
     WarningTree tree;

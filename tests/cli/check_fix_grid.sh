@@ -83,6 +83,15 @@ amazon=$(awk -F'\t' '$1 == "Amazon"' "$WORK/short_covered.txt")
 [ "$amazon" = "$(printf 'Amazon\t320\t640\t0\t441\t10\t4\t0\t-1\t0\t-1\t0')" ] ||
     fail "covered short row line: $amazon"
 
+# A size the reader clamped is a warning of its own row, counted once.
+awk -F'\t' -v OFS='\t' '$1 == "Bank Page2" { $12 = 446 } { print }' "$WORK/covered.txt" >"$WORK/clamped.txt"
+check "$WORK/clamped.txt" --json
+[ "$rc" -eq 1 ] || fail "clamped table: exit $rc"
+[[ $out == *'{"name":"Bank Page2","overlaps":[],"row":24,"warnings":["Grid not covered.","Grid Width 446 read as 255."]}'* ]] ||
+    fail "clamped size json: $out"
+[[ $out == *'"count":2,'* ]] || fail "clamped count: $out"
+[[ $out == *'"row":-'* ]] && fail "a row below 0: $out"
+
 # Tables the reader rejects, rows that cannot be placed, bad arguments.
 printf 'header\r\nAmazon\t1\t2\tx\r\n' >"$WORK/bad.txt"
 check "$WORK/bad.txt"

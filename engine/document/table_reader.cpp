@@ -13,10 +13,28 @@ namespace {
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
-// UTF-16 text has a NUL beside nearly every character of a table.
-bool LooksLikeUtf16(std::string_view text) {
+// Whether the text's NULs are exactly its bytes at one parity: 1 for UTF-16 little-endian
+// text of the characters a table holds, 0 for big-endian.
+bool NulsExactlyAt(std::string_view text, size_t parity) {
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((text[i] == '\0') != (i % 2 == parity)) return false;
+    return true;
+}
+
+bool IsUtf16(std::string_view text) {
     if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) return true;
-    return text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
+    return text.size() >= 2 && (NulsExactlyAt(text, 0) || NulsExactlyAt(text, 1));
+}
+
+// The file's line number of the byte at offset.
+size_t LineNumberAt(std::string_view text, size_t offset) {
+    LineCursor cursor(text);
+    size_t number = 0;
+    for (size_t next = 0; auto line = cursor.Next(); ++number) {
+        next += line->Text.size() + line->End.size();
+        if (next > offset) break;
+    }
+    return number;
 }
 
 std::string LineLabel(size_t number) {
@@ -51,8 +69,7 @@ public:
     TableParser(InventoryTable& table, std::string_view text) : table_(table), text_(text) {}
 
     void Run() {
-        if (LooksLikeUtf16(text_))
-            throw TableReadError("the file is saved as UTF-16; save it as plain text");
+        RefuseBytesThatAreNoText();
         auto source = std::make_shared<TableSource>();
         if (text_.starts_with(Utf8Bom)) {
             source->ByteOrderMark = Utf8Bom;
@@ -73,6 +90,13 @@ public:
     }
 
 private:
+    void RefuseBytesThatAreNoText() const {
+        if (IsUtf16(text_)) Fail("the file is saved as UTF-16; save it as plain text");
+        if (size_t nul = text_.find('\0'); nul != std::string_view::npos)
+            Fail("the file is not a text table: " + LineLabel(LineNumberAt(text_, nul)) +
+                 " holds a NUL byte");
+    }
+
     static void RefuseLineWithoutValues(const std::optional<LineWithoutValues>& line) {
         if (!line) return;
         if (line->Text.empty())

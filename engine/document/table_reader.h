@@ -12,8 +12,9 @@
 constexpr size_t MaxTableFileSize = size_t(16) << 20;
 
 // Raised when the bytes are no table: a cell that is not a number, a line cut short, a
-// file saved as UTF-16. The message names the line, the column and the cell's text
-// (escaped), not the file; the caller adds that.
+// file saved as UTF-16, bytes that are no text (a NUL among them). The message names the
+// line, the column and the cell's text (escaped), not the file; the caller adds that. It
+// starts in lower case, to follow the file's name and a colon.
 class TableReadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -276,6 +276,15 @@ std::string Utf16Le(const std::string& text, bool byteOrderMark) {
     return wide;
 }
 
+std::string Utf16Be(const std::string& text) {
+    std::string wide;
+    for (char c : text) {
+        wide += '\0';
+        wide += c;
+    }
+    return wide;
+}
+
 // The standard table with cell `cell` of line `line` (1 is the first row) replaced.
 std::string WithCell(int line, int cell, const std::string& text) {
     auto lines = ExpansionRowLines(RowCount);
@@ -305,9 +314,15 @@ TEST(TableReader, EachRefusalSaysWhyWhereAndShowsTheCellEscaped) {
                   std::string("1\0"
                               "2",
                               3)),
-         "line 7, column 3 (invRight): '1\\x002' is not a number"},
+         "the file is not a text table: line 7 holds a NUL byte"},
         {Utf16Le(standard, true), "the file is saved as UTF-16; save it as plain text"},
         {Utf16Le(standard, false), "the file is saved as UTF-16; save it as plain text"},
+        {Utf16Be(standard), "the file is saved as UTF-16; save it as plain text"},
+        {std::string("\x06\0\0\0\x01\0\0\0\x01\0\0\0", 12),
+         "the file is not a text table: line 1 holds a NUL byte"},
+        {std::string("X\0", 2) + standard, "the file is not a text table: line 1 holds a NUL byte"},
+        {std::string(4, '\0') + standard, "the file is not a text table: line 1 holds a NUL byte"},
+        {std::string(8, '\0'), "the file is not a text table: line 1 holds a NUL byte"},
         {JoinLines(blankLine, "\r\n"), "line 5 is blank; only the last lines may be"},
     };
     for (const auto& c : cases) {

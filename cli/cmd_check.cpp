@@ -56,10 +56,14 @@ QJsonArray JsonTableRows(const InventoryTable& table) {
 }
 
 void PrintJson(const InventoryTable& table, const WarningTree& tree) {
+    QJsonArray fileWarnings;
+    for (const std::string& warning : table.FileWarnings)
+        fileWarnings.append(QString::fromStdString(warning));
     const QJsonObject report{{"classic", table.Classic},
                              {"profile", QString::fromLatin1(ProfileWord(ProfileOf(table)))},
                              {"table_rows", JsonTableRows(table)},
                              {"count", tree.Count},
+                             {"file_warnings", fileWarnings},
                              {"rows", JsonWarnedRows(table, tree)}};
     std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
 }

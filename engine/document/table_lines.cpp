@@ -1,10 +1,15 @@
 #include "engine/document/table_lines.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/document/constants.h"
 
 namespace {
+
+size_t CellCount(std::string_view line) {
+    return size_t(std::count(line.begin(), line.end(), '\t')) + 1;
+}
 
 // An entry while lines are still added to it: where it starts in the text and its last line.
 struct OpenEntry {
@@ -20,8 +25,13 @@ public:
 
     TableLines Run() {
         LineCursor cursor(text_);
-        for (size_t number = 0; auto line = cursor.Next(); ++number)
+        std::optional<TextLine> previous, last;
+        for (size_t number = 0; auto line = cursor.Next(); ++number) {
             if (!Take(number, *line)) return std::move(result_);
+            previous = std::exchange(last, line);
+            if (previous && line->End.empty() && CellCount(line->Text) < CellCount(previous->Text))
+                result_.CutShortLine = number;
+        }
         for (const OpenEntry& entry : entries_)
             result_.Lines.push_back(Closed(entry));
         return std::move(result_);

@@ -27,6 +27,9 @@ struct TableLines {
     size_t RowLineCount = 0; // every row line of the file
     // The first such line; the lines after it are not taken apart.
     std::optional<LineWithoutValues> Unvalued;
+    // The last line's number when it has no line end and fewer cells than the line before
+    // it, as when a copy stopped part-way.
+    std::optional<size_t> CutShortLine;
 };
 
 TableLines SplitTableLines(std::string_view text);

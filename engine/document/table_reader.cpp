@@ -7,6 +7,7 @@
 
 #include "engine/document/escaped_text.h"
 #include "engine/document/row_names.h"
+#include "engine/document/row_set.h"
 #include "engine/document/table_lines.h"
 
 namespace {
@@ -64,6 +65,19 @@ std::string CellProblemText(std::string_view text, CellProblem problem) {
     }
 }
 
+std::string MissingRowsText(const MissingRows& missing) {
+    std::string names;
+    for (size_t i = 0; i < missing.Rows.size(); ++i)
+        names += (i == 0 ? "" : ", ") + std::string(RowName(missing.Rows[i]));
+    return "The table lacks " + std::to_string(missing.Rows.size()) + " of " +
+           std::string(missing.SetName) + ": " + names + ".";
+}
+
+std::string CutShortText(size_t line) {
+    return "The file looks cut short: its last line (" + LineLabel(line) +
+           ") has fewer cells than the line before it and no line end.";
+}
+
 class TableParser {
 public:
     TableParser(InventoryTable& table, std::string_view text) : table_(table), text_(text) {}
@@ -85,6 +99,7 @@ public:
             if (lines.Lines[index].Kind == SourceLineKind::Row) ReadRowLine(lines.Lines[index]);
         if (!shapeProblem.empty()) throw TableShapeError(shapeProblem);
         SetUsedFlagsAfterRead(table_, rowsRead_);
+        table_.FileWarnings = FileWarnings(lines);
         source->Lines = std::move(lines.Lines);
         table_.Source.Layout = std::move(source);
     }
@@ -110,6 +125,7 @@ private:
             for (size_t r = 0; r < lines.RowLines.size(); ++r)
                 lines.Lines[lines.RowLines[r]].Row = (*named)[r];
             rowsRead_ = *named;
+            readByName_ = true;
             table_.Classic = std::all_of(named->begin(), named->end(),
                                          [](int row) { return row < ClassicRowCount; }) &&
                              named->size() == size_t(ClassicRowCount);
@@ -227,11 +243,22 @@ private:
             table_.Clamps.push_back({rowIndex, k / ValuesPerPart, field == 5, value, kept});
     }
 
+    // What the rows and the last line say about the file as a whole.
+    std::vector<std::string> FileWarnings(const TableLines& lines) const {
+        std::vector<std::string> warnings;
+        if (lines.CutShortLine) warnings.push_back(CutShortText(*lines.CutShortLine));
+        if (readByName_)
+            if (auto missing = RowsMissingFromEverySet(rowsRead_))
+                warnings.push_back(MissingRowsText(*missing));
+        return warnings;
+    }
+
     [[noreturn]] static void Fail(const std::string& problem) { throw TableReadError(problem); }
 
     InventoryTable& table_;
     std::string_view text_;
     std::vector<int> rowsRead_;
+    bool readByName_ = false;
 };
 
 } // namespace

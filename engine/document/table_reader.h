@@ -34,6 +34,8 @@ public:
 // (Diablo II: Resurrected tables). Otherwise rows are placed by position: 12 row lines are a
 // classic table, 32 or more an expansion table (lines after the 32nd are kept as they are).
 // The header line is kept unread; an empty cell reads as 0, spaces around a number are
-// ignored, a line may end in CR LF, LF, CR or CRs before an LF. On an error the table is
-// left part-way; the caller restores it.
+// ignored, a line may end in CR LF, LF, CR or CRs before an LF. A table read by name that
+// holds none of the game's row sets in full, and a last line with no line end and fewer
+// cells than the line before it, are noted in table.FileWarnings; the table still reads.
+// On an error the table is left part-way; the caller restores it.
 void ReadTable(InventoryTable& table, std::span<const uint8_t> bytes);

@@ -21,6 +21,12 @@ std::string InvalidGridSizeText(const InventoryTable& table, int row) {
     return text;
 }
 
+WarningNode FileNote(const std::string& text) {
+    return Line(text, FileNoteRowByte, 0,
+                "The file does not look whole: a copy or a save may have stopped part-way. "
+                "Compare it with the table it came from before saving over it.");
+}
+
 WarningNode ClampNode(const ClampedValue& clamp) {
     const std::string text = std::string(RowName(clamp.Row)) + ", " + ClampText(clamp);
     return Line(text, clamp.Row, clamp.Part,
@@ -95,6 +101,10 @@ std::string ClampText(const ClampedValue& clamp) {
 
 WarningTree FillWarningTree(const InventoryTable& table) {
     WarningTree tree;
+    for (const std::string& warning : table.FileWarnings) {
+        tree.Nodes.push_back(FileNote(warning));
+        ++tree.Count;
+    }
     for (int r : GameRowOrder)
         if (HasRow(table, r) && table.RowWarned[size_t(r)])
             tree.Nodes.push_back(RowNode(table, r, tree.Count));

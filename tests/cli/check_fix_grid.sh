@@ -22,7 +22,7 @@ echo "$out" | grep -q Hireling && fail "hireling listed"
 
 check "$TABLES/INVENTORYC.TXT" --json
 [ "$rc" -eq 1 ] || fail "classic check: exit $rc"
-[[ $out == '{"classic":true,"count":12,"profile":"classic","rows":[{"name":"Amazon","overlaps":[],"row":0,"warnings":["Grid not covered."]},'* ]] ||
+[[ $out == '{"classic":true,"count":12,"file_warnings":[],"profile":"classic","rows":[{"name":"Amazon","overlaps":[],"row":0,"warnings":["Grid not covered."]},'* ]] ||
     fail "classic json: $out"
 [[ $out == *'{"name":"Bank Page 1","overlaps":[],"row":8,"warnings":["Grid not covered."]}'* ]] ||
     fail "classic bank page json"
@@ -33,7 +33,7 @@ check "$TABLES/INVENTORYC.TXT" --json
 [ "$(grep -c '^covered: ' "$WORK/log")" -eq 30 ] || fail "covered rows: $(cat "$WORK/log")"
 check "$WORK/covered.txt" --json
 [ "$rc" -eq 0 ] || fail "covered table still warned: $out"
-[[ $out == '{"classic":false,"count":0,"profile":"expansion","rows":[],"table_rows":[{"name":"Amazon","row":0},'*'{"name":"Assassin2","row":31}]}' ]] ||
+[[ $out == '{"classic":false,"count":0,"file_warnings":[],"profile":"expansion","rows":[],"table_rows":[{"name":"Amazon","row":0},'*'{"name":"Assassin2","row":31}]}' ]] ||
     fail "clean json: $out"
 [ "$(cell Amazon 9 "$WORK/covered.txt")" = 628 ] || fail "Amazon gridRight"
 [ "$(cell Amazon 11 "$WORK/covered.txt")" = 370 ] || fail "Amazon gridBottom"

@@ -411,4 +411,79 @@ TEST(TableLineEnds, ExtraRowLinesListsEveryRowLineAfterTheLastRow) {
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), extra);
 }
 
+std::string Without(std::vector<std::string> lines, std::initializer_list<std::string> names) {
+    std::erase_if(lines, [&](const std::string& line) {
+        return std::find(names.begin(), names.end(), SplitTabs(line)[0]) != names.end();
+    });
+    return JoinLines(lines, "\r\n");
+}
+
+// A table read by name that holds none of the game's row sets in full is warned of the rows
+// the nearest set has and it lacks.
+TEST(TableFileWarnings, RowsMissingFromEveryRowSetAreNamed) {
+    const auto expansion = SplitCrLf(ResourceText("InventoryE.Txt"));
+    auto classic = SplitCrLf(ResourceText("InventoryC.Txt"));
+    std::swap(classic[1], classic[2]);
+    auto reordered = expansion;
+    std::swap(reordered[1], reordered[2]);
+    const std::string expansionLacks = "The table lacks 1 of the expansion's 32 rows: Amazon2.";
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::vector<std::string> Warnings;
+    };
+    const Case cases[] = {
+        {"Resurrected", JoinLines(ResurrectedLines(false), "\r\n"), {}},
+        {"with the Warlock", JoinLines(ResurrectedLines(true), "\r\n"), {}},
+        {"with the vaults at 800x600", JoinLines(ResurrectedLines(true, true), "\r\n"), {}},
+        {"Resurrected, one Warlock", Without(ResurrectedLines(true), {"Warlock2"}), {}},
+        {"expansion in another order", JoinLines(reordered, "\r\n"), {}},
+        {"classic in another order", JoinLines(classic, "\r\n"), {}},
+        {"expansion without a row", Without(expansion, {"Amazon2"}), {expansionLacks}},
+        {"Resurrected without two rows",
+         Without(ResurrectedLines(false), {"Druid2", "Monster"}),
+         {"The table lacks 2 of a Resurrected table's 28 rows: Monster, Druid2."}},
+        {"with the Warlock, without a row",
+         Without(ResurrectedLines(true), {"Amazon"}),
+         {"The table lacks 1 of the 30 rows of a Resurrected table with the Warlock: Amazon."}},
+        {"by position", Without(expansion, {}), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ReadText(c.Text).FileWarnings, c.Warnings);
+    }
+}
+
+// A last line without a line end and with fewer cells than the line before it is warned of;
+// the table still reads.
+TEST(TableFileWarnings, ALastLineCutShortIsNamed) {
+    const std::string standard = ResourceText("InventoryE.Txt");
+    const std::string unended = standard.substr(0, standard.size() - 2);
+    const std::string cutShort = "The file looks cut short: its last line (line 34) has fewer "
+                                 "cells than the line before it and no line end.";
+    auto lines = SplitCrLf(standard);
+    lines.back() = lines.back().substr(0, lines.back().rfind('\t')); // gloves Height
+    const std::string shortLastLine = JoinLines(lines, "\r\n");
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::vector<std::string> Warnings;
+    };
+    const Case cases[] = {
+        {"whole", standard, {}},
+        {"whole without its last line end", unended, {}},
+        {"cut inside a size", unended.substr(0, unended.size() - 4), {cutShort}},
+        {"cut after a size", shortLastLine.substr(0, shortLastLine.size() - 2), {cutShort}},
+        {"a short last line with its line end", shortLastLine, {}},
+        {"cut inside its last name",
+         unended.substr(0, unended.rfind("Assassin2") + 3),
+         {cutShort, "The table lacks 1 of the expansion's 32 rows: Assassin2."}},
+        {"blank lines after the rows", standard + "\r\n\r\nend", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ReadText(c.Text).FileWarnings, c.Warnings);
+    }
+}
+
 } // namespace

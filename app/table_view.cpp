@@ -41,10 +41,8 @@ void TableGridModel::Fill(const InventoryTable& table) {
     classic_ = IsClassic(table);
     tableRows_ = RowsInFileOrder(table);
     const int known = int(tableRows_.size());
-    std::vector<std::string_view> extraLines;
-    if (table.Source.Layout)
-        for (const SourceLine& line : table.Source.Layout->Lines)
-            if (line.Kind == SourceLineKind::Extra) extraLines.push_back(line.Text);
+    const std::vector<std::string_view> extraLines =
+        table.Source.Layout ? ExtraRowLines(*table.Source.Layout) : std::vector<std::string_view>();
     rows_ = known + int(extraLines.size());
     rowNames_.clear();
     cells_.assign(std::size_t(rows_) * ColumnCount, QString());
@@ -65,7 +63,7 @@ void TableGridModel::Fill(const InventoryTable& table) {
 }
 
 void TableGridModel::FillExtraLine(int line, std::string_view text) {
-    const std::vector<std::string_view> cells = SplitCells(text);
+    const std::vector<std::string_view> cells = SplitRowCells(text);
     tableRows_.push_back(-1);
     rowNames_.push_back(Latin(cells.front()));
     for (std::size_t column = 1; column < cells.size() && column <= ColumnCount; ++column)

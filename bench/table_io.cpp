@@ -1,7 +1,9 @@
-// Reading and composing the compiled-in expansion table, the document's whole round trip.
+// Reading and composing the compiled-in expansion table, the document's whole round trip;
+// reading a table that ends in a long run of CRs, which must grow with the run's length.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/document/table_reader.h"
@@ -38,5 +40,41 @@ void BM_ComposeTable(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 BENCHMARK(BM_ComposeTable);
+
+// The expansion table followed by a run of CRs with no LF after it: each CR ends a blank line.
+std::vector<uint8_t> ExpansionWithCrRun(benchmark::State& state) {
+    std::vector<uint8_t> bytes = ExpansionBytes();
+    bytes.insert(bytes.end(), size_t(state.range(0)), uint8_t('\r'));
+    state.SetComplexityN(state.range(0));
+    return bytes;
+}
+
+void BM_ReadTableEndingInCrs(benchmark::State& state) {
+    const std::vector<uint8_t> bytes = ExpansionWithCrRun(state);
+    InventoryTable table;
+    for (auto _ : state) {
+        ReadTable(table, bytes);
+        benchmark::DoNotOptimize(table);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_ReadTableEndingInCrs)
+    ->Arg(64 << 10)
+    ->Arg(256 << 10)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// Floor: one walk over the same bytes counting their line ends.
+void BM_CountCrsFloor(benchmark::State& state) {
+    const std::vector<uint8_t> bytes = ExpansionWithCrRun(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::count(bytes.begin(), bytes.end(), uint8_t('\r')));
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+}
+BENCHMARK(BM_CountCrsFloor)
+    ->Arg(64 << 10)
+    ->Arg(256 << 10)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "cli/commands.h"
 #include "cli/common/table_files.h"
 #include "engine/document/row_names.h"
+#include "engine/document/row_set.h"
 #include "engine/editing/layout_check.h"
 #include "engine/editing/warning_tree.h"
 
@@ -20,18 +21,29 @@ void PrintNodes(const std::vector<WarningNode>& nodes, int depth) {
     }
 }
 
-QJsonObject JsonRow(const InventoryTable& table, const WarningNode& rowNode) {
-    QJsonArray warnings, overlaps;
-    for (const auto& line : rowNode.Children) {
-        warnings.append(QString::fromStdString(line.Text));
-        for (const auto& part : line.Children)
-            overlaps.append(QString::fromStdString(part.Text));
+// One object per row with warnings, in the game's row order: the layout's lines and
+// overlapping parts, then the sizes the reader clamped in that row.
+QJsonArray JsonWarnedRows(const InventoryTable& table, const WarningTree& tree) {
+    QJsonArray rows;
+    for (int row : GameRowOrder) {
+        QJsonArray warnings, overlaps;
+        for (const auto& node : tree.Nodes) {
+            if (node.RowByte != RowNodeByte(row)) continue;
+            for (const auto& line : node.Children) {
+                warnings.append(QString::fromStdString(line.Text));
+                for (const auto& part : line.Children)
+                    overlaps.append(QString::fromStdString(part.Text));
+            }
+        }
+        for (const ClampedValue& clamp : table.Clamps)
+            if (clamp.Row == row) warnings.append(QString::fromStdString(ClampText(clamp)));
+        if (warnings.isEmpty()) continue;
+        rows.append(QJsonObject{{"row", row},
+                                {"name", QString::fromStdString(FileRowName(table, row))},
+                                {"warnings", warnings},
+                                {"overlaps", overlaps}});
     }
-    const int row = -rowNode.RowByte - 10;
-    return {{"row", row},
-            {"name", QString::fromStdString(FileRowName(table, row))},
-            {"warnings", warnings},
-            {"overlaps", overlaps}};
+    return rows;
 }
 
 // The rows the table has, in its file's order, named as the file spells them.
@@ -44,14 +56,15 @@ QJsonArray JsonTableRows(const InventoryTable& table) {
 }
 
 void PrintJson(const InventoryTable& table, const WarningTree& tree) {
-    QJsonArray rows;
-    for (const auto& node : tree.Nodes)
-        rows.append(JsonRow(table, node));
+    QJsonArray fileWarnings;
+    for (const std::string& warning : table.FileWarnings)
+        fileWarnings.append(QString::fromStdString(warning));
     const QJsonObject report{{"classic", table.Classic},
                              {"profile", QString::fromLatin1(ProfileWord(ProfileOf(table)))},
                              {"table_rows", JsonTableRows(table)},
                              {"count", tree.Count},
-                             {"rows", rows}};
+                             {"file_warnings", fileWarnings},
+                             {"rows", JsonWarnedRows(table, tree)}};
     std::printf("%s\n", QJsonDocument(report).toJson(QJsonDocument::Compact).constData());
 }
 

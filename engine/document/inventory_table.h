@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,9 @@ struct InventoryTable {
     std::array<TableRow, TableRowCount> Rows = {};
     // The sizes the last read clamped, in file order.
     std::vector<ClampedValue> Clamps;
+    // What the last read found amiss in the file as a whole (a last line that looks cut
+    // short, rows missing from every row set), one warning each, as the warnings list shows.
+    std::vector<std::string> FileWarnings;
     // The layout of the file the table was read from; none for a table written in the
     // game's own layout (the compiled-in tables).
     SourceRef Source;

@@ -88,3 +88,62 @@ std::vector<int> ClassRowsAt(const InventoryTable& table, bool lowRes) {
     }
     return rows;
 }
+
+namespace {
+
+// The guild vault and trophy case at both resolutions, which Resurrected tables leave out.
+constexpr int VaultAndTrophyRows[] = {10, 11, 26, 27};
+
+struct RowSet {
+    std::string_view Name;
+    std::vector<int> Rows;
+};
+
+std::vector<int> GameRowsWithout(std::vector<int> absent) {
+    std::vector<int> rows;
+    for (int row : GameRowOrder)
+        if (std::find(absent.begin(), absent.end(), row) == absent.end()) rows.push_back(row);
+    return rows;
+}
+
+const std::array<RowSet, 3>& CompleteRowSets() {
+    static const std::array<RowSet, 3> sets = [] {
+        std::vector<int> vaults(std::begin(VaultAndTrophyRows), std::end(VaultAndTrophyRows));
+        std::vector<int> vaultsAndWarlock = vaults;
+        vaultsAndWarlock.insert(vaultsAndWarlock.end(), {WarlockRow, Warlock2Row});
+        return std::array<RowSet, 3>{
+            RowSet{"the expansion's 32 rows", GameRowsWithout({WarlockRow, Warlock2Row})},
+            RowSet{"a Resurrected table's 28 rows", GameRowsWithout(vaultsAndWarlock)},
+            RowSet{"the 30 rows of a Resurrected table with the Warlock", GameRowsWithout(vaults)}};
+    }();
+    return sets;
+}
+
+bool Holds(const std::vector<int>& rows, int row) {
+    return std::find(rows.begin(), rows.end(), row) != rows.end();
+}
+
+} // namespace
+
+std::optional<MissingRows> RowsMissingFromEverySet(const std::vector<int>& rows) {
+    const bool classic =
+        rows.size() == size_t(ClassicRowCount) &&
+        std::all_of(rows.begin(), rows.end(), [](int row) { return row < ClassicRowCount; });
+    if (classic) return std::nullopt;
+    std::optional<MissingRows> nearest;
+    size_t nearestOthers = 0;
+    for (const RowSet& set : CompleteRowSets()) {
+        MissingRows missing{set.Name, {}};
+        for (int row : set.Rows)
+            if (!Holds(rows, row)) missing.Rows.push_back(row);
+        if (missing.Rows.empty()) return std::nullopt;
+        const size_t others = size_t(std::count_if(rows.begin(), rows.end(),
+                                                   [&](int row) { return !Holds(set.Rows, row); }));
+        if (!nearest || missing.Rows.size() < nearest->Rows.size() ||
+            (missing.Rows.size() == nearest->Rows.size() && others < nearestOthers)) {
+            nearest = std::move(missing);
+            nearestOthers = others;
+        }
+    }
+    return nearest;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -47,3 +48,15 @@ std::vector<int> TableClasses(const InventoryTable& table);
 
 // The table's class rows of one resolution, in class order.
 std::vector<int> ClassRowsAt(const InventoryTable& table, bool lowRes);
+
+// The rows of one of the game's row sets that a table lacks, and which set that is.
+struct MissingRows {
+    std::string_view SetName;
+    std::vector<int> Rows; // in GameRowOrder
+};
+
+// Nothing when rows (a table read by its row names) hold one of the game's row sets in
+// full, the expansion's 32 or a Resurrected table's 28 or, with the Warlock, 30, or are
+// exactly the classic 12. Otherwise the rows missing from the nearest of those sets: the one
+// that misses the fewest, then the one beside which the table has the fewest other rows.
+std::optional<MissingRows> RowsMissingFromEverySet(const std::vector<int>& rows);

@@ -12,8 +12,9 @@
 constexpr size_t MaxTableFileSize = size_t(16) << 20;
 
 // Raised when the bytes are no table: a cell that is not a number, a line cut short, a
-// file saved as UTF-16. The message names the line, the column and the cell's text
-// (escaped), not the file; the caller adds that.
+// file saved as UTF-16, bytes that are no text (a NUL among them). The message names the
+// line, the column and the cell's text (escaped), not the file; the caller adds that. It
+// starts in lower case, to follow the file's name and a colon.
 class TableReadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -33,6 +34,8 @@ public:
 // (Diablo II: Resurrected tables). Otherwise rows are placed by position: 12 row lines are a
 // classic table, 32 or more an expansion table (lines after the 32nd are kept as they are).
 // The header line is kept unread; an empty cell reads as 0, spaces around a number are
-// ignored, a line may end in CR LF, LF, CR or CRs before an LF. On an error the table is
-// left part-way; the caller restores it.
+// ignored, a line may end in CR LF, LF, CR or CRs before an LF. A table read by name that
+// holds none of the game's row sets in full, and a last line with no line end and fewer
+// cells than the line before it, are noted in table.FileWarnings; the table still reads.
+// On an error the table is left part-way; the caller restores it.
 void ReadTable(InventoryTable& table, std::span<const uint8_t> bytes);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/document/constants.h"
 #include "engine/document/parse.h"
 
 bool SourceRef::operator==(const SourceRef& other) const {
@@ -11,22 +12,14 @@ bool SourceRef::operator==(const SourceRef& other) const {
 
 namespace {
 
+constexpr std::string_view SeparatorName = "Expansion";
+
 // Where the line from start ends: its first CR or LF, or npos. A plain loop: the library's
 // search for either of two characters looks each one up in the pair.
 size_t LineEndAt(std::string_view text, size_t start) {
     for (size_t i = start; i < text.size(); ++i)
         if (text[i] == '\n' || text[i] == '\r') return i;
     return std::string_view::npos;
-}
-
-// The length of the line end at text[at] (an LF or CR), and where the next line starts.
-size_t LineEndLength(std::string_view text, size_t at) {
-    if (text[at] == '\n') return 1;
-    size_t crs = at;
-    while (crs < text.size() && text[crs] == '\r')
-        ++crs;
-    if (crs < text.size() && text[crs] == '\n') return crs - at + 1;
-    return 1;
 }
 
 bool IsFraction(std::string_view text) {
@@ -48,31 +41,53 @@ bool IsDecimalDigits(std::string_view text) {
 
 } // namespace
 
-std::vector<SourceLine> SplitSourceLines(std::string_view text) {
-    std::vector<SourceLine> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = LineEndAt(text, start);
-        SourceLine line;
-        if (end == std::string_view::npos) {
-            line.Text = text.substr(start);
-            start = text.size();
-        } else {
-            size_t length = LineEndLength(text, end);
-            line.Text = text.substr(start, end - start);
-            line.End = text.substr(end, length);
-            start = end + length;
-        }
-        lines.push_back(std::move(line));
+std::optional<TextLine> LineCursor::Next() {
+    if (at_ >= text_.size()) return std::nullopt;
+    const size_t start = at_;
+    const size_t end = start < loneCrsEnd_ ? start : LineEndAt(text_, start);
+    if (end == std::string_view::npos) {
+        at_ = text_.size();
+        return TextLine{text_.substr(start), {}};
     }
-    return lines;
+    const size_t length = EndLength(end);
+    at_ = end + length;
+    return TextLine{text_.substr(start, end - start), text_.substr(end, length)};
 }
 
-std::vector<std::string_view> SplitCells(std::string_view line) {
+// The length of the line end at text[at] (an LF or CR). A run of CRs is looked at once:
+// when no LF follows it, its CRs end one line each without being walked again.
+size_t LineCursor::EndLength(size_t at) {
+    if (text_[at] == '\n' || at < loneCrsEnd_) return 1;
+    size_t crs = at;
+    while (crs < text_.size() && text_[crs] == '\r')
+        ++crs;
+    if (crs < text_.size() && text_[crs] == '\n') return crs - at + 1;
+    loneCrsEnd_ = crs;
+    return 1;
+}
+
+std::vector<std::string_view> ExtraRowLines(const TableSource& source) {
+    std::vector<std::string_view> rows;
+    for (const SourceLine& entry : source.Lines) {
+        if (entry.Kind != SourceLineKind::Extra) continue;
+        LineCursor cursor(entry.Text);
+        while (auto line = cursor.Next())
+            if (!IsSeparatorLine(line->Text)) rows.push_back(line->Text);
+    }
+    return rows;
+}
+
+bool IsSeparatorLine(std::string_view line) {
+    return FirstCell(line) == SeparatorName;
+}
+
+std::vector<std::string_view> SplitRowCells(std::string_view line) {
+    constexpr size_t MostCells = 1 + size_t(ValuesPerRow) + 1;
     std::vector<std::string_view> cells;
-    cells.reserve(std::size_t(std::count(line.begin(), line.end(), '\t')) + 1);
     size_t start = 0;
-    for (size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1)
+    for (size_t tab;
+         cells.size() + 1 < MostCells && (tab = line.find('\t', start)) != std::string_view::npos;
+         start = tab + 1)
         cells.push_back(line.substr(start, tab - start));
     cells.push_back(line.substr(start));
     return cells;

@@ -14,16 +14,19 @@
 enum class SourceLineKind {
     Header,    // the first line, kept as it was
     Row,       // a row line read into the table
-    Separator, // a line whose first cell is "Expansion"
-    Extra,     // a row line after the last known row, kept as it is
-    Trailing,  // a line without any TAB at the end of the file (blank lines and the like)
+    Separator, // lines whose first cell is "Expansion"
+    Extra,     // row lines after the last known row, kept as they are
+    Trailing,  // the lines without any TAB at the end of the file (blank lines and the like)
 };
 
+// A Header or Row entry is one line. Any other entry is one line or a run of consecutive
+// lines kept as they are: a file of millions of blank lines costs one entry, not millions.
 struct SourceLine {
     SourceLineKind Kind = SourceLineKind::Row;
-    int Row = -1;     // the table row of a Row line
-    std::string Text; // without its line end
-    std::string End;  // "\r\n", "\n", "\r", a run of CRs before an LF, or "" at the end
+    int Row = -1;      // the table row of a Row line
+    size_t Number = 0; // the file's line number of the (first) line, 0 for the first line
+    std::string Text;  // without its (last) line end; a run keeps the ends between its lines
+    std::string End;   // "\r\n", "\n", "\r", a run of CRs before an LF, or "" at the end
 
     bool operator==(const SourceLine&) const = default;
 };
@@ -43,11 +46,40 @@ struct SourceRef {
     bool operator==(const SourceRef& other) const;
 };
 
-// Splits a file's text into lines. A line ends at LF, at a run of CRs followed by an LF
-// (one line end, as spreadsheets write it) or at a CR; the last line may have no end.
-std::vector<SourceLine> SplitSourceLines(std::string_view text);
+// One line of a text, without its line end, and that end.
+struct TextLine {
+    std::string_view Text;
+    std::string_view End;
+};
 
-std::vector<std::string_view> SplitCells(std::string_view line);
+// Walks a text line by line, each byte once. A line ends at LF, at a run of CRs followed
+// by an LF (one line end, as spreadsheets write it) or at a CR; the last line may have no
+// end.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text) : text_(text) {}
+
+    std::optional<TextLine> Next();
+
+private:
+    size_t EndLength(size_t at);
+
+    std::string_view text_;
+    size_t at_ = 0;
+    // The end of the last run of CRs seen that no LF follows: each CR before it ends a line.
+    size_t loneCrsEnd_ = 0;
+};
+
+// The row lines of the Extra entries, one by one, without the separator lines among them.
+std::vector<std::string_view> ExtraRowLines(const TableSource& source);
+
+// Whether a line (not the first) is a separator line: its first cell is "Expansion".
+bool IsSeparatorLine(std::string_view line);
+
+// A row line's cells: its name, its values up to the 72 a row has and, when more follows,
+// the rest of the line (surplus cells with the TABs between them) as one last cell. So a
+// line of any length costs at most 74 cells.
+std::vector<std::string_view> SplitRowCells(std::string_view line);
 // The line's first cell (its row name), without splitting the rest.
 std::string_view FirstCell(std::string_view line);
 

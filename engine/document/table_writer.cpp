@@ -47,25 +47,38 @@ int32_t StoredValue(std::string_view text, int k) {
     return IsSizeColumn(k) ? ClampToSize(value) : value;
 }
 
-// A row line of the file with only the cells whose value changed rewritten. A line cut
-// short after a size grows only as far as a changed value needs.
-void AppendSourceRow(std::string& out, const SourceLine& line, const TableRow& values) {
-    auto cells = SplitCells(line.Text);
-    const int present = int(std::min(cells.size() - 1, size_t(ValuesPerRow)));
-    int last = present;
+// How many values a row line of present values is written with: as many as the table's
+// values need, and then up to a size, since the reader takes a line that ends after an
+// edge for a line cut by accident.
+int WrittenValueCount(const TableRow& values, int present) {
+    int count = present;
     for (int k = present; k < ValuesPerRow; ++k)
-        if (ValueAt(values, k) != 0) last = k + 1;
+        if (ValueAt(values, k) != 0) count = k + 1;
+    while (count > present && !IsSizeColumn(count - 1))
+        ++count;
+    return count;
+}
+
+// A row line of the file with only the cells whose value changed rewritten. A line cut
+// short after a size grows only as far as a changed value needs; the cells it gains hold
+// the table's values as plain decimals.
+void AppendSourceRow(std::string& out, const SourceLine& line, const TableRow& values) {
+    auto cells = SplitRowCells(line.Text);
+    const int present = int(std::min(cells.size() - 1, size_t(ValuesPerRow)));
+    const int written = WrittenValueCount(values, present);
     out += cells[0];
-    for (int k = 0; k < last; ++k) {
+    for (int k = 0; k < written; ++k) {
         out += '\t';
-        if (k < present && StoredValue(cells[size_t(k) + 1], k) == ValueAt(values, k))
+        if (k >= present)
+            out += std::to_string(ValueAt(values, k));
+        else if (StoredValue(cells[size_t(k) + 1], k) == ValueAt(values, k))
             out += cells[size_t(k) + 1];
         else
             out += GameCellText(values, k);
     }
-    for (size_t extra = size_t(ValuesPerRow) + 1; extra < cells.size(); ++extra) {
+    if (cells.size() > size_t(ValuesPerRow) + 1) {
         out += '\t';
-        out += cells[extra];
+        out += cells.back(); // the surplus cells, as they were
     }
 }
 

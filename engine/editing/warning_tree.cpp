@@ -21,11 +21,14 @@ std::string InvalidGridSizeText(const InventoryTable& table, int row) {
     return text;
 }
 
+WarningNode FileNote(const std::string& text) {
+    return Line(text, FileNoteRowByte, 0,
+                "The file does not look whole: a copy or a save may have stopped part-way. "
+                "Compare it with the table it came from before saving over it.");
+}
+
 WarningNode ClampNode(const ClampedValue& clamp) {
-    const std::string text = std::string(RowName(clamp.Row)) + ", " +
-                             std::string(PartDisplayNames[clamp.Part]) +
-                             (clamp.Height ? " Height " : " Width ") + std::to_string(clamp.Read) +
-                             " read as " + std::to_string(clamp.Kept) + ".";
+    const std::string text = std::string(RowName(clamp.Row)) + ", " + ClampText(clamp);
     return Line(text, clamp.Row, clamp.Part,
                 "Sizes are kept in one byte (0 to 255); the file held more or less. Save writes "
                 "the value kept.");
@@ -58,7 +61,7 @@ std::string GridCoverExplanation(const InventoryTable& table, int r) {
 
 WarningNode RowNode(const InventoryTable& table, int r, int& count) {
     const TableRow& row = table.Rows[r];
-    WarningNode node = Line(std::string(RowName(r)), -r - 10, 0,
+    WarningNode node = Line(std::string(RowName(r)), RowNodeByte(r), 0,
                             "This panel has the problems listed below it. Double click a line "
                             "to show the panel.");
     auto add = [&](WarningBit bit, std::string text, const std::string& explanation) {
@@ -91,8 +94,17 @@ bool FindIn(const std::vector<WarningNode>& nodes, int rowByte, std::vector<int>
 
 } // namespace
 
+std::string ClampText(const ClampedValue& clamp) {
+    return std::string(PartDisplayNames[clamp.Part]) + (clamp.Height ? " Height " : " Width ") +
+           std::to_string(clamp.Read) + " read as " + std::to_string(clamp.Kept) + ".";
+}
+
 WarningTree FillWarningTree(const InventoryTable& table) {
     WarningTree tree;
+    for (const std::string& warning : table.FileWarnings) {
+        tree.Nodes.push_back(FileNote(warning));
+        ++tree.Count;
+    }
     for (int r : GameRowOrder)
         if (HasRow(table, r) && table.RowWarned[size_t(r)])
             tree.Nodes.push_back(RowNode(table, r, tree.Count));

@@ -8,9 +8,10 @@
 #include "engine/document/inventory_table.h"
 
 // The warnings list as a tree the window shows node for node. Each node carries two
-// signed bytes: row nodes (-row - 10, 0), problem lines (row, 0), the "Overlaps." node
-// (-1, 0), each overlapping part under it (row, part), and after the rows one line per
-// size the reader clamped (row, part).
+// signed bytes: first the lines about the file as a whole (FileNoteRowByte, 0), then row
+// nodes (RowNodeByte(row), 0), problem lines (row, 0), the "Overlaps." node (-1, 0), each
+// overlapping part under it (row, part), and after the rows one line per size the reader
+// clamped (row, part).
 struct WarningNode {
     std::string Text;
     int8_t RowByte = 0;
@@ -27,6 +28,15 @@ struct WarningTree {
 
 // Row byte of no node, remembered when nothing was selected.
 constexpr int NoSelectedRowByte = -9;
+// Row byte of the lines about the file as a whole, which name no row.
+constexpr int FileNoteRowByte = -2;
+
+constexpr int RowNodeByte(int row) {
+    return -row - 10;
+}
+
+// A clamped size as its line says it after the row's name: "Grid Width 446 read as 255."
+std::string ClampText(const ClampedValue& clamp);
 
 // Builds the tree from the warning results of the last CheckLayout, rows in the game's
 // order.

@@ -64,11 +64,16 @@ void TablePageTest::linesAfterTheLastPanelShowAsTheFileHasThem() {
     QByteArray text = TemplateBytes("inventorye");
     if (!text.endsWith('\n')) text += "\r\n";
     text += "LocalStashPagesSave\t1\t\t007\r\n";
+    // More lines than a table has rows, a separator among them, which is no row.
+    text += "Mod1\t1\r\nExpansion\r\nMod2\t2\r\nMod3\t3\r\n";
     home.WriteOptions(OptionsWithTable(home, QStringLiteral("Mod.txt"), text));
     StartedWindow started(home);
     started.Window->Pages()->setCurrentIndex(1);
     TableGridModel& model = started.Window->GridView()->Model();
-    QCOMPARE(model.rowCount(), 33);
+    QCOMPARE(model.rowCount(), 36);
+    QCOMPARE(model.headerData(35, Qt::Vertical, Qt::DisplayRole).toString(),
+             QStringLiteral("Mod3"));
+    QCOMPARE(model.data(model.index(34, 0), Qt::DisplayRole).toString(), QStringLiteral("2"));
     QCOMPARE(model.headerData(32, Qt::Vertical, Qt::DisplayRole).toString(),
              QStringLiteral("LocalStashPagesSave"));
     QCOMPARE(model.data(model.index(32, 0), Qt::DisplayRole).toString(), QStringLiteral("1"));

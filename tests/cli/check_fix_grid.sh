@@ -22,7 +22,7 @@ echo "$out" | grep -q Hireling && fail "hireling listed"
 
 check "$TABLES/INVENTORYC.TXT" --json
 [ "$rc" -eq 1 ] || fail "classic check: exit $rc"
-[[ $out == '{"classic":true,"count":12,"profile":"classic","rows":[{"name":"Amazon","overlaps":[],"row":0,"warnings":["Grid not covered."]},'* ]] ||
+[[ $out == '{"classic":true,"count":12,"file_warnings":[],"profile":"classic","rows":[{"name":"Amazon","overlaps":[],"row":0,"warnings":["Grid not covered."]},'* ]] ||
     fail "classic json: $out"
 [[ $out == *'{"name":"Bank Page 1","overlaps":[],"row":8,"warnings":["Grid not covered."]}'* ]] ||
     fail "classic bank page json"
@@ -33,7 +33,7 @@ check "$TABLES/INVENTORYC.TXT" --json
 [ "$(grep -c '^covered: ' "$WORK/log")" -eq 30 ] || fail "covered rows: $(cat "$WORK/log")"
 check "$WORK/covered.txt" --json
 [ "$rc" -eq 0 ] || fail "covered table still warned: $out"
-[[ $out == '{"classic":false,"count":0,"profile":"expansion","rows":[],"table_rows":[{"name":"Amazon","row":0},'*'{"name":"Assassin2","row":31}]}' ]] ||
+[[ $out == '{"classic":false,"count":0,"file_warnings":[],"profile":"expansion","rows":[],"table_rows":[{"name":"Amazon","row":0},'*'{"name":"Assassin2","row":31}]}' ]] ||
     fail "clean json: $out"
 [ "$(cell Amazon 9 "$WORK/covered.txt")" = 628 ] || fail "Amazon gridRight"
 [ "$(cell Amazon 11 "$WORK/covered.txt")" = 370 ] || fail "Amazon gridBottom"
@@ -71,6 +71,26 @@ check "$WORK/warned.txt" --json
 [[ $out == *'{"name":"Druid","overlaps":["Torso","Gloves"],"row":14,"warnings":["Overlaps."]}'* ]] ||
     fail "overlap json: $out"
 [[ $out == *'"count":4,'* ]] || fail "count: $out"
+
+# A row line cut short after main's sizes, its grid then covered: the cells up to the grid's
+# edges are written with the table's values, up to a size, and the table reads back.
+awk -F'\t' -v OFS='\t' '$1 == "Amazon" { NF = 7 } { print }' "$TABLES/INVENTORYE.TXT" >"$WORK/short_line.txt"
+"$CLI" table fix-grid "$WORK/short_line.txt" -o "$WORK/short_covered.txt" --cover >/dev/null ||
+    fail "fix-grid of a short row line failed"
+check "$WORK/short_covered.txt"
+[ "$rc" -eq 0 ] || [ "$rc" -eq 1 ] || fail "covered short row line read back: exit $rc"
+amazon=$(awk -F'\t' '$1 == "Amazon"' "$WORK/short_covered.txt")
+[ "$amazon" = "$(printf 'Amazon\t320\t640\t0\t441\t10\t4\t0\t-1\t0\t-1\t0')" ] ||
+    fail "covered short row line: $amazon"
+
+# A size the reader clamped is a warning of its own row, counted once.
+awk -F'\t' -v OFS='\t' '$1 == "Bank Page2" { $12 = 446 } { print }' "$WORK/covered.txt" >"$WORK/clamped.txt"
+check "$WORK/clamped.txt" --json
+[ "$rc" -eq 1 ] || fail "clamped table: exit $rc"
+[[ $out == *'{"name":"Bank Page2","overlaps":[],"row":24,"warnings":["Grid not covered.","Grid Width 446 read as 255."]}'* ]] ||
+    fail "clamped size json: $out"
+[[ $out == *'"count":2,'* ]] || fail "clamped count: $out"
+[[ $out == *'"row":-'* ]] && fail "a row below 0: $out"
 
 # Tables the reader rejects, rows that cannot be placed, bad arguments.
 printf 'header\r\nAmazon\t1\t2\tx\r\n' >"$WORK/bad.txt"

@@ -244,3 +244,25 @@ TEST(WarningTree, ClampedSizesAreListedWithRowPartAndValue) {
     ReadText(table, ResourceText("InventoryE.Txt"));
     EXPECT_TRUE(table.Clamps.empty());
 }
+
+// What the reader found amiss in the file as a whole leads the list, counted, with what it
+// means; it names no row, so a double click goes nowhere.
+TEST(WarningTree, FileWarningsLeadTheListAndAreCounted) {
+    const std::string standard = ResourceText("InventoryE.Txt");
+    InventoryTable table = ReadText(standard.substr(0, standard.rfind("Assassin2") + 3));
+    CheckLayout(table);
+    ASSERT_EQ(table.FileWarnings.size(), 2u);
+    const WarningTree tree = FillWarningTree(table);
+    InventoryTable unwarned = table;
+    unwarned.FileWarnings.clear();
+    EXPECT_EQ(tree.Count, FillWarningTree(unwarned).Count + 2);
+    for (size_t i = 0; i < table.FileWarnings.size(); ++i) {
+        const WarningNode& node = tree.Nodes[i];
+        EXPECT_EQ(node.Text, table.FileWarnings[i]);
+        EXPECT_EQ(node.RowByte, FileNoteRowByte);
+        EXPECT_FALSE(node.Explanation.empty());
+        EXPECT_FALSE(WarningTarget(table, node.RowByte, node.PartByte, ChooserState{}));
+    }
+    ReadText(table, standard);
+    EXPECT_TRUE(table.FileWarnings.empty());
+}

@@ -1,5 +1,8 @@
+#include "engine/document/escaped_text.h"
 #include "engine/document/row_set.h"
 #include "engine/document/table_reader.h"
+#include "engine/document/table_source.h"
+#include "engine/document/table_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +276,15 @@ std::string Utf16Le(const std::string& text, bool byteOrderMark) {
     return wide;
 }
 
+std::string Utf16Be(const std::string& text) {
+    std::string wide;
+    for (char c : text) {
+        wide += '\0';
+        wide += c;
+    }
+    return wide;
+}
+
 // The standard table with cell `cell` of line `line` (1 is the first row) replaced.
 std::string WithCell(int line, int cell, const std::string& text) {
     auto lines = ExpansionRowLines(RowCount);
@@ -302,9 +314,15 @@ TEST(TableReader, EachRefusalSaysWhyWhereAndShowsTheCellEscaped) {
                   std::string("1\0"
                               "2",
                               3)),
-         "line 7, column 3 (invRight): '1\\x002' is not a number"},
+         "the file is not a text table: line 7 holds a NUL byte"},
         {Utf16Le(standard, true), "the file is saved as UTF-16; save it as plain text"},
         {Utf16Le(standard, false), "the file is saved as UTF-16; save it as plain text"},
+        {Utf16Be(standard), "the file is saved as UTF-16; save it as plain text"},
+        {std::string("\x06\0\0\0\x01\0\0\0\x01\0\0\0", 12),
+         "the file is not a text table: line 1 holds a NUL byte"},
+        {std::string("X\0", 2) + standard, "the file is not a text table: line 1 holds a NUL byte"},
+        {std::string(4, '\0') + standard, "the file is not a text table: line 1 holds a NUL byte"},
+        {std::string(8, '\0'), "the file is not a text table: line 1 holds a NUL byte"},
         {JoinLines(blankLine, "\r\n"), "line 5 is blank; only the last lines may be"},
     };
     for (const auto& c : cases) {
@@ -316,6 +334,155 @@ TEST(TableReader, EachRefusalSaysWhyWhereAndShowsTheCellEscaped) {
         } catch (const TableReadError& error) {
             EXPECT_EQ(std::string(error.what()), c.Message);
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+using Lines = std::vector<std::pair<std::string, std::string>>;
+
+Lines CursorLines(const std::string& text) {
+    Lines lines;
+    LineCursor cursor(text);
+    while (auto line = cursor.Next())
+        lines.emplace_back(line->Text, line->End);
+    return lines;
+}
+
+// LF, CR LF and CR each end a line, a run of CRs before an LF ends one, and a run of CRs
+// without an LF after it ends a line at every CR.
+TEST(TableLineEnds, EachEndAndRunOfCrsEndsLinesAsItAlwaysDid) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"a\nb", {{"a", "\n"}, {"b", ""}}},
+        {"a\r\nb\r\n", {{"a", "\r\n"}, {"b", "\r\n"}}},
+        {"a\r\r\r\nb", {{"a", "\r\r\r\n"}, {"b", ""}}},
+        {"a\r\r\rb", {{"a", "\r"}, {"", "\r"}, {"", "\r"}, {"b", ""}}},
+        {"\r\r\n\r\r", {{"", "\r\r\n"}, {"", "\r"}, {"", "\r"}}},
+        {"a\r\rb\r\r\nc\r", {{"a", "\r"}, {"", "\r"}, {"b", "\r\r\n"}, {"c", "\r"}}},
+        {"\n\n\r\n", {{"", "\n"}, {"", "\n"}, {"", "\r\n"}}},
+        {"", {}},
+    };
+    for (const auto& [text, lines] : cases) {
+        SCOPED_TRACE(QuotedText(text, '"'));
+        EXPECT_EQ(CursorLines(text), lines);
+    }
+}
+
+// Runs of CRs, blank lines and surplus row lines in any number read, and save back byte for
+// byte.
+TEST(TableLineEnds, LongRunsOfLinesReadAndSaveUnchanged) {
+    const std::string standard = ResourceText("InventoryE.Txt");
+    auto lines = SplitCrLf(standard);
+    const std::string separatorRun = lines[1 + ClassicRowCount] + std::string(500, '\r');
+    lines[1 + ClassicRowCount] = separatorRun.substr(0, separatorRun.size() - 1);
+    const std::string texts[] = {
+        standard + std::string(1000, '\r'),
+        standard + std::string(1000, '\n') + "end",
+        standard + std::string(1000, '\r') + "\n\r\r",
+        JoinLines(lines, "\r\n"),
+        standard + "Extra\t1\r\nExpansion\rExtra2\t2\r\n\r\n",
+    };
+    const auto expected = ValuesOf(ReadText(standard));
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.size());
+        InventoryTable table = ReadText(text);
+        EXPECT_EQ(ValuesOf(table), expected);
+        const auto saved = ComposeTable(table);
+        EXPECT_EQ(std::string(saved.begin(), saved.end()), text);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(TableLineEnds, ExtraRowLinesListsEveryRowLineAfterTheLastRow) {
+    std::string text = ResourceText("InventoryE.Txt");
+    std::vector<std::string> extra;
+    for (int i = 0; i < 10; ++i) {
+        extra.push_back("Mod" + std::to_string(i) + "\t" + std::to_string(i));
+        text += extra.back() + (i == 5 ? "\r\nExpansion\r\n" : "\r\n");
+    }
+    InventoryTable table = ReadText(text);
+    EXPECT_EQ(ProfileOf(table), TableProfile::Expansion);
+    const auto lines = ExtraRowLines(*table.Source.Layout);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.end()), extra);
+}
+
+std::string Without(std::vector<std::string> lines, std::initializer_list<std::string> names) {
+    std::erase_if(lines, [&](const std::string& line) {
+        return std::find(names.begin(), names.end(), SplitTabs(line)[0]) != names.end();
+    });
+    return JoinLines(lines, "\r\n");
+}
+
+// A table read by name that holds none of the game's row sets in full is warned of the rows
+// the nearest set has and it lacks.
+TEST(TableFileWarnings, RowsMissingFromEveryRowSetAreNamed) {
+    const auto expansion = SplitCrLf(ResourceText("InventoryE.Txt"));
+    auto classic = SplitCrLf(ResourceText("InventoryC.Txt"));
+    std::swap(classic[1], classic[2]);
+    auto reordered = expansion;
+    std::swap(reordered[1], reordered[2]);
+    const std::string expansionLacks = "The table lacks 1 of the expansion's 32 rows: Amazon2.";
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::vector<std::string> Warnings;
+    };
+    const Case cases[] = {
+        {"Resurrected", JoinLines(ResurrectedLines(false), "\r\n"), {}},
+        {"with the Warlock", JoinLines(ResurrectedLines(true), "\r\n"), {}},
+        {"with the vaults at 800x600", JoinLines(ResurrectedLines(true, true), "\r\n"), {}},
+        {"Resurrected, one Warlock", Without(ResurrectedLines(true), {"Warlock2"}), {}},
+        {"expansion in another order", JoinLines(reordered, "\r\n"), {}},
+        {"classic in another order", JoinLines(classic, "\r\n"), {}},
+        {"expansion without a row", Without(expansion, {"Amazon2"}), {expansionLacks}},
+        {"Resurrected without two rows",
+         Without(ResurrectedLines(false), {"Druid2", "Monster"}),
+         {"The table lacks 2 of a Resurrected table's 28 rows: Monster, Druid2."}},
+        {"with the Warlock, without a row",
+         Without(ResurrectedLines(true), {"Amazon"}),
+         {"The table lacks 1 of the 30 rows of a Resurrected table with the Warlock: Amazon."}},
+        {"by position", Without(expansion, {}), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ReadText(c.Text).FileWarnings, c.Warnings);
+    }
+}
+
+// A last line without a line end and with fewer cells than the line before it is warned of;
+// the table still reads.
+TEST(TableFileWarnings, ALastLineCutShortIsNamed) {
+    const std::string standard = ResourceText("InventoryE.Txt");
+    const std::string unended = standard.substr(0, standard.size() - 2);
+    const std::string cutShort = "The file looks cut short: its last line (line 34) has fewer "
+                                 "cells than the line before it and no line end.";
+    auto lines = SplitCrLf(standard);
+    lines.back() = lines.back().substr(0, lines.back().rfind('\t')); // gloves Height
+    const std::string shortLastLine = JoinLines(lines, "\r\n");
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::vector<std::string> Warnings;
+    };
+    const Case cases[] = {
+        {"whole", standard, {}},
+        {"whole without its last line end", unended, {}},
+        {"cut inside a size", unended.substr(0, unended.size() - 4), {cutShort}},
+        {"cut after a size", shortLastLine.substr(0, shortLastLine.size() - 2), {cutShort}},
+        {"a short last line with its line end", shortLastLine, {}},
+        {"cut inside its last name",
+         unended.substr(0, unended.rfind("Assassin2") + 3),
+         {cutShort, "The table lacks 1 of the expansion's 32 rows: Assassin2."}},
+        {"blank lines after the rows", standard + "\r\n\r\nend", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ReadText(c.Text).FileWarnings, c.Warnings);
     }
 }
 

@@ -140,6 +140,8 @@ TEST(TableRoundTrip, ACellIsRewrittenOnlyWhenItsValueChanged) {
     }
 }
 
+// The cells it gains hold the table's values up to the changed one and then up to a size,
+// since a line that ends after an edge reads as a line cut by accident.
 TEST(TableRoundTrip, ALineCutAfterASizeGrowsOnlyForAChangedValue) {
     FileText file = StandardFile();
     auto cells = SplitTabs(file.Lines[EditedLine]);
@@ -148,9 +150,10 @@ TEST(TableRoundTrip, ALineCutAfterASizeGrowsOnlyForAChangedValue) {
     InventoryTable table = ReadText(file.Text());
     EXPECT_EQ(Compose(table), file.Text());
     table.Rows[3].Part(PartKind::belt).Right = 7;
-    cells.insert(cells.end(), {"0", "7"});
+    cells.insert(cells.end(), {"0", "7", "0", "0", "0"});
     file.Lines[EditedLine] = JoinTabs(cells);
     EXPECT_EQ(Compose(table), file.Text());
+    EXPECT_EQ(ValuesOf(ReadText(Compose(table))), ValuesOf(table));
 }
 
 TEST(TableRoundTrip, TablesWithoutAFileLayoutAreWrittenInTheGamesLayout) {

@@ -70,16 +70,45 @@ std::string TemporaryName(const fs::path& target) {
         .append(std::to_string(random() % 1000000 * 1000 + counter++ % 1000));
 }
 
+// The folder as the user reads it in a message: absolute, "." for the current one.
+std::string FolderName(const fs::path& folder) {
+    std::error_code error;
+    const fs::path full = fs::absolute(folder.empty() ? fs::path(".") : folder, error);
+    return (error ? folder : full.lexically_normal()).string();
+}
+
+// A folder without any write permission bit counts as protected even for the superuser, as
+// a file does; a file created there would replace one the user protected with the folder.
+std::optional<std::string> FolderRefusal(const fs::path& folder) {
+    std::error_code error;
+    const fs::file_status status = fs::status(folder.empty() ? fs::path(".") : folder, error);
+    constexpr auto anyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (!fs::is_directory(status) || (status.permissions() & anyWrite) != fs::perms::none)
+        return std::nullopt;
+    return "the folder " + FolderName(folder) + " is write protected";
+}
+
+std::string FolderFailure(const fs::path& folder, int reason) {
+    if (reason == EACCES || reason == EPERM)
+        return "the folder " + FolderName(folder) + " is write protected";
+    return "cannot create a file in the folder " + FolderName(folder) + ": " +
+           std::strerror(reason);
+}
+
 } // namespace
 
 WriteTemporary::WriteTemporary(const fs::path& target, const std::string& fileName) {
+    if (auto refusal = FolderRefusal(target.parent_path()))
+        throw FileWriteError(fileName, *refusal);
     int reason = 0;
     for (int attempt = 0; attempt < 16 && !file_; ++attempt) {
         name_ = TemporaryName(target);
-        file_ = std::fopen(name_.c_str(), "wbx");
+        // Created anew ("x"): a link planted under this name is never followed.
+        file_ = std::fopen(name_.c_str(), "wbxe");
         reason = errno;
     }
-    if (!file_) throw FileWriteError(fileName, std::strerror(reason));
+    if (!file_) throw FileWriteError(fileName, FolderFailure(target.parent_path(), reason));
     std::lock_guard lock(activeMutex);
     activeTemporaries.insert(name_);
 }

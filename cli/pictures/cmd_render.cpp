@@ -117,15 +117,27 @@ QString ReadRequest(const QCommandLineParser& parser, RenderRequest& request) {
     return {};
 }
 
+// The table the settings name, else the working folder's Inventory.txt; empty for the
+// built-in table. A named table that is missing is said so: the built-in table is drawn
+// instead, as the editor opens it.
+std::string ConfiguredTable(const Settings& settings) {
+    if (!settings.MissingTxtFile.empty())
+        CliFail(settings.MissingTxtFile,
+                "the table Options.ini names is missing; drawing the built-in table instead",
+                ExitSuccess);
+    return settings.TxtFile;
+}
+
+// The table --table names, else the configured one, read alike: a fault names the file and
+// the reason, with the same exit code.
 int LoadDocument(EditorCore& main, const QCommandLineParser& parser) {
-    if (parser.isSet("table")) {
-        InventoryTable table;
-        if (int code = LoadTableFile(OptionText(parser, "table"), table); code != ExitSuccess)
-            return code;
-        main.ReplaceTable(std::move(table));
-        return ExitSuccess;
-    }
-    return main.LoadTable("") ? ExitSuccess : ExitError;
+    const std::string file = parser.isSet("table") ? OptionText(parser, "table")
+                                                   : ConfiguredTable(main.CurrentSettings());
+    if (file.empty()) return main.LoadTable("") ? ExitSuccess : ExitError;
+    InventoryTable table;
+    if (int code = LoadTableFile(file, table); code != ExitSuccess) return code;
+    main.ReplaceTable(std::move(table));
+    return ExitSuccess;
 }
 
 void Click(EditorCore& main, int x, int y) {

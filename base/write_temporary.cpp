@@ -89,11 +89,12 @@ std::optional<std::string> FolderRefusal(const fs::path& folder) {
     return "the folder " + FolderName(folder) + " is write protected";
 }
 
+// A folder that refuses new files is named; any other failure is the system's reason.
 std::string FolderFailure(const fs::path& folder, int reason) {
     if (reason == EACCES || reason == EPERM)
         return "the folder " + FolderName(folder) + " is write protected";
-    return "cannot create a file in the folder " + FolderName(folder) + ": " +
-           std::strerror(reason);
+    if (reason == EROFS) return "the folder " + FolderName(folder) + " is on a read-only disk";
+    return std::strerror(reason);
 }
 
 } // namespace

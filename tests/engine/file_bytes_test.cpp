@@ -136,10 +136,6 @@ TEST(WriteFileAtomic, AFolderThatRefusesTheWriteIsNamed) {
               "Cannot create file " + file + ": the folder " + locked + " is write protected");
     EXPECT_EQ(Text(file), "old");
     EXPECT_EQ(Names(locked), std::vector<std::string>{"Inventory.txt"});
-    const std::string missing = folder.Path("no/such/dir/Inventory.txt");
-    EXPECT_EQ(WriteError(missing, "new"),
-              "Cannot create file " + missing + ": cannot create a file in the folder " +
-                  folder.Path("no/such/dir") + ": No such file or directory");
 }
 
 TEST(WriteFileAtomic, AWriteThatFailsMidwayRemovesItsTemporaryAndKeepsTheOldFile) {

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "base/os_file.h"
+#include "base/write_steps.h"
 #include "base/write_temporary.h"
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& fileName,
@@ -87,58 +88,11 @@ fs::path WriteTarget(const std::string& fileName) {
     return target;
 }
 
-// Why an existing file must not be replaced, or nothing. A rename replaces a file whatever
-// its permissions, so write protection is checked here; a file without any write permission
-// bit counts as protected even for the superuser, whom the system would let write anyway.
-std::optional<std::string> WriteRefusal(const fs::path& target) {
-    std::error_code error;
-    const fs::file_status status = fs::status(target, error);
-    if (!fs::exists(status)) return std::nullopt;
-    if (!fs::is_regular_file(status)) return "it is not a regular file";
-    constexpr auto anyWrite =
-        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((status.permissions() & anyWrite) == fs::perms::none) return "the file is write protected";
-    // Opening for update asks the system whether this user may write it; nothing is changed.
-    std::FILE* probe = std::fopen(target.c_str(), "r+b");
-    if (!probe && (errno == EACCES || errno == EPERM || errno == EROFS))
-        return "the file is write protected";
-    if (probe) std::fclose(probe);
-    return std::nullopt;
-}
-
-// The replaced file's owner, group and permissions pass to its successor (owner and group
-// as far as this process may set them).
-void KeepWhatTheFileWas(const fs::path& target, WriteTemporary& temporary) {
-    std::error_code error;
-    const fs::file_status status = fs::status(target, error);
-    if (error || !fs::exists(status)) return;
-    CopyOwnerAndGroup(target, temporary.File());
-    fs::permissions(temporary.Name(), status.permissions(), error);
-}
-
-// Fills the temporary and puts it on the disk; the first failure's reason, or nothing.
-std::optional<std::string> FillTemporary(WriteTemporary& temporary, const fs::path& target,
-                                         std::span<const uint8_t> bytes) {
-    // The first failure's errno is the reason: a full disk shows at the write or the flush.
-    int failure = 0;
-    auto note = [&failure](bool ok) {
-        if (!ok && failure == 0) failure = errno ? errno : EIO;
-    };
-    note(std::fwrite(bytes.data(), 1, bytes.size(), temporary.File()) == bytes.size());
-    // On the disk before the rename, so a power cut leaves the old file or the whole new one.
-    note(std::fflush(temporary.File()) == 0);
-    note(SyncFileToDisk(temporary.File()));
-    if (failure == 0) KeepWhatTheFileWas(target, temporary);
-    note(temporary.Close());
-    if (failure == 0) return std::nullopt;
-    return std::strerror(failure);
-}
-
 } // namespace
 
 void WriteFileAtomic(const std::string& fileName, std::span<const uint8_t> bytes) {
     const fs::path target = WriteTarget(fileName);
-    if (auto refusal = WriteRefusal(target)) throw FileWriteError(fileName, *refusal);
+    if (auto refusal = ReplaceRefusal(target)) throw FileWriteError(fileName, *refusal);
     const fs::path folder = target.parent_path();
     RemoveLeftoverTemporaries(folder);
     WriteTemporary temporary(target, fileName);

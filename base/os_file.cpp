@@ -20,7 +20,7 @@ void SyncFolderToDisk(const std::filesystem::path& folder) {
 
 void CopyOwnerAndGroup(const std::filesystem::path& model, std::FILE* file) {
     struct stat status {};
-    if (::stat(model.c_str(), &status) != 0) return;
+    if (::lstat(model.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
     const int descriptor = ::fileno(file);
     if (::fchown(descriptor, status.st_uid, status.st_gid) == 0) return;
     // Not the superuser: a member of the file's group may still hand the group on.

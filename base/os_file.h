@@ -12,8 +12,8 @@ bool SyncFileToDisk(std::FILE* file);
 // cannot sync a folder.
 void SyncFolderToDisk(const std::filesystem::path& folder);
 
-// Gives file the owner and group of model where this process may set them (the group alone
-// when only that is allowed); nothing otherwise.
+// Gives file the owner and group of model, a regular file (a link is not followed), where this
+// process may set them (the group alone when only that is allowed); nothing otherwise.
 void CopyOwnerAndGroup(const std::filesystem::path& model, std::FILE* file);
 
 long CurrentProcessId();

@@ -70,16 +70,50 @@ std::string TemporaryName(const fs::path& target) {
         .append(std::to_string(random() % 1000000 * 1000 + counter++ % 1000));
 }
 
+// A target's folder: "." when its name has none.
+fs::path FolderOf(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// The folder named as the user reads it: absolute, without "." or "..".
+std::string ProtectedFolder(const fs::path& folder) {
+    std::error_code error;
+    const fs::path full = fs::absolute(folder, error);
+    return "the folder " + (error ? folder : full.lexically_normal()).string() +
+           " is write protected";
+}
+
+// A folder without any write permission bit counts as protected even for the superuser, as
+// a file does; a file created there would replace one the user protected with the folder.
+std::optional<std::string> FolderRefusal(const fs::path& folder) {
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    constexpr auto anyWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (!fs::is_directory(status) || (status.permissions() & anyWrite) != fs::perms::none)
+        return std::nullopt;
+    return ProtectedFolder(folder);
+}
+
+// A folder that refuses new files is named; any other failure is the system's reason.
+std::string FolderFailure(const fs::path& folder, int reason) {
+    if (reason == EACCES || reason == EPERM || reason == EROFS) return ProtectedFolder(folder);
+    return std::strerror(reason);
+}
+
 } // namespace
 
 WriteTemporary::WriteTemporary(const fs::path& target, const std::string& fileName) {
+    const fs::path folder = FolderOf(target);
+    if (auto refusal = FolderRefusal(folder)) throw FileWriteError(fileName, *refusal);
     int reason = 0;
     for (int attempt = 0; attempt < 16 && !file_; ++attempt) {
         name_ = TemporaryName(target);
-        file_ = std::fopen(name_.c_str(), "wbx");
+        // Created anew ("x"): a link planted under this name is never followed.
+        file_ = std::fopen(name_.c_str(), "wbxe");
         reason = errno;
     }
-    if (!file_) throw FileWriteError(fileName, std::strerror(reason));
+    if (!file_) throw FileWriteError(fileName, FolderFailure(folder, reason));
     std::lock_guard lock(activeMutex);
     activeTemporaries.insert(name_);
 }

@@ -10,7 +10,9 @@
 class WriteTemporary {
 public:
     // Creates a file beside target that did not exist before, so no file of the user's is
-    // ever overwritten by it. Throws FileWriteError naming fileName when it cannot.
+    // ever overwritten by it. Throws FileWriteError naming fileName when it cannot, and the
+    // folder when that is what refuses: one without any write permission bit, like a file,
+    // counts as write protected even for the superuser.
     WriteTemporary(const std::filesystem::path& target, const std::string& fileName);
     // Removes the file unless Keep was called.
     ~WriteTemporary();

@@ -1,7 +1,9 @@
 // Loads arbitrary bytes as a DC6 sprite: counts and sizes stay clamped, every frame has a
-// map and a mask of its header's size, the decoded total stays bounded, and a small
-// sprite written back by mask reads back to the same frames.
+// map and a mask of its header's size, the decoded total stays bounded, bytes taken for a
+// sprite load without the faults that make them none, and a small sprite written back by
+// mask reads back to the same frames.
 #include "graphics/dc6_decoder.h"
+#include "graphics/dc6_identity.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -37,6 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     d.DecodeLimit = std::size_t(1) << 17;
     d.LoadFromStream(std::span<const uint8_t>(data, size));
     const std::size_t pixels = CheckInvariants(d);
+    if (Dc6NotASpriteReason(std::span<const uint8_t>(data, size)).empty() &&
+        (d.HeaderStatus().Has(DC6H_BadVersion) || d.HeaderStatus().Has(DC6H_TooManyDirections) ||
+         d.HeaderStatus().Has(DC6H_TooManyFrames)))
+        std::abort();
     // The round trip is checked on small sprites (frames of up to 128 x 128 pixels), which
     // keeps the runs fast.
     const uint32_t frames = d.Directions() * d.FramesPerDirection();

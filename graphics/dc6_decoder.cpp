@@ -52,6 +52,7 @@ void Dc6Decoder::Reset() {
     comment_.clear();
     commentBuffer_.fill(0);
     decodedPixels_ = 0;
+    walkedCodes_ = 0;
 }
 
 void Dc6Decoder::LoadFromStream(std::optional<std::span<const uint8_t>> stream) {
@@ -169,17 +170,12 @@ void Dc6Decoder::DecodeFrame(int dir, int frame, uint8_t fill, Reader& stream) {
         DC6_FrameHeaderSize;
     uint64_t available = start < stream.Size() ? stream.Size() - start : 0;
     uint64_t coded = std::min<uint64_t>(h.Length, available);
-    // Pixels and coded bytes together are bounded, so a file declaring thousands of large
-    // frames over the same data cannot make loading allocate or loop without bound.
-    std::size_t cost = std::size_t(h.Width) * h.Height + std::size_t(coded);
-    if (cost > DecodeLimit - std::min(decodedPixels_, DecodeLimit)) {
-        headerStatus_.Add(DC6H_TooLarge);
-        h.Width = h.Height = 0;
-        frames_[dir][frame].SetSize(0, 0);
-        masks_[dir][frame].SetSize(0, 0);
+    const std::size_t pixels = std::size_t(h.Width) * h.Height;
+    // A frame without pixels walks none of its codes.
+    if (!TakeFromBudget(pixels, pixels ? std::size_t(coded) : 0)) {
+        LeaveUndecoded(dir, frame);
         return;
     }
-    decodedPixels_ += cost;
     ByteMap& map = frames_[dir][frame];
     BitsMap& mask = masks_[dir][frame];
     int width = int(h.Width), height = int(h.Height);
@@ -191,4 +187,24 @@ void Dc6Decoder::DecodeFrame(int dir, int frame, uint8_t fill, Reader& stream) {
     // A literal run is read whole even past the declared length, but never past the file.
     const uint8_t* fileEnd = stream.Bytes().data() + stream.Size();
     DecodeRuns({data, std::size_t(coded)}, fileEnd, fill, map, mask);
+}
+
+// Pixels and coded bytes are bounded apart, so a file declaring thousands of large frames
+// over the same data cannot make loading allocate or loop without bound.
+bool Dc6Decoder::TakeFromBudget(std::size_t pixels, std::size_t codes) {
+    const std::size_t codeLimit = DecodeLimit * CodedBytesPerPixel;
+    if (pixels > DecodeLimit - std::min(decodedPixels_, DecodeLimit) ||
+        codes > codeLimit - std::min(walkedCodes_, codeLimit))
+        return false;
+    decodedPixels_ += pixels;
+    walkedCodes_ += codes;
+    return true;
+}
+
+void Dc6Decoder::LeaveUndecoded(int dir, int frame) {
+    headerStatus_.Add(DC6H_TooLarge);
+    framesStatus_[dir][frame].Add(DC6F_NotDecoded);
+    framesHeader_[dir][frame].Width = framesHeader_[dir][frame].Height = 0;
+    frames_[dir][frame].SetSize(0, 0);
+    masks_[dir][frame].SetSize(0, 0);
 }

@@ -21,10 +21,17 @@ public:
     using Dc6FramesList = PerDirection<ByteMap>;
     using Dc6MasksList = PerDirection<BitsMap>;
 
-    // Frames are decoded only while their pixels and coded bytes add up to at most this
-    // many (room for 256 frames of the largest size).
+    // Frames are decoded only while their pixels add up to at most this many (room for 256
+    // frames of the largest size), so a hostile header cannot make loading allocate without
+    // bound...
     static constexpr std::size_t MaxDecodedPixels = std::size_t(16) << 20;
-    // The bound LoadFromStream applies; callers that only probe files (the fuzzer) lower it.
+    // ...and while the coded bytes walked add up to at most this many times that, so it
+    // cannot make loading loop without bound either. Our writer spends at most three bytes
+    // on a pixel (a literal code, its byte and a line end on a line one pixel wide), so
+    // every sprite it writes within the pixel budget decodes whole.
+    static constexpr std::size_t CodedBytesPerPixel = 3;
+    // The pixel bound LoadFromStream applies; callers that only probe files (the fuzzer)
+    // lower it.
     std::size_t DecodeLimit = MaxDecodedPixels;
 
     Dc6Decoder() { Reset(); }
@@ -103,6 +110,8 @@ private:
     void ReadComment(Reader& stream);
     void ReadFrameHeader(Reader& stream, int dir, int frame);
     void DecodeFrame(int dir, int frame, uint8_t fill, Reader& stream);
+    bool TakeFromBudget(std::size_t pixels, std::size_t codes);
+    void LeaveUndecoded(int dir, int frame);
     void ResizeFrameArrays();
     std::array<uint8_t, DC6_CommentSize> StoreComment();
 
@@ -115,4 +124,5 @@ private:
     std::string comment_;
     std::array<uint8_t, DC6_CommentSize> commentBuffer_{};
     std::size_t decodedPixels_ = 0;
+    std::size_t walkedCodes_ = 0;
 };

@@ -10,6 +10,6 @@ const char* DC6HeaderConditionName(Dc6HeaderCondition c) {
 const char* DC6FrameConditionName(Dc6FrameCondition c) {
     static const char* const names[DC6F_Count] = {
         "DC6F_WidthToSmall",     "DC6F_WidthToBig",  "DC6F_HeightToSmall", "DC6F_HeightToBig",
-        "DC6F_MismachNextBlock", "DC6F_SizeToSmall", "DC6F_SizeToBig"};
+        "DC6F_MismachNextBlock", "DC6F_SizeToSmall", "DC6F_SizeToBig",     "DC6F_NotDecoded"};
     return unsigned(c) < DC6F_Count ? names[c] : "";
 }

@@ -37,7 +37,8 @@ struct Dc6FrameHeader {
 };
 
 // Header conditions. DC6H_TooLarge marks a file whose frames together would decode to
-// more pixels than a decoder accepts; the frames past that budget load as 0 x 0.
+// more pixels than a decoder accepts; the frames past that budget load as 0 x 0 and carry
+// DC6F_NotDecoded.
 enum Dc6HeaderCondition : uint8_t {
     DC6H_BadVersion,
     DC6H_BadTermination,
@@ -57,8 +58,9 @@ enum Dc6FrameCondition : uint8_t {
     DC6F_MismachNextBlock,
     DC6F_SizeToSmall,
     DC6F_SizeToBig,
+    DC6F_NotDecoded,
 };
-constexpr int DC6F_Count = 7;
+constexpr int DC6F_Count = 8;
 
 // A small set over one of the condition enumerations, one bit per member.
 template <typename Condition> class ConditionSet {

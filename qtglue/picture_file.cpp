@@ -89,18 +89,24 @@ std::string DecodePictureFile(const std::string& path, Bitmap32& pixels) {
     return {};
 }
 
-std::string WritePictureFile(const std::string& path, const QImage& picture, const char* format) {
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
+EncodedPicture EncodePicture(const QImage& picture, const char* format) {
+    EncodedPicture result;
+    QBuffer buffer(&result.Bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
     // Qt maps 0..100 onto zlib's levels 0..9: 11 is level 1.
     if (qstricmp(format, "PNG") == 0) writer.setCompression(11);
     if (!writer.write(picture))
-        return path + ": cannot encode the picture: " + writer.errorString().toStdString();
+        result.Problem = "cannot encode the picture: " + writer.errorString().toStdString();
+    return result;
+}
+
+std::string WritePictureFile(const std::string& path, const QImage& picture, const char* format) {
+    const EncodedPicture encoded = EncodePicture(picture, format);
+    if (!encoded.Problem.empty()) return path + ": " + encoded.Problem;
     try {
-        WriteFileAtomic(path, std::span(reinterpret_cast<const uint8_t*>(encoded.constData()),
-                                        std::size_t(encoded.size())));
+        WriteFileAtomic(path, std::span(reinterpret_cast<const uint8_t*>(encoded.Bytes.constData()),
+                                        std::size_t(encoded.Bytes.size())));
     } catch (const std::runtime_error& error) {
         return error.what();
     }

@@ -38,11 +38,18 @@ PictureRead ReadPictureFile(const std::string& path, const PictureSizeRule& rule
 // pixels, or why it cannot be read (sides above MaxBackgroundSide included).
 std::string DecodePictureFile(const std::string& path, Bitmap32& pixels);
 
-// Encodes picture as format ("PNG", "BMP") in memory, then writes it atomically: a failed
-// write leaves no file behind and an existing one as it was. Returns an empty text, or the
-// reason the picture was not written (naming the file). PNG is written at zlib's fastest
-// level that still compresses: about three times faster than Qt's default for a sixth
-// more bytes.
+// picture encoded as format ("PNG", "BMP") in memory, or the problem that stopped it. PNG is
+// written at zlib's fastest level that still compresses: about three times faster than Qt's
+// default for a sixth more bytes.
+struct EncodedPicture {
+    QByteArray Bytes;
+    std::string Problem; // empty when encoded
+};
+EncodedPicture EncodePicture(const QImage& picture, const char* format);
+
+// Encodes picture as EncodePicture does, then writes it atomically: a failed write leaves no
+// file behind and an existing one as it was. Returns an empty text, or the reason the
+// picture was not written (naming the file).
 std::string WritePictureFile(const std::string& path, const QImage& picture, const char* format);
 
 // Writes pixels in the format the file's extension names: ".png" keeps alpha, anything

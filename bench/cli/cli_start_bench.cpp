@@ -6,61 +6,23 @@
 // ORNIVALE_BENCH_CLI names another ornivale-cli to time, e.g. an older build.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <fcntl.h>
+#include "child_process.h"
+
 #include <filesystem>
-#include <spawn.h>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 const std::string Tables = ORNIVALE_TABLES;
 
-std::string CliUnderTest() {
-    const char* other = std::getenv("ORNIVALE_BENCH_CLI");
-    return other && *other ? other : ORNIVALE_CLI;
-}
-
-struct ProcessTimes {
-    double Wall = 0;
-    double Processor = 0;
-};
-
-double Seconds(const timeval& t) {
-    return double(t.tv_sec) + double(t.tv_usec) / 1e6;
-}
-
-// Runs program with args, its output to /dev/null; its wall and processor time in seconds.
-ProcessTimes RunProcess(const std::vector<std::string>& command) {
-    std::vector<char*> argv;
-    for (const auto& word : command)
-        argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("cannot start " + command[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    posix_spawn_file_actions_destroy(&actions);
-    // check exits 1 on the game's tables (they carry warnings); anything above is a failure.
-    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
-        throw std::runtime_error("failed: " + command[0] + " " + command[1]);
-    return {std::chrono::duration<double>(end - start).count(),
-            Seconds(usage.ru_utime) + Seconds(usage.ru_stime)};
+// The command's times; check exits 1 on the game's tables (they carry warnings), anything
+// above is a failure.
+ProcessTimes RunCommand(const std::vector<std::string>& command) {
+    const ProcessTimes run = RunProcess(command);
+    if (run.ExitCode > 1) throw std::runtime_error("failed: " + command[0] + " " + command[1]);
+    return run;
 }
 
 void AgainstEmptyProgram(benchmark::State& state, std::vector<std::string> arguments) {
@@ -68,11 +30,11 @@ void AgainstEmptyProgram(benchmark::State& state, std::vector<std::string> argum
     command.insert(command.end(), arguments.begin(), arguments.end());
     ProcessTimes floor, total;
     for (auto _ : state) {
-        const ProcessTimes run = RunProcess(command);
+        const ProcessTimes run = RunCommand(command);
         state.SetIterationTime(run.Wall);
         total.Wall += run.Wall;
         total.Processor += run.Processor;
-        const ProcessTimes empty = RunProcess({EMPTY_CORE_APP});
+        const ProcessTimes empty = RunCommand({EMPTY_CORE_APP});
         floor.Wall += empty.Wall;
         floor.Processor += empty.Processor;
     }
@@ -88,7 +50,7 @@ std::string Scratch(const char* name) {
 
 void BM_EmptyCoreApplication(benchmark::State& state) {
     for (auto _ : state)
-        state.SetIterationTime(RunProcess({EMPTY_CORE_APP}).Wall);
+        state.SetIterationTime(RunCommand({EMPTY_CORE_APP}).Wall);
 }
 BENCHMARK(BM_EmptyCoreApplication)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <csignal>
 
 namespace {
 
@@ -137,6 +138,9 @@ QStringList ProgramArguments(int argc, char** argv) {
 
 int RunProgram(int& argc, char** argv, const CliCommandTable& table) {
     qInstallMessageHandler(QuietQtMessages);
+    // Past a file size limit (ulimit -f) the system would end the program without a word;
+    // ignored, the write fails with "File too large" and the command reports it.
+    std::signal(SIGXFSZ, SIG_IGN);
     const QStringList args = ProgramArguments(argc, argv);
     qsizetype words = 0;
     const CliCommand* command = FindCommand(table, args, words);

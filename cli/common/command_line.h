@@ -23,7 +23,8 @@ int RunCommand(const CliCommand& command, int& argc, char** argv, const QStringL
 QStringList ProgramArguments(int argc, char** argv);
 
 // What the arguments ask of table: a command, the program's help, or a usage error.
-// Returns the exit code.
+// Returns the exit code. A write past the file size limit fails with its reason rather than
+// ending the program by a signal.
 int RunProgram(int& argc, char** argv, const CliCommandTable& table);
 
 // Prints problem and the command's usage line on stderr; returns ExitError.

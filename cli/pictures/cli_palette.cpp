@@ -4,6 +4,20 @@
 #include "cli/common/command.h"
 #include "engine/preview/palette_loader.h"
 
+#include <QFileInfo>
+
+namespace {
+
+// A three-byte palette holds 256 entries of 3 bytes, a PL2 palette starts with 256 of 4.
+std::size_t PaletteBytesNeeded(const std::string& path) {
+    const bool pl2 = QFileInfo(QString::fromStdString(path))
+                         .suffix()
+                         .compare(QLatin1String("pl2"), Qt::CaseInsensitive) == 0;
+    return 256 * (pl2 ? 4 : 3);
+}
+
+} // namespace
+
 QCommandLineOption PaletteFileOption() {
     return {"palette", "a .dat or .PL2 palette instead of the compiled-in one", "PALETTE"};
 }
@@ -19,6 +33,11 @@ int LoadCliPalette(const QCommandLineParser& parser, Palette& palette) {
     // silently would export or match with colours the user did not ask for.
     auto read = ReadFileOrReason(path);
     if (!read.Bytes) return CliFail(path, "cannot read palette file: " + read.Reason);
+    // A shorter file would leave colours black and transparent without a word.
+    if (const std::size_t needed = PaletteBytesNeeded(path); read.Bytes->size() < needed)
+        return CliFail(path, "not a palette: the file has " + std::to_string(read.Bytes->size()) +
+                                 " bytes, where a palette of this kind has at least " +
+                                 std::to_string(needed));
     ReadPaletteFor(path, *read.Bytes, palette);
     return 0;
 }

@@ -61,14 +61,31 @@ CommandEngine StartEngine(const QCommandLineParser& parser) {
     return {std::move(core)};
 }
 
+namespace {
+
+// The table the settings name, else the working folder's Inventory.txt; empty for the
+// built-in table. A named table that is missing is said so: the built-in table is drawn
+// instead, as the editor opens it.
+std::string ConfiguredTable(const Settings& settings) {
+    if (!settings.MissingTxtFile.empty())
+        CliFail(settings.MissingTxtFile,
+                "the table Options.ini names is missing; drawing the built-in table instead",
+                ExitSuccess);
+    return settings.TxtFile;
+}
+
+} // namespace
+
+// The table --table names, else the configured one, read alike: a fault names the file and
+// the reason, with the same exit code.
 int LoadCommandTable(EditorCore& main, const QCommandLineParser& parser) {
     // Asked by the options found, so commands that have no --table may ask too.
-    if (parser.optionNames().contains(QStringLiteral("table"))) {
-        InventoryTable table;
-        if (int code = LoadTableFile(OptionText(parser, "table"), table); code != ExitSuccess)
-            return code;
-        main.ReplaceTable(std::move(table));
-        return ExitSuccess;
-    }
-    return main.LoadTable("") ? ExitSuccess : ExitError;
+    const bool named = parser.optionNames().contains(QStringLiteral("table"));
+    const std::string file =
+        named ? OptionText(parser, "table") : ConfiguredTable(main.CurrentSettings());
+    if (file.empty()) return main.LoadTable("") ? ExitSuccess : ExitError;
+    InventoryTable table;
+    if (int code = LoadTableFile(file, table); code != ExitSuccess) return code;
+    main.ReplaceTable(std::move(table));
+    return ExitSuccess;
 }

@@ -19,13 +19,14 @@ run dc6 info "$SPRITE"
 expect_in "$out" "termination: 0x00000000" "info text"
 expect_in "$out" "conditions: DC6H_BadTermination" "info text conditions"
 
-# A hostile header in a file with no room for pointers holds no frames; nothing crashes.
+# A hostile header in a file with no room for pointers is no sprite: refused with the reason,
+# nothing crashes.
 printf '\006\0\0\0\001\0\0\0\0\0\0\0\356\356\356\356\001\001\0\0\377\377\377\377' >"$WORK/hostile.dc6"
 run dc6 info "$WORK/hostile.dc6" --json
-[ "$rc" -eq 0 ] || fail "hostile header: exit $rc ($err)"
-expect_in "$out" '"directions":0,' "hostile directions"
-expect_in "$out" '"framesPerDirection":0,' "hostile frames"
-expect_in "$out" '"DC6H_TooManyDirections","DC6H_TooManyFrames"' "hostile conditions"
+[ "$rc" -eq 2 ] || fail "hostile header: exit $rc ($err)"
+[ -z "$out" ] || fail "hostile header: a report was printed: ${out:0:200}"
+expect_in "$err" "hostile.dc6: not a DC6 sprite: 257 directions, where a sprite has at most 256" \
+    "hostile header reason"
 
 # Export writes one PNG per frame; importing them and exporting again gives the same PNGs.
 run dc6 export "$SPRITE" -o "$WORK/a"

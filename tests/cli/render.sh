@@ -63,17 +63,33 @@ grep -q "no_home" "$WORK/err" || fail "missing --home folder: message does not n
 ORNIVALE_HOME="$WORK/no_home" "$CLI" render --row 1 -o "$WORK/x.png" 2>/dev/null
 [ $? -eq 2 ] || fail "missing ORNIVALE_HOME folder: expected exit 2"
 [ -e "$WORK/x.png" ] && fail "a picture was written without its home folder"
-# The engine's boxes are one line each on stderr and answered at once: a configured table
-# that does not read fails the command, nothing drawn.
+# A configured table that does not read fails the command as --table does: one line naming
+# the file and the reason, the same exit code, nothing drawn.
 BAD_HOME=$WORK/bad_home
 mkdir -p "$BAD_HOME"
 printf 'not a table\r\n' >"$BAD_HOME/bad.txt"
-printf '[Settings]\r\nWorking_TXT=bad.txt\r\n' >"$BAD_HOME/Options.ini"
-"$CLI" render --home "$BAD_HOME" --row 1 -o "$WORK/x.png" 2>"$WORK/err"
-[ $? -eq 2 ] || fail "unreadable configured table: expected exit 2"
-[ "$(cat "$WORK/err")" = "ornivale-cli: Error: Invalid Inventory.txt file format." ] ||
-    fail "unreadable configured table: $(od -c "$WORK/err" | head -5)"
-[ -e "$WORK/x.png" ] && fail "a picture was drawn without its table"
+printf 'header\r\nAmazon\t1\tx\t3\r\n' >"$BAD_HOME/garbled.txt"
+for table in bad garbled; do
+    printf '[Settings]\r\nWorking_TXT=%s.txt\r\n' "$table" >"$BAD_HOME/Options.ini"
+    "$CLI" render --table "$BAD_HOME/$table.txt" --row 1 -o "$WORK/x.png" 2>"$WORK/err"
+    table_rc=$?
+    table_err=$(cat "$WORK/err")
+    "$CLI" render --home "$BAD_HOME" --row 1 -o "$WORK/x.png" 2>"$WORK/err"
+    rc=$?
+    [ "$rc" -ne 0 ] && [ "$rc" -eq "$table_rc" ] ||
+        fail "unreadable configured $table.txt: exit $rc, --table gives $table_rc"
+    [ "$(cat "$WORK/err")" = "$table_err" ] && [[ $table_err == "ornivale-cli: $BAD_HOME/$table.txt: "?* ]] ||
+        fail "unreadable configured $table.txt: '$(cat "$WORK/err")', --table gives '$table_err'"
+    [ -e "$WORK/x.png" ] && fail "a picture was drawn without its table $table.txt"
+done
+# A configured table that is missing is said so; the built-in table is drawn, as the editor
+# opens it.
+printf '[Settings]\r\nWorking_TXT=gone.txt\r\n' >"$BAD_HOME/Options.ini"
+"$CLI" render --home "$BAD_HOME" --row 16 -o "$WORK/built_in.png" 2>"$WORK/err"
+[ $? -eq 0 ] || fail "missing configured table: exit $?"
+[ "$(cat "$WORK/err")" = "ornivale-cli: $BAD_HOME/gone.txt: the table Options.ini names is missing; drawing the built-in table instead" ] ||
+    fail "missing configured table: '$(cat "$WORK/err")'"
+cmp -s "$WORK/built_in.png" "$WORK/amazon800.png" || fail "missing configured table: not the built-in table"
 render --row 1 -o "$WORK/missing/dir/x.png"
 [ $? -eq 2 ] || fail "unwritable output: expected exit 2"
 grep -q "x.png" "$WORK/err" || fail "unwritable output: message does not name the file"

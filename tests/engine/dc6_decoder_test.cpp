@@ -189,6 +189,75 @@ TEST(DC6Decoder, HostileFrameCountsStayBounded) {
         }
     EXPECT_LE(pixels, Dc6Decoder::MaxDecodedPixels);
     EXPECT_EQ(d.FrameMap(0, 0).Value(0, 255), 1);
+    // The frames past the budget say so, so no one takes them for frames without pixels.
+    EXPECT_FALSE(d.FrameStatus(0, 0).Has(DC6F_NotDecoded));
+    EXPECT_TRUE(d.FrameStatus(255, 255).Has(DC6F_NotDecoded));
+}
+
+TEST(DC6Decoder, CodedBytesWalkedStayBoundedToo) {
+    // Frames of one pixel whose 1,000 codes after it change nothing: a file of many such
+    // frames over the same bytes costs time, not memory.
+    RawDC6 file;
+    file.FramesPerDirection = 8;
+    std::vector<uint8_t> codes = {0x01, 7, 0x80};
+    codes.resize(1000, 0x81);
+    file.Frames.assign(8, RawDC6Frame(1, 1, 0, 0, codes));
+    Dc6Decoder d;
+    d.DecodeLimit = 1000; // pixels; the codes may be three times that
+    const auto bytes = BuildDC6(file);
+    d.LoadFromStream(std::span<const uint8_t>(bytes));
+    for (int f = 0; f < 8; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(d.FrameStatus(0, f).Has(DC6F_NotDecoded), f >= 3);
+        EXPECT_EQ(d.FrameMap(0, f).Value(0, 0), f >= 3 ? 0 : 7);
+    }
+}
+
+namespace {
+
+// A frame that costs its writer many codes a pixel: opaque and transparent pixels in turn,
+// different on every frame; a frame one pixel wide is opaque throughout, three codes a pixel
+// (a literal code, its byte and the line end), the most there is.
+ByteMap CostlyFrame(int width, int height, int frame) {
+    ByteMap map(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool transparent = width > 1 && (x + y + frame) % 2;
+            map.SetValue(x, y, transparent ? 0 : uint8_t(1 + (x * 7 + y * 3 + frame) % 250));
+        }
+    return map;
+}
+
+} // namespace
+
+TEST(DC6Decoder, EverySpriteTheWriterMakesWithinThePixelBudgetReadsBackWhole) {
+    struct Case {
+        const char* Name;
+        int Directions, Frames, Width, Height;
+    };
+    // Each sprite fills the pixel budget exactly, as 256 frames of 256 x 256 fill the
+    // program's.
+    for (const Case& c : {Case{"256 frames of 16 x 16", 1, 256, 16, 16},
+                          Case{"frames one pixel wide, three codes a pixel", 1, 256, 1, 64},
+                          Case{"four directions", 4, 64, 16, 16}}) {
+        SCOPED_TRACE(c.Name);
+        Dc6Decoder written;
+        written.InsertDirections(0, c.Directions);
+        for (int f = 0; f < c.Frames; ++f)
+            written.InsertFrames(CostlyFrame(c.Width, c.Height, f), f, 1);
+        const auto bytes = written.SaveToStream(false);
+        Dc6Decoder read;
+        read.DecodeLimit = std::size_t(c.Directions) * c.Frames * c.Width * c.Height;
+        read.LoadFromStream(std::span<const uint8_t>(bytes));
+        EXPECT_EQ(HeaderConditions(read), std::vector<Dc6HeaderCondition>{});
+        for (int d = 0; d < c.Directions; ++d)
+            for (int f = 0; f < c.Frames; ++f) {
+                ASSERT_EQ(Bytes(read.FrameMap(d, f).Bits()), Bytes(written.FrameMap(d, f).Bits()))
+                    << "direction " << d << " frame " << f;
+                ASSERT_EQ(Bytes(read.FrameMask(d, f).Bits()),
+                          Bytes(written.FrameMask(d, f).Bits()));
+            }
+    }
 }
 
 TEST(DC6Decoder, AbsentStreamChangesNothing) {

@@ -124,6 +124,20 @@ TEST(WriteFileAtomic, AWriteProtectedFileOrAFolderIsNotReplaced) {
     EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"Inventory.txt", "Options.ini"}));
 }
 
+TEST(WriteFileAtomic, AFolderThatRefusesTheWriteIsNamed) {
+    TempFolder folder;
+    const std::string file = folder.Write("locked/Inventory.txt", "old");
+    const std::string locked = folder.Path("locked");
+    // Without any write permission bit the folder counts as protected even for the superuser.
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string message = WriteError(file, "new");
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_EQ(message,
+              "Cannot create file " + file + ": the folder " + locked + " is write protected");
+    EXPECT_EQ(Text(file), "old");
+    EXPECT_EQ(Names(locked), std::vector<std::string>{"Inventory.txt"});
+}
+
 TEST(WriteFileAtomic, AWriteThatFailsMidwayRemovesItsTemporaryAndKeepsTheOldFile) {
     TempFolder folder;
     std::string file = folder.Write("Inventory.txt", "old");

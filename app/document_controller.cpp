@@ -145,7 +145,17 @@ void DocumentController::Save() {
                                PromptButtons::YesNo)) != PromptButton::Yes)
         return;
     overwriteConfirmed_ = document;
+    if (!AgreeToReplaceOutsideVersion(document)) return;
     engine_.WriteTable(document);
+}
+
+// Another program saved the file since it was read: a version the user may not have seen,
+// asked about at every Save that would replace it.
+bool DocumentController::AgreeToReplaceOutsideVersion(const std::string& document) {
+    return !fileWatcher_.ChangedSinceRead() ||
+           dialogs_.Show(Question("Save...",
+                                  document + " changed on disk since it was read; replace it?",
+                                  PromptButtons::YesNo)) == PromptButton::Yes;
 }
 
 void DocumentController::SaveAs() {

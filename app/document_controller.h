@@ -2,6 +2,7 @@
 
 #include "app/dialog_service.h"
 #include "app/recent_configurations.h"
+#include "app/table_file_watcher.h"
 #include "engine/settings/ini_disk_file.h"
 
 #include <QObject>
@@ -50,6 +51,8 @@ public:
 
     // The recent items of "File", most recent first.
     const std::vector<QAction*>& RecentActions() const { return recent_.Actions(); }
+    // Watches the document's file for versions other programs save.
+    TableFileWatcher& FileWatcher() { return fileWatcher_; }
     // The quick configuration dialog, made when first needed.
     QuickConfigurationDialog* QuickConfiguration();
 
@@ -65,6 +68,7 @@ private:
     void SwitchConfiguration(const Settings& settings, bool readPaths, bool reloadTable);
     std::string DocumentName() const;
     bool AgreeToQuit();
+    bool AgreeToReplaceOutsideVersion(const std::string& document);
     std::string UnsavedChangesNote() const;
 
     EditorCore& engine_;
@@ -82,4 +86,5 @@ private:
     std::string unreadableStartupTable_;
     // The document whose file the user agreed to replace at its first Save.
     std::string overwriteConfirmed_;
+    TableFileWatcher fileWatcher_;
 };

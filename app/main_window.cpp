@@ -45,6 +45,7 @@ MainWindow::MainWindow(DialogService& dialogs, const QString& programDir, QWidge
                                                      fileMenu_, this);
     ConnectMenus();
     ConnectControls();
+    BuildDiskChangeBar();
     LayOutRoom();
     setAcceptDrops(true);
     qApp->installEventFilter(this);

@@ -8,6 +8,7 @@
 #include "engine/core/editor_core.h"
 #include "qtglue/qt_text_hook.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <QPoint>
 #include <QTimer>
@@ -21,6 +22,7 @@ class AboutWindow;
 class BorderEditor;
 class CheckList;
 class CopyInventoriesDialog;
+class DiskChangeBar;
 class DialogService;
 class DocumentController;
 class EditingPanel;
@@ -82,6 +84,8 @@ public:
     // "Classic table", "Expansion table" or "Resurrected table".
     QLabel* TableKindLabel() const { return tableKind_; }
     QLabel* PaletteNote() const { return paletteNote_; }
+    // What happened to the document's file on disk; hidden while nothing did.
+    DiskChangeBar* DiskBar() const { return diskBar_; }
     QTimer& WarningsTimer() { return warningsTimer_; }
     bool LayerOn(Layer layer) const;
     bool OptionOn(OptionItem item) const;
@@ -111,6 +115,13 @@ private:
     void SetUpEngine();
     // The title names the document and marks unsaved changes; Undo and Redo name their step.
     void ShowDocumentState();
+    // The document's file as other programs change it (main_window_live_file.cpp).
+    void BuildDiskChangeBar();
+    void FollowDocumentFile();
+    void OnTableChangedOnDisk(const QByteArray& theirs);
+    void LoadTableFromDisk(const QByteArray& theirs);
+    void OnTableRemoved();
+    QString DocumentFileName() const;
     void BuildStatusBar();
     void BuildMenus();
     void ConnectMenus();
@@ -236,6 +247,9 @@ private:
     QTabWidget* pages_ = nullptr;
     PreviewWidget* preview_ = nullptr;
     PreviewArea* previewArea_ = nullptr;
+    DiskChangeBar* diskBar_ = nullptr;
+    // The outside version the bar offers.
+    QByteArray theirs_;
     QWidget* gridPage_ = nullptr;
     TableGridView* grid_ = nullptr;
     ToolColumn* column_ = nullptr;

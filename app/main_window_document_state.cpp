@@ -22,6 +22,7 @@ void MainWindow::ShowDocumentState() {
         file.empty() ? QStringLiteral("Built-in table") : QFileInfo(ToQ(file)).fileName();
     setWindowTitle(name + QStringLiteral("[*] \u2014 Ornivale"));
     setWindowModified(engine_->IsModified());
+    FollowDocumentFile();
     if (!actions_.Undo) return;
     const History& history = engine_->UndoHistory();
     actions_.Undo->setText(HistoryText("&Undo", history.UndoName()));

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/disk_change_bar.h"
 #include "app/preview_area.h"
 #include "app/tool_column.h"
 
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 
 // The room the window gives: it opens at its classic size and may grow; a quarter of the
@@ -33,7 +35,11 @@ void MainWindow::LayOutRoom() {
     auto* room = new QHBoxLayout(centralWidget());
     room->setContentsMargins(0, 0, 0, 0);
     room->setSpacing(0);
-    room->addWidget(pages_, 1);
+    auto* pagesColumn = new QVBoxLayout;
+    pagesColumn->setSpacing(0);
+    pagesColumn->addWidget(diskBar_);
+    pagesColumn->addWidget(pages_, 1);
+    room->addLayout(pagesColumn, 1);
     room->addWidget(column_);
     const QSize classic(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
     setMinimumSize(classic);

@@ -1,7 +1,7 @@
 #include "cli/commands.h"
 
 CliCommandTable CoreCommands() {
-    return {&CheckCommand(),         &TableNormalizeCommand(),  &TableSaveCommand(),
-            &TableFixGridCommand(),  &TableCopyCommand(),       &Dc6InfoCommand(),
-            &ResourcesListCommand(), &ResourcesExtractCommand()};
+    return {&CheckCommand(),        &TableNormalizeCommand(), &TableSaveCommand(),
+            &TableFixGridCommand(), &TableCopyCommand(),      &TableDiffCommand(),
+            &Dc6InfoCommand(),      &ResourcesListCommand(),  &ResourcesExtractCommand()};
 }

@@ -8,6 +8,7 @@ const CliCommand& TableNormalizeCommand();
 const CliCommand& TableSaveCommand();
 const CliCommand& TableFixGridCommand();
 const CliCommand& TableCopyCommand();
+const CliCommand& TableDiffCommand();
 const CliCommand& Dc6InfoCommand();
 const CliCommand& ResourcesListCommand();
 const CliCommand& ResourcesExtractCommand();

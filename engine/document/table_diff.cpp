@@ -13,6 +13,16 @@ namespace {
 
 using Cells = std::vector<std::string_view>;
 
+// Every cell, extra ones apart: they are compared and named one by one.
+Cells SplitCells(std::string_view line) {
+    Cells cells;
+    size_t start = 0;
+    for (size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1)
+        cells.push_back(line.substr(start, tab - start));
+    cells.push_back(line.substr(start));
+    return cells;
+}
+
 // One table as its save writes it, split into the lines the comparison needs.
 struct DiffSide {
     std::shared_ptr<const TableSource> Layout;
@@ -30,11 +40,12 @@ DiffSide SideOf(const InventoryTable& table) {
     DiffSide side{.Layout = written.Source.Layout, .Classic = written.Classic};
     for (const auto& line : side.Layout->Lines) {
         if (line.Kind == SourceLineKind::Header) side.Header = SplitCells(line.Text);
-        if (line.Kind == SourceLineKind::Extra) side.Extras.push_back(SplitCells(line.Text));
         if (line.Kind != SourceLineKind::Row) continue;
         side.Rows[size_t(line.Row)] = SplitCells(line.Text);
         side.RowOrder.push_back(line.Row);
     }
+    for (std::string_view extra : ExtraRowLines(*side.Layout))
+        side.Extras.push_back(SplitCells(extra));
     return side;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/file_bytes.h"
 #include "qtglue/bitmap_image.h"
+#include "qtglue/png_form.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -94,9 +95,10 @@ EncodedPicture EncodePicture(const QImage& picture, const char* format) {
     QBuffer buffer(&result.Bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
+    const bool png = qstricmp(format, "PNG") == 0;
     // Qt maps 0..100 onto zlib's levels 0..9: 11 is level 1.
-    if (qstricmp(format, "PNG") == 0) writer.setCompression(11);
-    if (!writer.write(picture))
+    if (png) writer.setCompression(11);
+    if (!writer.write(png ? PngForm(picture) : picture))
         result.Problem = "cannot encode the picture: " + writer.errorString().toStdString();
     return result;
 }

@@ -8,13 +8,13 @@ void DropAlpha(Bitmap32& picture) {
 }
 
 ColorMatcher::ColorMatcher(const Palette& palette, PaletteMode mode)
-    : palette_(palette), limit_(PaletteModeLimit(mode)) {}
+    : palette_(palette), search_(palette, PaletteModeLimit(mode)) {}
 
 uint8_t ColorMatcher::Index(uint32_t color) {
     const uint32_t rgb = color & 0x00FFFFFFu;
     if (rgb == lastColor_) return lastIndex_;
     auto [entry, added] = known_.try_emplace(rgb, uint8_t(0));
-    if (added) entry->second = MatchColor(palette_, rgb, limit_);
+    if (added) entry->second = search_.Index(rgb);
     lastColor_ = rgb;
     lastIndex_ = entry->second;
     return lastIndex_;

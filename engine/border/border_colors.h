@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "graphics/bitmap32.h"
+#include "graphics/nearest_color.h"
 #include "graphics/palette.h"
 
 // Leaves only the red, green and blue bytes of every pixel, a pixel of alpha 0 becoming 0:
@@ -23,7 +24,7 @@ public:
 
 private:
     Palette palette_;
-    int limit_;
+    NearestColorSearch search_;
     std::unordered_map<uint32_t, uint8_t> known_;
     // Neighbouring pixels mostly share their colour: the last answer is checked first.
     uint32_t lastColor_ = 0xFFFFFFFFu;

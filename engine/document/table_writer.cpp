@@ -1,5 +1,6 @@
 #include "engine/document/table_writer.h"
 
+#include <charconv>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,6 +48,14 @@ int32_t StoredValue(std::string_view text, int k) {
     return IsSizeColumn(k) ? ClampToSize(value) : value;
 }
 
+// Whether a cell's text reads as value k of the table. Nearly every cell holds its value's
+// plain decimal, which is compared as text; only the others are read again.
+bool CellReadsAs(std::string_view text, int32_t value, int k) {
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return text == std::string_view(digits, size_t(end - digits)) || StoredValue(text, k) == value;
+}
+
 // How many values a row line of present values is written with: as many as the table's
 // values need, and then up to a size, since the reader takes a line that ends after an
 // edge for a line cut by accident.
@@ -71,7 +80,7 @@ void AppendSourceRow(std::string& out, const SourceLine& line, const TableRow& v
         out += '\t';
         if (k >= present)
             out += std::to_string(ValueAt(values, k));
-        else if (StoredValue(cells[size_t(k) + 1], k) == ValueAt(values, k))
+        else if (CellReadsAs(cells[size_t(k) + 1], ValueAt(values, k), k))
             out += cells[size_t(k) + 1];
         else
             out += GameCellText(values, k);

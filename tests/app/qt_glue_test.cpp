@@ -24,6 +24,8 @@ class QtGlueTest : public QObject {
 private slots:
     void picturesKeepTheirPixelsThroughAFile_data();
     void picturesKeepTheirPixelsThroughAFile();
+    void pngsTakeTheirCheapestFormAndKeepEveryPixel_data();
+    void pngsTakeTheirCheapestFormAndKeepEveryPixel();
     void readRefusesWhatItCannotOrMustNotDecode();
     void sizesAreJudgedBeforeAnyPixelIsDecoded_data();
     void sizesAreJudgedBeforeAnyPixelIsDecoded();
@@ -49,6 +51,16 @@ Bitmap32 FourPixels() {
 QByteArray FileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A 32 x 9 picture of the given number of colours, all opaque but the first pixel's.
+QImage PictureOfColours(int colours, QRgb firstPixel, QImage::Format format) {
+    QImage picture(32, 9, QImage::Format_ARGB32);
+    for (int i = 0; i < 32 * 9; ++i) {
+        const int c = i % colours;
+        picture.setPixel(i % 32, i / 32, i == 0 ? firstPixel : qRgb(c & 0xFF, c >> 8, 7));
+    }
+    return picture.convertToFormat(format);
 }
 
 } // namespace
@@ -78,6 +90,40 @@ void QtGlueTest::picturesKeepTheirPixelsThroughAFile() {
         for (int x = 0; x < 2; ++x)
             QCOMPARE(read.Pixel(x, y),
                      keepsAlpha ? written.Pixel(x, y) : written.Pixel(x, y) | 0xFF000000u);
+}
+
+void QtGlueTest::pngsTakeTheirCheapestFormAndKeepEveryPixel_data() {
+    QTest::addColumn<QImage>("picture");
+    QTest::addColumn<int>("colourType"); // of the PNG header: 2 RGB, 3 indexed, 6 RGBA
+    const QRgb opaque = qRgb(0, 0, 7);
+    const QRgb half = qRgba(200, 10, 30, 128);
+    QTest::newRow("3 colours, one half transparent")
+        << PictureOfColours(3, half, QImage::Format_ARGB32) << 3;
+    QTest::newRow("256 opaque colours")
+        << PictureOfColours(256, opaque, QImage::Format_ARGB32) << 3;
+    QTest::newRow("255 colours and a transparent one")
+        << PictureOfColours(255, 0u, QImage::Format_ARGB32) << 3;
+    QTest::newRow("257 opaque colours")
+        << PictureOfColours(257, opaque, QImage::Format_ARGB32) << 2;
+    QTest::newRow("256 colours and a transparent one")
+        << PictureOfColours(256, 0u, QImage::Format_ARGB32) << 6;
+    QTest::newRow("premultiplied, 3 colours")
+        << PictureOfColours(3, half, QImage::Format_ARGB32_Premultiplied) << 3;
+    QTest::newRow("RGB32, 257 colours") << PictureOfColours(257, opaque, QImage::Format_RGB32) << 2;
+}
+
+void QtGlueTest::pngsTakeTheirCheapestFormAndKeepEveryPixel() {
+    QFETCH(QImage, picture);
+    QFETCH(int, colourType);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("x.png");
+    QCOMPARE(WritePictureFile(path.toStdString(), picture, "PNG"), std::string());
+    const QByteArray bytes = FileBytes(path);
+    QVERIFY(bytes.startsWith("\x89PNG"));
+    QCOMPARE(int(uchar(bytes.at(25))), colourType);
+    const QImage read = ReadPictureFile(path.toStdString()).Picture;
+    QCOMPARE(read.convertToFormat(QImage::Format_ARGB32),
+             picture.convertToFormat(QImage::Format_ARGB32));
 }
 
 void QtGlueTest::readRefusesWhatItCannotOrMustNotDecode() {

@@ -3,13 +3,13 @@
 # and devices given as files, pictures too large for a frame.
 . "$(dirname "$0")/lib/harness.bash"
 
-# A full disk: writes beyond 16 KiB fail (the first border frame's PNG is larger). The export
+# A full disk: writes beyond 8 KiB fail (the first border frame's PNG is larger). The export
 # stops with exit 2 naming the picture, and leaves neither it nor a temporary behind.
 run resources extract BORDER.DC6 -o "$WORK/border.dc6"
 [ "$rc" -eq 0 ] || fail "extract the border sprite: exit $rc ($err)"
 mkdir "$WORK/full"
 (
-    ulimit -f 16
+    ulimit -f 8
     trap '' XFSZ
     exec "$CLI" dc6 export "$WORK/border.dc6" -o "$WORK/full"
 ) >"$WORK/stdout" 2>"$WORK/stderr"

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -32,6 +33,9 @@ int main(int argc, char* argv[]) {
     std::fputs(qPrintable(command.Error), stderr);
     if (!command.Start) return command.Exit;
     const EditorStart& start = *command.Start;
+    // Past a file size limit (ulimit -f) a save fails with "File too large" and says so,
+    // instead of the system ending the editor without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     KeepHeapInLargePages();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ornivale"));

@@ -19,14 +19,6 @@ std::vector<uint8_t> Bytes(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The message of the error WriteFileAtomic throws, or "<no error>".
 std::string WriteError(const std::string& file, const std::string& text) {
     try {
@@ -121,7 +113,8 @@ TEST(WriteFileAtomic, AWriteProtectedFileOrAFolderIsNotReplaced) {
     EXPECT_NE(WriteError(folder.Path("Inventory.txt"), "new").find("not a regular file"),
               std::string::npos);
     EXPECT_TRUE(fs::is_directory(folder.Path("Inventory.txt")));
-    EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"Inventory.txt", "Options.ini"}));
+    EXPECT_EQ(FolderNames(folder.Path()),
+              (std::vector<std::string>{"Inventory.txt", "Options.ini"}));
 }
 
 TEST(WriteFileAtomic, AFolderThatRefusesTheWriteIsNamed) {
@@ -135,7 +128,7 @@ TEST(WriteFileAtomic, AFolderThatRefusesTheWriteIsNamed) {
     EXPECT_EQ(message,
               "Cannot create file " + file + ": the folder " + locked + " is write protected");
     EXPECT_EQ(Text(file), "old");
-    EXPECT_EQ(Names(locked), std::vector<std::string>{"Inventory.txt"});
+    EXPECT_EQ(FolderNames(locked), std::vector<std::string>{"Inventory.txt"});
 }
 
 TEST(WriteFileAtomic, AWriteThatFailsMidwayRemovesItsTemporaryAndKeepsTheOldFile) {
@@ -154,7 +147,7 @@ TEST(WriteFileAtomic, AWriteThatFailsMidwayRemovesItsTemporaryAndKeepsTheOldFile
     EXPECT_NE(message.find("Cannot create file " + file + ": "), std::string::npos) << message;
     EXPECT_NE(message.find("large"), std::string::npos) << message;
     EXPECT_EQ(Text(file), "old");
-    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"Inventory.txt"});
+    EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"Inventory.txt"});
 }
 
 TEST(WriteFileAtomic, ATemporaryLeftByAKilledWriteGoesAtTheNextWriteIntoTheFolder) {
@@ -174,7 +167,7 @@ TEST(WriteFileAtomic, ATemporaryLeftByAKilledWriteGoesAtTheNextWriteIntoTheFolde
     std::vector<std::string> expected = kept;
     expected.push_back("Inventory.txt");
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(Names(folder.Path()), expected);
+    EXPECT_EQ(FolderNames(folder.Path()), expected);
     EXPECT_EQ(Text(folder.Path("Inventory.txt")), "new");
 }
 

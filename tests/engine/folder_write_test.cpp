@@ -18,14 +18,6 @@ std::vector<uint8_t> Bytes(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-std::vector<std::string> Names(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // What CheckTargets throws for names in folder, or "<no error>".
 std::string CheckError(const std::string& folder, const std::vector<std::string>& names) {
     try {
@@ -57,7 +49,7 @@ TEST(FolderWrite, ALinkAtAnyTargetIsRefusedByNameBeforeAnythingIsWritten) {
                   std::string::npos)
             << message;
         EXPECT_NE(message.find("symbolic link"), std::string::npos) << message;
-        EXPECT_EQ(Names(folder.Path("out")), std::vector<std::string>{"s_d0_f1.png"});
+        EXPECT_EQ(FolderNames(folder.Path("out")), std::vector<std::string>{"s_d0_f1.png"});
         EXPECT_EQ(folder.Read("decoy/victim.txt"), "victim");
     }
 }
@@ -96,7 +88,7 @@ TEST(FolderWrite, NothingIsInPlaceBeforeCommitAndEverythingAfter) {
     EXPECT_EQ(folder.Read("out/a.png"), "old a");
     EXPECT_FALSE(fs::exists(folder.Path("out/b.png")));
     write.Commit();
-    EXPECT_EQ(Names(folder.Path("out")), (std::vector<std::string>{"a.png", "b.png"}));
+    EXPECT_EQ(FolderNames(folder.Path("out")), (std::vector<std::string>{"a.png", "b.png"}));
     EXPECT_EQ(folder.Read("out/a.png"), "new a");
     EXPECT_EQ(folder.Read("out/b.png"), "new b");
 }
@@ -126,7 +118,7 @@ TEST(FolderWrite, AFailurePartWayLeavesEveryTargetAsItWas) {
     EXPECT_NE(message.find("Cannot create file " + folder.Path("out/b.png") + ": File too large"),
               std::string::npos)
         << message;
-    EXPECT_EQ(Names(folder.Path("out")), (std::vector<std::string>{"a.png", "b.png"}));
+    EXPECT_EQ(FolderNames(folder.Path("out")), (std::vector<std::string>{"a.png", "b.png"}));
     EXPECT_EQ(folder.Read("out/a.png"), "old a");
     EXPECT_EQ(folder.Read("out/b.png"), "old b");
 }

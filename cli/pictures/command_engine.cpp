@@ -23,6 +23,17 @@ QString ProgramFolder() {
     return handedOver.isEmpty() ? QCoreApplication::applicationDirPath() : handedOver;
 }
 
+// The table the settings name, else the working folder's Inventory.txt; empty for the
+// built-in table. A named table that is missing is said so: the built-in table is drawn
+// instead, as the editor opens it.
+std::string ConfiguredTable(const Settings& settings) {
+    if (!settings.MissingTxtFile.empty())
+        CliFail(settings.MissingTxtFile,
+                "the table Options.ini names is missing; drawing the built-in table instead",
+                ExitSuccess);
+    return settings.TxtFile;
+}
+
 } // namespace
 
 QCommandLineOption HomeFolderOption() {
@@ -60,21 +71,6 @@ CommandEngine StartEngine(const QCommandLineParser& parser) {
     core->ReloadPreview(true);
     return {std::move(core)};
 }
-
-namespace {
-
-// The table the settings name, else the working folder's Inventory.txt; empty for the
-// built-in table. A named table that is missing is said so: the built-in table is drawn
-// instead, as the editor opens it.
-std::string ConfiguredTable(const Settings& settings) {
-    if (!settings.MissingTxtFile.empty())
-        CliFail(settings.MissingTxtFile,
-                "the table Options.ini names is missing; drawing the built-in table instead",
-                ExitSuccess);
-    return settings.TxtFile;
-}
-
-} // namespace
 
 // The table --table names, else the configured one, read alike: a fault names the file and
 // the reason, with the same exit code.

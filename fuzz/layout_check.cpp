@@ -1,5 +1,5 @@
 // Any table the reader takes can be checked, listed, repaired, copied and drawn as the
-// overlay without a fault; a repaired grid of ordinary size passes its check.
+// overlay without a fault; a grid the repair accepted passes its check.
 
 #include <cstdint>
 #include <span>
@@ -14,9 +14,10 @@
 
 namespace {
 
-// Edges small enough that the repaired right and bottom edges need no saturation.
-bool Ordinary(const TablePart& part) {
-    return part.Left > -100000 && part.Left < 100000 && part.Top > -100000 && part.Top < 100000;
+// Repaired right and bottom edges that were not saturated to fit the table's cells.
+bool FitsCells(const GridCoverEdges& edges) {
+    return edges.Right >= INT32_MIN && edges.Right <= INT32_MAX && edges.Bottom >= INT32_MIN &&
+           edges.Bottom <= INT32_MAX;
 }
 
 } // namespace
@@ -36,14 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int row = int(size % TableRowCount);
     DrawRowOverlay(overlay, table.Rows[row], int(size % PartCount), size % 2 == 0);
 
-    std::vector<int> repaired = GridCoverRows(table);
-    for (int r : repaired)
-        CoverGrid(table, r);
+    std::vector<int> repaired;
+    for (int r : GridCoverRows(table))
+        if (FitsCells(CoverEdgesOf(table, r)) && CoverGrid(table, r)) repaired.push_back(r);
     CheckLayout(table);
     for (int r : repaired)
-        if (Ordinary(table.Rows[r].Part(PartKind::grid)) &&
-            HasWarning(table.Rows[r], WarningBit::GridNotCovered))
-            __builtin_trap();
+        if (HasWarning(table.Rows[r], WarningBit::GridNotCovered)) __builtin_trap();
     CopyInventories(table, row, CopyTarget(size % 3), 80, 60);
     SetClassGridSize(table, -1, 10, 4);
     CheckLayout(table);

@@ -6,17 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-uint32_t U32At(std::span<const uint8_t> bytes, uint64_t at) {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i)
-        if (at + uint64_t(i) < bytes.size()) v |= uint32_t(bytes[at + uint64_t(i)]) << (8 * i);
-    return v;
-}
-
-} // namespace
-
 void PlacedFrame::MakeEmpty() {
     Data.assign(1, 0);
     decoded_.Codes = nullptr;
@@ -30,21 +19,22 @@ std::string PlacedFrame::LoadFrame(std::span<const uint8_t> stream, int32_t k, u
         return why;
     };
     if (stream.empty()) return fail("the file is empty");
-    if (U32At(stream, 0) != 6) return fail("not a DC6 file (no version 6 header)");
-    uint64_t frames = uint64_t(U32At(stream, 16)) * U32At(stream, 20);
+    if (DC6_U32At(stream, 0) != 6) return fail("not a DC6 file (no version 6 header)");
+    uint64_t frames = uint64_t(DC6_U32At(stream, 16)) * DC6_U32At(stream, 20);
     if (k < 0 || uint64_t(k) >= frames)
         return fail(frame + " is missing: the file has " + std::to_string(frames));
     // A frame whose pointer lies past the end of the file is not there, however many frames
     // the header declares.
     uint64_t pointerEnd = DC6_HeaderSize + 4 * (uint64_t(k) + 1);
     if (pointerEnd > stream.size()) return fail("the file ends before " + frame);
-    uint64_t header = U32At(stream, 24 + 4 * uint64_t(k));
+    uint64_t header = DC6_U32At(stream, 24 + 4 * uint64_t(k));
     if (header + DC6_FrameHeaderSize > stream.size())
         return fail(frame + " lies past the end of the file");
-    Width = int32_t(U32At(stream, header + 4));
-    Height = int32_t(U32At(stream, header + 8));
-    FrameOffset = {int32_t(U32At(stream, header + 12)), int32_t(U32At(stream, header + 16))};
-    uint32_t length = U32At(stream, header + 28);
+    Width = int32_t(DC6_U32At(stream, header + 4));
+    Height = int32_t(DC6_U32At(stream, header + 8));
+    FrameOffset = {int32_t(DC6_U32At(stream, header + 12)),
+                   int32_t(DC6_U32At(stream, header + 16))};
+    uint32_t length = DC6_U32At(stream, header + 28);
     if (length == 0) return fail(frame + " has no data");
     if (length > MaxLength)
         return fail(frame + " declares " + std::to_string(length) + " bytes, more than any frame");

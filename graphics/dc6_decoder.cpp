@@ -17,9 +17,8 @@ public:
     std::span<const uint8_t> Bytes() const { return bytes_; }
 
     uint32_t U32() {
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i, ++pos_)
-            if (pos_ < bytes_.size()) v |= uint32_t(bytes_[pos_]) << (8 * i);
+        const uint32_t v = DC6_U32At(bytes_, pos_);
+        pos_ += 4;
         return v;
     }
 

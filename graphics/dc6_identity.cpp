@@ -4,13 +4,6 @@
 
 namespace {
 
-uint32_t U32At(std::span<const uint8_t> bytes, std::size_t at) {
-    uint32_t v = 0;
-    for (std::size_t i = 0; i < 4; ++i)
-        v |= uint32_t(bytes[at + i]) << (8 * i);
-    return v;
-}
-
 std::string CountReason(uint32_t count, const char* what) {
     if (count <= DC6_MaxCount) return {};
     return std::to_string(count) + " " + what + ", where a sprite has at most " +
@@ -22,7 +15,8 @@ std::string PointerReason(std::span<const uint8_t> bytes, uint32_t directions, u
     const uint64_t size = bytes.size();
     for (uint32_t d = 0; d < directions; ++d)
         for (uint32_t f = 0; f < frames; ++f) {
-            const uint64_t pointer = U32At(bytes, DC6_HeaderSize + 4 * (uint64_t(d) * frames + f));
+            const uint64_t pointer =
+                DC6_U32At(bytes, DC6_HeaderSize + 4 * (uint64_t(d) * frames + f));
             if (pointer + DC6_FrameHeaderSize > size)
                 return "direction " + std::to_string(d) + " frame " + std::to_string(f) +
                        " starts at byte " + std::to_string(pointer) + ", outside the file of " +
@@ -35,10 +29,10 @@ std::string Reason(std::span<const uint8_t> bytes) {
     if (bytes.size() < DC6_HeaderSize)
         return "the file has " + std::to_string(bytes.size()) + " bytes, fewer than a header's " +
                std::to_string(DC6_HeaderSize);
-    if (const uint32_t version = U32At(bytes, 0); version != DC6_Version)
+    if (const uint32_t version = DC6_U32At(bytes, 0); version != DC6_Version)
         return "version " + std::to_string(version) + ", where a sprite has " +
                std::to_string(DC6_Version);
-    const uint32_t directions = U32At(bytes, 16), frames = U32At(bytes, 20);
+    const uint32_t directions = DC6_U32At(bytes, 16), frames = DC6_U32At(bytes, 20);
     if (std::string reason = CountReason(directions, "directions"); !reason.empty()) return reason;
     if (std::string reason = CountReason(frames, "frames per direction"); !reason.empty())
         return reason;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The plain records of a DC6 sprite file; all integers are little-endian in the file.
@@ -14,6 +15,15 @@ constexpr uint32_t DC6_MaxCount = 256;   // directions, frames per direction, wi
 constexpr uint32_t DC6_HeaderSize = 24;  // six fields before the pointer table
 constexpr uint32_t DC6_CommentSize = 64; // block between the pointer table and frame 0
 constexpr uint32_t DC6_FrameHeaderSize = 32;
+
+// The little-endian 32-bit value at a byte offset; bytes past the end read as zero, so a cut
+// file reads as short values that the callers' checks then refuse.
+inline uint32_t DC6_U32At(std::span<const uint8_t> bytes, uint64_t at) {
+    uint32_t v = 0;
+    for (uint64_t i = 0; i < 4; ++i)
+        if (at + i < bytes.size()) v |= uint32_t(bytes[at + i]) << (8 * i);
+    return v;
+}
 
 struct Dc6MainHeader {
     uint32_t Version = DC6_Version;

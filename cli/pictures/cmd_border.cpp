@@ -21,7 +21,7 @@ int WriteExport(const std::string& path, const Bitmap32& border) {
 }
 
 // Import, then Save DC6.
-int Build(const QCommandLineParser& parser) {
+int BuildBorder(const QCommandLineParser& parser) {
     const std::string in = ArgumentText(parser, 0);
     PaletteMode mode;
     if (int code = ReadPaletteMode(BorderBuildCommand(), parser, mode)) return code;
@@ -60,7 +60,7 @@ int Template(const QCommandLineParser& parser) {
 }
 
 // Open from project in an 800x600 mode, then Export.
-int Export(const QCommandLineParser& parser) {
+int ExportBorder(const QCommandLineParser& parser) {
     const auto mode = LayoutModeOf(parser.isSet("mode") ? parser.value("mode") : "800e");
     if (!mode || *mode < LayoutMode::m800c)
         return UsageError(BorderExportCommand(), "--mode takes 800e or 800c");
@@ -90,7 +90,7 @@ const CliCommand& BorderBuildCommand() {
         .MinArguments = 1,
         .MaxArguments = 1,
         .Required = {"o"},
-        .Run = Build,
+        .Run = BuildBorder,
     };
     return command;
 }
@@ -130,7 +130,7 @@ const CliCommand& BorderExportCommand() {
         .Options = {PictureOutput(), HomeFolderOption(),
                     QCommandLineOption("mode", "the game at 800x600 (default 800e)", "800e|800c")},
         .Required = {"o"},
-        .Run = Export,
+        .Run = ExportBorder,
         .StartApplication = StartGuiApplication,
     };
     return command;

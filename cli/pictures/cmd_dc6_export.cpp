@@ -78,7 +78,7 @@ int WriteFrames(const Dc6Decoder& sprite, const Palette& palette,
 
 // Writes one PNG per frame, all or none: every frame is decoded and every target checked
 // before the folder is made and anything written.
-int Export(const QCommandLineParser& parser) {
+int ExportFrames(const QCommandLineParser& parser) {
     const std::string file = ArgumentText(parser, 0);
     Palette palette;
     if (int code = LoadCliPalette(parser, palette)) return code;
@@ -114,7 +114,7 @@ const CliCommand& Dc6ExportCommand() {
         .MinArguments = 1,
         .MaxArguments = 1,
         .Required = {"o"},
-        .Run = Export,
+        .Run = ExportFrames,
     };
     return command;
 }

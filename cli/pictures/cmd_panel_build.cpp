@@ -16,7 +16,7 @@ std::string WantedSize(const PanelLayout& layout) {
 }
 
 // Import a painted panel picture, then cut it into the sprite's own frames.
-int Build(const QCommandLineParser& parser) {
+int BuildPanel(const QCommandLineParser& parser) {
     const CliCommand& self = PanelBuildCommand();
     PaletteMode mode;
     if (int code = ReadPaletteModeOption(self, parser, mode)) return code;
@@ -61,7 +61,7 @@ const CliCommand& PanelBuildCommand() {
         .MinArguments = 1,
         .MaxArguments = 1,
         .Required = {"row", "o"},
-        .Run = Build,
+        .Run = BuildPanel,
     };
     return command;
 }

@@ -7,7 +7,7 @@
 namespace {
 
 // The panel picture in the colours the preview shows, and the guides for painting it.
-int Export(const QCommandLineParser& parser) {
+int ExportPanel(const QCommandLineParser& parser) {
     const CliCommand& self = PanelExportCommand();
     if (parser.isSet("guides") && parser.value("guides") == parser.value("o"))
         return UsageError(self, "--guides must name another file than -o");
@@ -41,7 +41,7 @@ const CliCommand& PanelExportCommand() {
                                 "transparent, the panel picture's size",
                                 "GUIDES.png")}),
         .Required = {"row", "o"},
-        .Run = Export,
+        .Run = ExportPanel,
     };
     return command;
 }

@@ -14,7 +14,7 @@
 namespace {
 
 // In the order of LayoutMode.
-constexpr std::array<const char*, 4> ModeWords = {"640c", "640e", "800c", "800e"};
+constexpr std::array<const char*, 4> LayoutModeWords = {"640c", "640e", "800c", "800e"};
 
 // The folder of the command the user ran: ornivale-cli names it when it hands a command
 // over, so both programs look beside the same program for Options.ini.
@@ -44,13 +44,13 @@ QCommandLineOption HomeFolderOption() {
 }
 
 std::optional<LayoutMode> LayoutModeOf(const QString& word) {
-    for (std::size_t i = 0; i < ModeWords.size(); ++i)
-        if (word == QLatin1String(ModeWords[i])) return LayoutMode(i);
+    for (std::size_t i = 0; i < LayoutModeWords.size(); ++i)
+        if (word == QLatin1String(LayoutModeWords[i])) return LayoutMode(i);
     return std::nullopt;
 }
 
 const char* LayoutModeWord(LayoutMode mode) {
-    return ModeWords[LayoutIndex(mode)];
+    return LayoutModeWords[LayoutIndex(mode)];
 }
 
 LayoutMode RowDefaultMode(int row) {

@@ -7,11 +7,11 @@
 namespace {
 
 // The words in the order of PaletteMode.
-constexpr std::array<const char*, 3> ModeWords = {"non-safe", "act-safe", "palette-safe"};
+constexpr std::array<const char*, 3> PaletteModeWords = {"non-safe", "act-safe", "palette-safe"};
 
 QString ModeNames() {
     QStringList names;
-    for (const char* word : ModeWords)
+    for (const char* word : PaletteModeWords)
         names << QLatin1String(word);
     return names.join(QLatin1Char('|'));
 }
@@ -45,8 +45,8 @@ int ReadPaletteModeOption(const CliCommand& command, const QCommandLineParser& p
     mode = PaletteMode::ActSafe;
     if (!parser.isSet(QStringLiteral("palette-mode"))) return ExitSuccess;
     const QString word = parser.value(QStringLiteral("palette-mode"));
-    for (std::size_t i = 0; i < ModeWords.size(); ++i)
-        if (word == QLatin1String(ModeWords[i])) {
+    for (std::size_t i = 0; i < PaletteModeWords.size(); ++i)
+        if (word == QLatin1String(PaletteModeWords[i])) {
             mode = PaletteMode(i);
             return ExitSuccess;
         }

@@ -1,15 +1,12 @@
 #include "engine/border/border_import.h"
 
 #include "engine/preview/preview_state.h"
+#include "graphics/size_text.h"
 
 namespace {
 
 bool IsWorkSize(const Bitmap32& picture) {
     return picture.Width() == BorderWorkWidth && picture.Height() == BorderWorkHeight;
-}
-
-std::string SizeText(int width, int height) {
-    return std::to_string(width) + " x " + std::to_string(height);
 }
 
 void ConvertColors(Bitmap32& picture, ColorMatcher& matcher, const BorderProgress& progress) {

@@ -3,21 +3,22 @@
 #include <algorithm>
 
 #include "engine/panel_art/panel_guides.h"
+#include "graphics/size_text.h"
 
 namespace {
 
 // Grids further off than this lie outside any panel picture; keeping them there keeps the
 // cell arithmetic in range.
-constexpr int FarOff = 1 << 24;
+constexpr int GridFarOff = 1 << 24;
 
 std::string GridText(const PanelGrid& grid) {
-    return std::to_string(grid.Columns) + " x " + std::to_string(grid.Rows) + " cells of " +
-           std::to_string(grid.CellWidth) + " x " + std::to_string(grid.CellHeight);
+    return SizeText(grid.Columns, grid.Rows) + " cells of " +
+           SizeText(grid.CellWidth, grid.CellHeight);
 }
 
 std::string BoxText(const PixelBounds& box) {
     return std::to_string(box.Left) + "," + std::to_string(box.Top) + " " +
-           std::to_string(box.Right - box.Left) + " x " + std::to_string(box.Bottom - box.Top);
+           SizeText(int64_t(box.Right) - box.Left, int64_t(box.Bottom) - box.Top);
 }
 
 // The remainder that stays in 0 .. divisor - 1 for negative values too.
@@ -44,8 +45,8 @@ PanelGrid GridInPanel(const TableRow& row, const PanelLayout& layout) {
     const TableRow moved = RowInPanel(row, layout);
     const TablePart& grid = moved.Part(PartKind::grid);
     const TablePart& counts = moved.Part(PartKind::main);
-    return {std::clamp(grid.Left, -FarOff, FarOff),
-            std::clamp(grid.Top, -FarOff, FarOff),
+    return {std::clamp(grid.Left, -GridFarOff, GridFarOff),
+            std::clamp(grid.Top, -GridFarOff, GridFarOff),
             counts.Width,
             counts.Height,
             grid.Width,
@@ -78,7 +79,7 @@ std::string GridRepaintRefusal(const GridRepaint& plan, int pictureWidth, int pi
     if (plan.Fill.Empty() || !(Intersect(plan.Fill, picture) == plan.Fill))
         return "The fill rectangle " + BoxText(plan.Fill) +
                " must hold a pixel and lie inside the panel picture of " +
-               std::to_string(pictureWidth) + " x " + std::to_string(pictureHeight) + ".";
+               SizeText(pictureWidth, pictureHeight) + ".";
     return {};
 }
 

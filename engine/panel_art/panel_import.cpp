@@ -1,12 +1,6 @@
 #include "engine/panel_art/panel_import.h"
 
-namespace {
-
-std::string SizeText(int width, int height) {
-    return std::to_string(width) + " x " + std::to_string(height);
-}
-
-} // namespace
+#include "graphics/size_text.h"
 
 std::string PanelSizeRefusal(int width, int height, const PanelLayout& layout) {
     if (width == layout.Width && height == layout.Height) return {};

@@ -1,5 +1,7 @@
 #include "engine/panel_art/panel_layout.h"
 
+#include "graphics/size_text.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -7,11 +9,7 @@
 namespace {
 
 // Placements beyond this lie far off any screen.
-constexpr int64_t FarOff = int64_t(1) << 20;
-
-std::string SizeText(int64_t width, int64_t height) {
-    return std::to_string(width) + " x " + std::to_string(height);
-}
+constexpr int64_t PlacementFarOff = int64_t(1) << 20;
 
 struct ScreenBox {
     int Frame;
@@ -52,7 +50,7 @@ std::string LayOutPanel(std::span<const PlacedFrame> pieces, int firstFrame,
         all = {0, std::min(all.Left, box.Left), std::min(all.Top, box.Top),
                std::max(all.Right, box.Right), std::max(all.Bottom, box.Bottom)};
     if (all.Right - all.Left > MaxPanelSide || all.Bottom - all.Top > MaxPanelSide ||
-        std::abs(all.Left) > FarOff || std::abs(all.Top) > FarOff)
+        std::abs(all.Left) > PlacementFarOff || std::abs(all.Top) > PlacementFarOff)
         return "The placed frames span " + SizeText(all.Right - all.Left, all.Bottom - all.Top) +
                " pixels from " + std::to_string(all.Left) + "," + std::to_string(all.Top) +
                ", more than a panel of at most " + SizeText(MaxPanelSide, MaxPanelSide) + ".";

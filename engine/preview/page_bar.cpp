@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* Section = "Bar";
+constexpr const char* BarSection = "Bar";
 
 // Adds one to a cycling state, starting again at 0 past its last picture.
 void Advance(int32_t& state, int32_t last) {
@@ -48,30 +48,33 @@ BarPage::BarPage(PageHost& host)
 
 void BarPage::LoadLayout() {
     // The suffix C names the 640x480 bar and E the 800x600 bar, whatever the game.
-    LoadSpriteFrames(Host, Bar640, Section, false, 0, 4, "ctrlpnl7.dc6", "BarC.dc6", "PositionC_",
-                     "PanelC", "OriginC");
-    LoadSpriteFrames(Host, Bar800, Section, false, 0, 5, "800ctrlpnl7.dc6", "BarE.dc6",
+    LoadSpriteFrames(Host, Bar640, BarSection, false, 0, 4, "ctrlpnl7.dc6", "BarC.dc6",
+                     "PositionC_", "PanelC", "OriginC");
+    LoadSpriteFrames(Host, Bar800, BarSection, false, 0, 5, "800ctrlpnl7.dc6", "BarE.dc6",
                      "PositionE_", "PanelE", "OriginE");
-    OrbGap = Host.ReadSettingInt(Section, "OrbGap", 80);
-    LoadSpriteFrames(Host, Orbs, Section, false, 0, 3, "hlthmana.dc6", "Orb.dc6", "PositionO_",
+    OrbGap = Host.ReadSettingInt(BarSection, "OrbGap", 80);
+    LoadSpriteFrames(Host, Orbs, BarSection, false, 0, 3, "hlthmana.dc6", "Orb.dc6", "PositionO_",
                      "Orbs", "OriginO");
-    LoadSpriteFrames(Host, Overlays, Section, false, 0, 1, "overlap.dc6", "Overlay.dc6",
+    LoadSpriteFrames(Host, Overlays, BarSection, false, 0, 1, "overlap.dc6", "Overlay.dc6",
                      "PositionV_", "Overlays", "OriginV");
     // Each run picture takes the origin code at its own frame number.
     for (int f = 0; f < 4; ++f)
-        LoadSprite(Host, RunButton[f], Section, false, false, f, "runbutton.dc6", "Run.dc6",
+        LoadSprite(Host, RunButton[f], BarSection, false, false, f, "runbutton.dc6", "Run.dc6",
                    "PositionR", "RunBtn", "OriginR");
-    RunHit = ParseHitAreas(Host.ReadSettingString(Section, "Btn_Run_Hit", ""));
-    LoadSprite(Host, LeftSkill, Section, true, false, Host.ReadSettingInt(Section, "SkillsL", 0),
-               "Skillicon.dc6", "Skills.dc6", "PositionSL", "Skills", "OriginS_0");
-    LoadSprite(Host, RightSkill, Section, true, false, Host.ReadSettingInt(Section, "SkillsR", 0),
-               "Skillicon.dc6", "Skills.dc6", "PositionSR", "Skills", "OriginS_1");
+    RunHit = ParseHitAreas(Host.ReadSettingString(BarSection, "Btn_Run_Hit", ""));
+    LoadSprite(Host, LeftSkill, BarSection, true, false,
+               Host.ReadSettingInt(BarSection, "SkillsL", 0), "Skillicon.dc6", "Skills.dc6",
+               "PositionSL", "Skills", "OriginS_0");
+    LoadSprite(Host, RightSkill, BarSection, true, false,
+               Host.ReadSettingInt(BarSection, "SkillsR", 0), "Skillicon.dc6", "Skills.dc6",
+               "PositionSR", "Skills", "OriginS_1");
     LoadLevelButtons();
     for (int row = 0; row < 3; ++row)
-        LoadSprite(Host, BeltRows[row], Section, true, false, 0, "ctrlpnl_popbelt.dc6", "Belt.dc6",
-                   "PositionB" + std::to_string(row), "Belt", "OriginB");
-    BeltPages = uint8_t(std::max(1, std::clamp(Host.ReadSettingInt(Section, "BltPages", 0), 0, 3)));
-    BeltHit = ParseHitAreas(Host.ReadSettingString(Section, "Btn_Belt_Hit", ""));
+        LoadSprite(Host, BeltRows[row], BarSection, true, false, 0, "ctrlpnl_popbelt.dc6",
+                   "Belt.dc6", "PositionB" + std::to_string(row), "Belt", "OriginB");
+    BeltPages =
+        uint8_t(std::max(1, std::clamp(Host.ReadSettingInt(BarSection, "BltPages", 0), 0, 3)));
+    BeltHit = ParseHitAreas(Host.ReadSettingString(BarSection, "Btn_Belt_Hit", ""));
 }
 
 void BarPage::LoadLevelButtons() {
@@ -82,11 +85,11 @@ void BarPage::LoadLevelButtons() {
     for (int b = 0; b < 3; ++b) {
         std::string index = std::to_string(b);
         for (int f = 0; f < 3; ++f)
-            LoadSprite(Host, (*buttons[b])[f], Section, true, false, f, "level.dc6", "Lvl.dc6",
+            LoadSprite(Host, (*buttons[b])[f], BarSection, true, false, f, "level.dc6", "Lvl.dc6",
                        "PositionL_" + index, "Lvl", "OriginL_" + index);
-        LoadSprite(Host, *sockets[b], Section, true, false, 0, "levelsocket.dc6", "LSock.dc6",
+        LoadSprite(Host, *sockets[b], BarSection, true, false, 0, "levelsocket.dc6", "LSock.dc6",
                    socketKeys[b], "LvlBck", "OriginL_" + index);
-        *hits[b] = ParseHitAreas(Host.ReadSettingString(Section, "Btn_Lvl_Hit_" + index, ""));
+        *hits[b] = ParseHitAreas(Host.ReadSettingString(BarSection, "Btn_Lvl_Hit_" + index, ""));
     }
 }
 

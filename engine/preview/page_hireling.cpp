@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr const char* Section = "Hiraling";
-constexpr PanelGraphic Graphic{Section, "NpcInv.dc6", "NPC.dc6"};
+constexpr const char* HirelingSection = "Hiraling";
+constexpr PanelGraphic Graphic{HirelingSection, "NpcInv.dc6", "NPC.dc6"};
 
 constexpr std::array<SlotPicture, 4> SlotPictures = {{
     {"Imgs_File_Weapon", "inv_weapons.dc6", "Inv2x3w.dc6", 0, PartKind::rArm},
@@ -26,9 +26,9 @@ HirelingPage::HirelingPage(PageHost& host)
 
 void HirelingPage::LoadLayout() {
     LoadPanel(Host, Panel, Graphic);
-    LoadSlotPictures(Host, SlotBackgrounds, Section, SlotPictures);
-    LoadButton(Host, CloseButton, Section, "Btn_Close", 10, "buysellbtn.dc6", "Btn.dc6");
-    CloseHit = ReadHitArea(Host, Section, "Btn_Close_Hit");
+    LoadSlotPictures(Host, SlotBackgrounds, HirelingSection, SlotPictures);
+    LoadButton(Host, CloseButton, HirelingSection, "Btn_Close", 10, "buysellbtn.dc6", "Btn.dc6");
+    CloseHit = ReadHitArea(Host, HirelingSection, "Btn_Close_Hit");
 }
 
 void HirelingPage::PlaceSlots(const TableRow& row) {

@@ -10,12 +10,12 @@
 
 namespace {
 
-constexpr const char* Section = "Inventory";
+constexpr const char* InventorySection = "Inventory";
 // The character panel is frames 4..7 of its art; the layout places none of frames 0..3.
-constexpr PanelGraphic ClassicGraphic{Section,      "invchar.dc6", "InvC.dc6", "PanelC",
-                                      "PositionC_", "OriginC",     4};
-constexpr PanelGraphic ExpansionGraphic{Section,      "invchar6.dc6", "InvE.dc6", "PanelE",
-                                        "PositionE_", "OriginE",      4};
+constexpr PanelGraphic InventoryClassicGraphic{
+    InventorySection, "invchar.dc6", "InvC.dc6", "PanelC", "PositionC_", "OriginC", 4};
+constexpr PanelGraphic InventoryExpansionGraphic{
+    InventorySection, "invchar6.dc6", "InvE.dc6", "PanelE", "PositionE_", "OriginE", 4};
 
 constexpr std::array<SlotPicture, 10> SlotPictures = {{
     {"Imgs_File_Weapon", "inv_weapons.dc6", "Inv2x3w.dc6", 0, PartKind::rArm},
@@ -49,18 +49,19 @@ InventoryPage::InventoryPage(PageHost& host)
 }
 
 void InventoryPage::LoadLayout() {
-    LoadPanel(Host, ClassicPanel, ClassicGraphic);
-    LoadPanel(Host, ExpansionPanel, ExpansionGraphic);
-    LoadSpriteFrames(Host, WeaponTabs, Section, true, 0, 1, "invchar6Tab.dc6", "InvSwap.dc6",
-                     "WeapTab_Position_", "WeapTab_File", "WeapTab_Origin");
-    SecondWeaponSet = Host.ReadSettingBool(Section, "WeapTab_Id", false);
-    TabBandHeight = std::clamp(Host.ReadSettingInt(Section, "WeapTab_Hight", 20), 5, 50);
-    PressOffset = ParseOffsets(Host.ReadSettingString(Section, "PressOffset", ""));
-    LoadSlotPictures(Host, SlotBackgrounds, Section, SlotPictures);
-    LoadButton(Host, CloseButton, Section, "Btn_Close", 10, "buysellbtn.dc6", "Btn.dc6");
-    LoadButton(Host, GoldButton, Section, "Btn_Money", 0, "goldcoinbtn.dc6", "BtnGold.dc6");
-    CloseHit = ReadHitArea(Host, Section, "Btn_Close_Hit");
-    GoldHit = ReadHitArea(Host, Section, "Btn_Money_Hit");
+    LoadPanel(Host, ClassicPanel, InventoryClassicGraphic);
+    LoadPanel(Host, ExpansionPanel, InventoryExpansionGraphic);
+    LoadSpriteFrames(Host, WeaponTabs, InventorySection, true, 0, 1, "invchar6Tab.dc6",
+                     "InvSwap.dc6", "WeapTab_Position_", "WeapTab_File", "WeapTab_Origin");
+    SecondWeaponSet = Host.ReadSettingBool(InventorySection, "WeapTab_Id", false);
+    TabBandHeight = std::clamp(Host.ReadSettingInt(InventorySection, "WeapTab_Hight", 20), 5, 50);
+    PressOffset = ParseOffsets(Host.ReadSettingString(InventorySection, "PressOffset", ""));
+    LoadSlotPictures(Host, SlotBackgrounds, InventorySection, SlotPictures);
+    LoadButton(Host, CloseButton, InventorySection, "Btn_Close", 10, "buysellbtn.dc6", "Btn.dc6");
+    LoadButton(Host, GoldButton, InventorySection, "Btn_Money", 0, "goldcoinbtn.dc6",
+               "BtnGold.dc6");
+    CloseHit = ReadHitArea(Host, InventorySection, "Btn_Close_Hit");
+    GoldHit = ReadHitArea(Host, InventorySection, "Btn_Money_Hit");
 }
 
 void InventoryPage::PlaceSlots(const TableRow& row) {
@@ -112,6 +113,6 @@ bool InventoryPage::Click(int x, int y) {
 }
 
 std::optional<ShownPanel> InventoryPage::MainPanel() const {
-    if (Classic) return ShownPanel{ClassicPanel, ClassicGraphic};
-    return ShownPanel{ExpansionPanel, ExpansionGraphic};
+    if (Classic) return ShownPanel{ClassicPanel, InventoryClassicGraphic};
+    return ShownPanel{ExpansionPanel, InventoryExpansionGraphic};
 }

@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr const char* Section = "Buysell";
-constexpr PanelGraphic Graphic{Section, "buysell.dc6", "BuySell.dc6"};
-constexpr const char* ButtonFile = "buysellbtn.dc6";
-constexpr const char* ButtonBuiltIn = "BSBtn.dc6";
+constexpr const char* MonsterSection = "Buysell";
+constexpr PanelGraphic MonsterGraphic{MonsterSection, "buysell.dc6", "BuySell.dc6"};
+constexpr const char* MonsterButtonFile = "buysellbtn.dc6";
+constexpr const char* MonsterButtonBuiltIn = "BSBtn.dc6";
 
 } // namespace
 
@@ -28,25 +28,30 @@ MonsterPage::MonsterPage(PageHost& host)
 }
 
 void MonsterPage::LoadLayout() {
-    LoadPanel(Host, Panel, Graphic);
-    LoadSpriteFrames(Host, Tabs, Section, true, 0, 7, "buyselltabs.dc6", "BSTabs.dc6", "TabPos_",
-                     "Tabs", "TabsOrigin");
+    LoadPanel(Host, Panel, MonsterGraphic);
+    LoadSpriteFrames(Host, Tabs, MonsterSection, true, 0, 7, "buyselltabs.dc6", "BSTabs.dc6",
+                     "TabPos_", "Tabs", "TabsOrigin");
     // One key places a tab in both of its looks: selected (k) and not selected (k + 4).
     for (int k = 0; k < 4; ++k) {
-        std::string place = Host.ReadSettingString(Section, "TabPos_" + std::to_string(k), "");
+        std::string place =
+            Host.ReadSettingString(MonsterSection, "TabPos_" + std::to_string(k), "");
         Tabs[k].SetPlacement(place, true);
         Tabs[k + 4].SetPlacement(place, true);
-        TabHits[k] = ReadHitArea(Host, Section, "TabHit_" + std::to_string(k));
+        TabHits[k] = ReadHitArea(Host, MonsterSection, "TabHit_" + std::to_string(k));
     }
-    SelectedTab = uint8_t(std::clamp(Host.ReadSettingInt(Section, "TabSelected", 0), 0, 3));
-    LoadButton(Host, BuyButton, Section, "Btn_Buy", 2, ButtonFile, ButtonBuiltIn);
-    LoadButton(Host, SellButton, Section, "Btn_Sell", 4, ButtonFile, ButtonBuiltIn);
-    LoadButton(Host, RepairButton, Section, "Btn_Rep", 6, ButtonFile, ButtonBuiltIn);
-    LoadButton(Host, RepairAllButton, Section, "Btn_RepAll", 18, ButtonFile, ButtonBuiltIn);
-    BuyHit = ReadHitArea(Host, Section, "Btn_Buy_Hit");
-    SellHit = ReadHitArea(Host, Section, "Btn_Sell_Hit");
-    RepairHit = ReadHitArea(Host, Section, "Btn_Rep_Hit");
-    RepairAllHit = ReadHitArea(Host, Section, "Btn_RepAll_Hit");
+    SelectedTab = uint8_t(std::clamp(Host.ReadSettingInt(MonsterSection, "TabSelected", 0), 0, 3));
+    LoadButton(Host, BuyButton, MonsterSection, "Btn_Buy", 2, MonsterButtonFile,
+               MonsterButtonBuiltIn);
+    LoadButton(Host, SellButton, MonsterSection, "Btn_Sell", 4, MonsterButtonFile,
+               MonsterButtonBuiltIn);
+    LoadButton(Host, RepairButton, MonsterSection, "Btn_Rep", 6, MonsterButtonFile,
+               MonsterButtonBuiltIn);
+    LoadButton(Host, RepairAllButton, MonsterSection, "Btn_RepAll", 18, MonsterButtonFile,
+               MonsterButtonBuiltIn);
+    BuyHit = ReadHitArea(Host, MonsterSection, "Btn_Buy_Hit");
+    SellHit = ReadHitArea(Host, MonsterSection, "Btn_Sell_Hit");
+    RepairHit = ReadHitArea(Host, MonsterSection, "Btn_Rep_Hit");
+    RepairAllHit = ReadHitArea(Host, MonsterSection, "Btn_RepAll_Hit");
 }
 
 void MonsterPage::Draw() {
@@ -82,5 +87,5 @@ bool MonsterPage::Click(int x, int y) {
 }
 
 std::optional<ShownPanel> MonsterPage::MainPanel() const {
-    return ShownPanel{Panel, Graphic};
+    return ShownPanel{Panel, MonsterGraphic};
 }

@@ -2,11 +2,11 @@
 
 namespace {
 
-constexpr const char* Section = "Stash";
-constexpr PanelGraphic ClassicGraphic{Section,  "bank.dc6",   "Bank.dc6",
-                                      "PanelC", "PositionC_", "OriginC"};
-constexpr PanelGraphic ExpansionGraphic{Section,  "TradeStash.dc6", "Trade2.dc6",
-                                        "PanelE", "PositionE_",     "OriginE"};
+constexpr const char* StashSection = "Stash";
+constexpr PanelGraphic StashClassicGraphic{StashSection, "bank.dc6",   "Bank.dc6",
+                                           "PanelC",     "PositionC_", "OriginC"};
+constexpr PanelGraphic StashExpansionGraphic{StashSection, "TradeStash.dc6", "Trade2.dc6",
+                                             "PanelE",     "PositionE_",     "OriginE"};
 
 } // namespace
 
@@ -20,14 +20,14 @@ StashPage::StashPage(PageHost& host)
 }
 
 void StashPage::LoadLayout() {
-    LoadPanel(Host, ClassicPanel, ClassicGraphic);
-    LoadPanel(Host, ExpansionPanel, ExpansionGraphic);
-    LoadButton(Host, GoldButton, Section, "Btn_Money", 0, "goldcoinbtn.dc6", "BtnGold.dc6");
-    LoadButton(Host, CancelButton, Section, "Btn_Cancel", 10, "buysellbtn.dc6", "Btn.dc6");
-    GoldHitC = ReadHitArea(Host, Section, "Btn_Money_HitC");
-    GoldHitE = ReadHitArea(Host, Section, "Btn_Money_HitE");
-    CancelHitC = ReadHitArea(Host, Section, "Btn_Cancel_HitC");
-    CancelHitE = ReadHitArea(Host, Section, "Btn_Cancel_HitE");
+    LoadPanel(Host, ClassicPanel, StashClassicGraphic);
+    LoadPanel(Host, ExpansionPanel, StashExpansionGraphic);
+    LoadButton(Host, GoldButton, StashSection, "Btn_Money", 0, "goldcoinbtn.dc6", "BtnGold.dc6");
+    LoadButton(Host, CancelButton, StashSection, "Btn_Cancel", 10, "buysellbtn.dc6", "Btn.dc6");
+    GoldHitC = ReadHitArea(Host, StashSection, "Btn_Money_HitC");
+    GoldHitE = ReadHitArea(Host, StashSection, "Btn_Money_HitE");
+    CancelHitC = ReadHitArea(Host, StashSection, "Btn_Cancel_HitC");
+    CancelHitE = ReadHitArea(Host, StashSection, "Btn_Cancel_HitE");
 }
 
 void StashPage::Draw() {
@@ -47,6 +47,6 @@ bool StashPage::Click(int x, int y) {
 }
 
 std::optional<ShownPanel> StashPage::MainPanel() const {
-    if (Classic) return ShownPanel{ClassicPanel, ClassicGraphic};
-    return ShownPanel{ExpansionPanel, ExpansionGraphic};
+    if (Classic) return ShownPanel{ClassicPanel, StashClassicGraphic};
+    return ShownPanel{ExpansionPanel, StashExpansionGraphic};
 }

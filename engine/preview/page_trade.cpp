@@ -2,10 +2,10 @@
 
 namespace {
 
-constexpr const char* Section = "Trade";
-constexpr PanelGraphic Graphic{Section, "trade.dc6", "Trade.dc6"};
-constexpr const char* ButtonFile = "buysellbtn.dc6";
-constexpr const char* ButtonBuiltIn = "Btn.dc6";
+constexpr const char* TradeSection = "Trade";
+constexpr PanelGraphic TradeGraphic{TradeSection, "trade.dc6", "Trade.dc6"};
+constexpr const char* TradeButtonFile = "buysellbtn.dc6";
+constexpr const char* TradeButtonBuiltIn = "Btn.dc6";
 
 } // namespace
 
@@ -19,14 +19,15 @@ TradePage::TradePage(PageHost& host)
 }
 
 void TradePage::LoadLayout() {
-    LoadPanel(Host, Panel, Graphic);
+    LoadPanel(Host, Panel, TradeGraphic);
     // Up and down share the arrow pictures, at different places.
-    LoadButton(Host, UpButton, Section, "Btn_Up", 16, ButtonFile, ButtonBuiltIn);
-    LoadButton(Host, DownButton, Section, "Btn_Dwn", 16, ButtonFile, ButtonBuiltIn);
-    LoadButton(Host, CancelButton, Section, "Btn_Cancel", 10, ButtonFile, ButtonBuiltIn);
-    UpHit = ReadHitArea(Host, Section, "Btn_Up_Hit");
-    DownHit = ReadHitArea(Host, Section, "Btn_Dwn_Hit");
-    CancelHit = ReadHitArea(Host, Section, "Btn_Cancel_Hit");
+    LoadButton(Host, UpButton, TradeSection, "Btn_Up", 16, TradeButtonFile, TradeButtonBuiltIn);
+    LoadButton(Host, DownButton, TradeSection, "Btn_Dwn", 16, TradeButtonFile, TradeButtonBuiltIn);
+    LoadButton(Host, CancelButton, TradeSection, "Btn_Cancel", 10, TradeButtonFile,
+               TradeButtonBuiltIn);
+    UpHit = ReadHitArea(Host, TradeSection, "Btn_Up_Hit");
+    DownHit = ReadHitArea(Host, TradeSection, "Btn_Dwn_Hit");
+    CancelHit = ReadHitArea(Host, TradeSection, "Btn_Cancel_Hit");
 }
 
 void TradePage::Draw() {
@@ -48,5 +49,5 @@ bool TradePage::Click(int x, int y) {
 }
 
 std::optional<ShownPanel> TradePage::MainPanel() const {
-    return ShownPanel{Panel, Graphic};
+    return ShownPanel{Panel, TradeGraphic};
 }

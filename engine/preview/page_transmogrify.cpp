@@ -2,8 +2,9 @@
 
 namespace {
 
-constexpr const char* Section = "Transmogrif";
-constexpr PanelGraphic Graphic{Section, "supertransmogrifier.dc6", "Transmogrifier.dc6"};
+constexpr const char* TransmogrifySection = "Transmogrif";
+constexpr PanelGraphic TransmogrifyGraphic{TransmogrifySection, "supertransmogrifier.dc6",
+                                           "Transmogrifier.dc6"};
 
 } // namespace
 
@@ -16,11 +17,13 @@ TransmogrifyPage::TransmogrifyPage(PageHost& host)
 }
 
 void TransmogrifyPage::LoadLayout() {
-    LoadPanel(Host, Panel, Graphic);
-    LoadButton(Host, TransmogrifyButton, Section, "Btn_Trans", 0, "miniconvert.dc6", "MiniC.dc6");
-    LoadButton(Host, CancelButton, Section, "Btn_Cancel", 10, "buysellbtn.dc6", "Btn.dc6");
-    TransmogrifyHit = ReadHitArea(Host, Section, "Btn_Trans_Hit");
-    CancelHit = ReadHitArea(Host, Section, "Btn_Cancel_Hit");
+    LoadPanel(Host, Panel, TransmogrifyGraphic);
+    LoadButton(Host, TransmogrifyButton, TransmogrifySection, "Btn_Trans", 0, "miniconvert.dc6",
+               "MiniC.dc6");
+    LoadButton(Host, CancelButton, TransmogrifySection, "Btn_Cancel", 10, "buysellbtn.dc6",
+               "Btn.dc6");
+    TransmogrifyHit = ReadHitArea(Host, TransmogrifySection, "Btn_Trans_Hit");
+    CancelHit = ReadHitArea(Host, TransmogrifySection, "Btn_Cancel_Hit");
 }
 
 void TransmogrifyPage::Draw() {
@@ -40,5 +43,5 @@ bool TransmogrifyPage::Click(int x, int y) {
 }
 
 std::optional<ShownPanel> TransmogrifyPage::MainPanel() const {
-    return ShownPanel{Panel, Graphic};
+    return ShownPanel{Panel, TransmogrifyGraphic};
 }

@@ -30,10 +30,6 @@ struct BarLayout {
 const BarLayout kBar640{640, {165, 128, 128, 102, 117}, 529, 475, 175, 341, {}};
 const BarLayout kBar800{800, {165, 128, 128, 128, 134, 117}, 689, 635, 255, 421, {206, 563}};
 
-Field BoxOf(const Rect& r, float round = 0.0f) {
-    return Box(float(r.X), float(r.Y), float(r.Right()), float(r.Bottom()), round);
-}
-
 // A stone tower carrying an orb's ring.
 void PaintOrbTower(Canvas& c, int orbX, const Rect& tower) {
     Material stone = kStone;

@@ -10,10 +10,6 @@
 
 namespace {
 
-Field BoxOf(const Rect& r, float round) {
-    return Box(float(r.X), float(r.Y), float(r.Right()), float(r.Bottom()), round);
-}
-
 struct ButtonStyle {
     Material Face;
     Material Rim;

@@ -7,10 +7,6 @@
 
 namespace {
 
-Field BoxOf(const Rect& r, float round) {
-    return Box(float(r.X), float(r.Y), float(r.Right()), float(r.Bottom()), round);
-}
-
 // Carved gold letters with their shadow.
 void PaintCarved(Canvas& c, const Rect& area, std::string_view text, float x, float y, float scale,
                  float thickness) {

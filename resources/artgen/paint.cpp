@@ -183,3 +183,7 @@ void PaintCells(Canvas& canvas, const Rect& area, int cols, int rows) {
             canvas.Blit(cellOf(right - left, bottom - top), left, top);
         }
 }
+
+Field BoxOf(const Rect& r, float round) {
+    return Box(float(r.X), float(r.Y), float(r.Right()), float(r.Bottom()), round);
+}

@@ -23,6 +23,9 @@ inline constexpr Material kDarkStone{Ramp::Grey, 0.14f, 0.22f, 0.08f, 3.0f, 0.0f
 inline constexpr Material kGold{Ramp::Gold, 0.50f, 0.55f, 0.04f, 2.0f, 0.35f, 13};
 inline constexpr Material kIron{Ramp::Grey, 0.36f, 0.45f, 0.05f, 2.0f, 0.25f, 14};
 
+// A rectangle as a shape, its corners rounded by round pixels.
+Field BoxOf(const Rect& r, float round = 0.0f);
+
 // One shade of a ramp at a level, dithered by position so gradients stay smooth.
 void Put(Canvas& canvas, int x, int y, Ramp ramp, float level);
 

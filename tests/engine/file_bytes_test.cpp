@@ -15,10 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> Bytes(const std::string& text) {
-    return {text.begin(), text.end()};
-}
-
 // The message of the error WriteFileAtomic throws, or "<no error>".
 std::string WriteError(const std::string& file, const std::string& text) {
     try {
@@ -50,7 +46,7 @@ TEST(WriteFileAtomic, ReplacesContentKeepingPermissionsAndLeavesNoTemporary) {
     TempFolder folder;
     std::string file = folder.Write("Inventory.txt", "old");
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    WriteFileAtomic(file, Bytes("new"));
+    WriteFileAtomic(file, BytesOf("new"));
     EXPECT_EQ(Text(file), "new");
     EXPECT_EQ(fs::status(file).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -62,7 +58,7 @@ TEST(WriteFileAtomic, WritesThroughASymbolicLinkAndSparesOtherFiles) {
     std::string real = folder.Write("mod/Inventory.txt", "old");
     std::string bystander = folder.Write("Inventory.txt.tmp~", "user file");
     fs::create_symlink(real, folder.Path("Inventory.txt"));
-    WriteFileAtomic(folder.Path("Inventory.txt"), Bytes("new"));
+    WriteFileAtomic(folder.Path("Inventory.txt"), BytesOf("new"));
     EXPECT_TRUE(fs::is_symlink(folder.Path("Inventory.txt")));
     EXPECT_EQ(Text(real), "new");
     EXPECT_EQ(Text(bystander), "user file");
@@ -72,7 +68,7 @@ TEST(WriteFileAtomic, FailureNamesTheFileAndKeepsTheOldContent) {
     TempFolder folder;
     std::string missingFolder = folder.Path("no/such/dir/Inventory.txt");
     try {
-        WriteFileAtomic(missingFolder, Bytes("new"));
+        WriteFileAtomic(missingFolder, BytesOf("new"));
         FAIL() << "expected an error";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(std::string(error.what()).find(missingFolder), std::string::npos);
@@ -163,7 +159,7 @@ TEST(WriteFileAtomic, ATemporaryLeftByAKilledWriteGoesAtTheNextWriteIntoTheFolde
         "Inventory.txt.ornivale-tmp.999999999.5", "Inventory.txt.tmp~"};
     for (const auto& name : kept)
         folder.Write(name, "user file");
-    WriteFileAtomic(folder.Path("Inventory.txt"), Bytes("new"));
+    WriteFileAtomic(folder.Path("Inventory.txt"), BytesOf("new"));
     std::vector<std::string> expected = kept;
     expected.push_back("Inventory.txt");
     std::sort(expected.begin(), expected.end());
@@ -176,7 +172,7 @@ TEST(WriteFileAtomic, TheReplacedFilesOwnerAndGroupAreKept) {
     TempFolder folder;
     std::string file = folder.Write("Inventory.txt", "old");
     ASSERT_EQ(chown(file.c_str(), 4321, 8765), 0);
-    WriteFileAtomic(file, Bytes("new"));
+    WriteFileAtomic(file, BytesOf("new"));
     struct stat status {};
     ASSERT_EQ(stat(file.c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, 4321u);

@@ -14,10 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<uint8_t> Bytes(const std::string& text) {
-    return {text.begin(), text.end()};
-}
-
 // What CheckTargets throws for names in folder, or "<no error>".
 std::string CheckError(const std::string& folder, const std::vector<std::string>& names) {
     try {
@@ -71,7 +67,7 @@ TEST(FolderWrite, ALinkPlantedAfterTheCheckIsReplacedNeverFollowed) {
     folder.Write("decoy/victim.txt", "victim");
     folder.MakeFolder("out");
     FolderWrite write(folder.Path("out"));
-    write.Add("s_d0_f0.png", Bytes("picture"));
+    write.Add("s_d0_f0.png", BytesOf("picture"));
     fs::create_symlink(folder.Path("decoy/victim.txt"), folder.Path("out/s_d0_f0.png"));
     write.Commit();
     EXPECT_FALSE(fs::is_symlink(folder.Path("out/s_d0_f0.png")));
@@ -83,8 +79,8 @@ TEST(FolderWrite, NothingIsInPlaceBeforeCommitAndEverythingAfter) {
     TempFolder folder;
     folder.Write("out/a.png", "old a");
     FolderWrite write(folder.Path("out"));
-    write.Add("a.png", Bytes("new a"));
-    write.Add("b.png", Bytes("new b"));
+    write.Add("a.png", BytesOf("new a"));
+    write.Add("b.png", BytesOf("new b"));
     EXPECT_EQ(folder.Read("out/a.png"), "old a");
     EXPECT_FALSE(fs::exists(folder.Path("out/b.png")));
     write.Commit();
@@ -107,7 +103,7 @@ TEST(FolderWrite, AFailurePartWayLeavesEveryTargetAsItWas) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     try {
         FolderWrite write(folder.Path("out"));
-        write.Add("a.png", Bytes("new a"));
+        write.Add("a.png", BytesOf("new a"));
         write.Add("b.png", std::vector<uint8_t>(100000, 'x'));
         write.Commit();
     } catch (const FileWriteError& error) {

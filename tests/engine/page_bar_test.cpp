@@ -1,15 +1,11 @@
 #include "engine/preview/page_bar.h"
 
 #include "preview_fixture.h"
+#include "row_numbers.h"
 
 #include <filesystem>
 
 namespace {
-
-constexpr int Amazon640 = 0;
-constexpr int Merchant640 = 5;
-constexpr int Amazon800 = 16;
-constexpr int Merchant800 = 21;
 
 class BarPageTest : public PreviewFixture {
 protected:

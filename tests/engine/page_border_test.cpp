@@ -1,14 +1,9 @@
 #include "engine/preview/page_border.h"
 
 #include "preview_fixture.h"
+#include "row_numbers.h"
 
 namespace {
-
-constexpr int Amazon800 = 16;
-constexpr int Merchant800 = 21;
-constexpr int Hireling800 = 29;
-constexpr int BigBank800 = 28;
-constexpr int Merchant640 = 5;
 
 class BorderPageTest : public PreviewFixture {
 protected:

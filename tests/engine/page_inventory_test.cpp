@@ -1,11 +1,9 @@
 #include "engine/preview/page_inventory.h"
 
 #include "preview_fixture.h"
+#include "row_numbers.h"
 
 namespace {
-
-constexpr int Amazon800 = 16;
-constexpr int Amazon640 = 0;
 
 class InventoryPageTest : public PreviewFixture {
 protected:

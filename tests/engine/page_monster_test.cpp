@@ -1,11 +1,9 @@
 #include "engine/preview/page_monster.h"
 
 #include "preview_fixture.h"
+#include "row_numbers.h"
 
 namespace {
-
-constexpr int Merchant640 = 5;
-constexpr int Merchant800 = 21;
 
 class MerchantPageTest : public PreviewFixture {
 protected:

@@ -5,18 +5,9 @@
 #include "engine/preview/page_vault.h"
 
 #include "preview_fixture.h"
+#include "row_numbers.h"
 
 namespace {
-
-constexpr int Bank640 = 8;
-constexpr int BigBank640 = 12;
-constexpr int Bank800 = 24;
-constexpr int BigBank800 = 28;
-constexpr int Transmogrify800 = 25;
-constexpr int Vault800 = 26;
-constexpr int Trophy640 = 11;
-constexpr int Hireling640 = 13;
-constexpr int Hireling800 = 29;
 
 class StoragePages : public PreviewFixture {
 protected:

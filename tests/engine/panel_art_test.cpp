@@ -9,11 +9,9 @@
 
 #include "dc6_test_file.h"
 #include "preview_fixture.h"
+#include "row_numbers.h"
 
 namespace {
-
-constexpr int Amazon800 = 16;
-constexpr int BigBank800 = 28;
 
 struct FrameShape {
     int Width, Height, OffsetX, OffsetY;

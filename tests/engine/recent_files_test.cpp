@@ -1,6 +1,7 @@
 #include "engine/settings/recent_files.h"
 
 #include "engine/core/editor_core.h"
+#include "scripted_prompt.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -177,13 +178,6 @@ TEST(RecentFiles, VanishedFilesDropOutAtLoad) {
     EXPECT_EQ(recent.Entries()[0].Tim, "when 0");
     EXPECT_EQ(recent.Entries()[1].Tim, "when 5");
 }
-
-class NoPrompt : public IPrompt {
-public:
-    PromptButton Show(const PromptRequest& request) override {
-        throw std::logic_error("unexpected box: " + request.Text);
-    }
-};
 
 TEST(RecentFiles, QuitWritesTheFortyRecentKeysBeforeThePaths) {
     TempFolder home;

@@ -23,11 +23,6 @@ std::string Text(const std::vector<std::string>& lines) {
     return JoinLines(lines, "\r\n");
 }
 
-std::string Composed(const InventoryTable& table) {
-    auto bytes = ComposeTable(table);
-    return {bytes.begin(), bytes.end()};
-}
-
 // Gives the named line's cell (0 is the name) another text.
 void SetCell(std::vector<std::string>& lines, std::string_view name, int cell,
              const std::string& text) {
@@ -120,17 +115,17 @@ TEST(ResurrectedTable, RowsNoNamePlacesAreRefusedByName) {
 TEST(ResurrectedTable, SavesKeepTheFileAndWriteOnlyItsRows) {
     const std::string original = Text(ResurrectedLines(true));
     InventoryTable table = ReadText(original);
-    EXPECT_EQ(Composed(table), original);
+    EXPECT_EQ(ComposedText(table), original);
 
     table.Rows[Warlock2Row].Part(PartKind::main).Width = 12;
     auto expected = ResurrectedLines(true);
     SetCell(expected, "Warlock2", 5, "12");
-    EXPECT_EQ(Composed(table), Text(expected));
+    EXPECT_EQ(ComposedText(table), Text(expected));
 
     // The game's layout of the same rows: standard names, no row the file lacked.
     InventoryTable normalized = table;
     normalized.Source = {};
-    const std::string game = Composed(normalized);
+    const std::string game = ComposedText(normalized);
     EXPECT_EQ(game.find("Guild Vault"), std::string::npos);
     EXPECT_EQ(SplitCrLf(game).size(), expected.size());
     InventoryTable again = ReadText(game);

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,5 +29,13 @@ public:
         PromptButton answer = Answers.front();
         Answers.pop_front();
         return answer;
+    }
+};
+
+// A prompt for code that must not show a box: showing one fails the test.
+class NoPrompt : public IPrompt {
+public:
+    PromptButton Show(const PromptRequest& request) override {
+        throw std::logic_error("unexpected box: " + request.Text);
     }
 };

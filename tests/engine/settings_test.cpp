@@ -1,5 +1,6 @@
 #include "engine/core/editor_core.h"
 
+#include "scripted_prompt.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-class NoPrompt : public IPrompt {
-public:
-    PromptButton Show(const PromptRequest& request) override {
-        throw std::logic_error("unexpected box: " + request.Text);
-    }
-};
 
 // An engine whose program directory is a fresh temporary folder.
 class SettingsTest : public ::testing::Test {

@@ -33,11 +33,6 @@ FileText StandardFile() {
     return file;
 }
 
-std::string Compose(const InventoryTable& table) {
-    auto bytes = ComposeTable(table);
-    return {bytes.begin(), bytes.end()};
-}
-
 // Line 4 is "Paladin"; cell 7 its gridLeft (339 in the standard table).
 constexpr size_t EditedLine = 4, EditedCell = 7;
 
@@ -102,7 +97,7 @@ TEST(TableRoundTrip, UneditedSaveIsByteForByte) {
         SCOPED_TRACE(c.Name);
         FileText file = StandardFile();
         c.Bend(file);
-        EXPECT_EQ(Compose(ReadText(file.Text())), file.Text());
+        EXPECT_EQ(ComposedText(ReadText(file.Text())), file.Text());
     }
 }
 
@@ -115,7 +110,7 @@ TEST(TableRoundTrip, OneEditChangesThatCellOnly) {
         table.Rows[3].Parts[1].Left = -17;
         FileText expected = file;
         expected.SetCell(EditedLine, EditedCell, "-17");
-        EXPECT_EQ(Compose(table), expected.Text());
+        EXPECT_EQ(ComposedText(table), expected.Text());
     }
 }
 
@@ -136,7 +131,7 @@ TEST(TableRoundTrip, ACellIsRewrittenOnlyWhenItsValueChanged) {
         InventoryTable table = ReadText(file.Text());
         table.Rows[3].Parts[1].Width = uint8_t(e.Value);
         file.SetCell(EditedLine, 11, e.Written);
-        EXPECT_EQ(Compose(table), file.Text());
+        EXPECT_EQ(ComposedText(table), file.Text());
     }
 }
 
@@ -148,12 +143,12 @@ TEST(TableRoundTrip, ALineCutAfterASizeGrowsOnlyForAChangedValue) {
     cells.resize(1 + 6 * 9); // ends at lHandHeight
     file.Lines[EditedLine] = JoinTabs(cells);
     InventoryTable table = ReadText(file.Text());
-    EXPECT_EQ(Compose(table), file.Text());
+    EXPECT_EQ(ComposedText(table), file.Text());
     table.Rows[3].Part(PartKind::belt).Right = 7;
     cells.insert(cells.end(), {"0", "7", "0", "0", "0"});
     file.Lines[EditedLine] = JoinTabs(cells);
-    EXPECT_EQ(Compose(table), file.Text());
-    EXPECT_EQ(ValuesOf(ReadText(Compose(table))), ValuesOf(table));
+    EXPECT_EQ(ComposedText(table), file.Text());
+    EXPECT_EQ(ValuesOf(ReadText(ComposedText(table))), ValuesOf(table));
 }
 
 TEST(TableRoundTrip, TablesWithoutAFileLayoutAreWrittenInTheGamesLayout) {

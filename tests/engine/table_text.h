@@ -10,7 +10,14 @@
 
 #include "engine/document/inventory_table.h"
 #include "engine/document/table_reader.h"
+#include "engine/document/table_writer.h"
 #include "engine/settings/resources.h"
+
+// What saving the table would write, as text.
+inline std::string ComposedText(const InventoryTable& table) {
+    const std::vector<uint8_t> bytes = ComposeTable(table);
+    return {bytes.begin(), bytes.end()};
+}
 
 inline std::string ResourceText(std::string_view fileLikeName) {
     std::vector<uint8_t> bytes;

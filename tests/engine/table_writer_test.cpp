@@ -13,7 +13,7 @@
 namespace {
 
 // The game's own layout, as New, the compiled-in tables and normalize write it.
-std::string Compose(const InventoryTable& table) {
+std::string ComposeGame(const InventoryTable& table) {
     auto bytes = ComposeGameTable(table);
     return {bytes.begin(), bytes.end()};
 }
@@ -25,7 +25,7 @@ TEST(TableWriter, HeaderLinesAreTheCompiledInOnes) {
 
 TEST(TableWriter, ClassicTableRoundTripsByteForByte) {
     const std::string standard = ResourceText("InventoryC.Txt");
-    EXPECT_EQ(Compose(ReadText(standard)), standard);
+    EXPECT_EQ(ComposeGame(ReadText(standard)), standard);
 }
 
 TEST(TableWriter, ExpansionTableRoundTripsExceptTheHirelingSizes) {
@@ -37,7 +37,7 @@ TEST(TableWriter, ExpansionTableRoundTripsExceptTheHirelingSizes) {
     ASSERT_EQ(hireling[5] + hireling[6], "00");
     hireling[5] = hireling[6] = "-1";
     expected[1 + 14] = JoinTabs(hireling);
-    EXPECT_EQ(Compose(ReadText(standard)), JoinLines(expected, "\r\n"));
+    EXPECT_EQ(ComposeGame(ReadText(standard)), JoinLines(expected, "\r\n"));
 }
 
 TEST(TableWriter, WritesStandardNamesAndTheHeaderOfTheTablesKind) {
@@ -45,8 +45,8 @@ TEST(TableWriter, WritesStandardNamesAndTheHeaderOfTheTablesKind) {
     auto lines = SplitCrLf(standard);
     lines[0] = TableHeaderLine(true);
     lines[1] = "Someone\t" + lines[1].substr(lines[1].find('\t') + 1);
-    std::string written = Compose(ReadText(JoinLines(lines, "\n")));
-    EXPECT_EQ(written, Compose(ReadText(standard)));
+    std::string written = ComposeGame(ReadText(JoinLines(lines, "\n")));
+    EXPECT_EQ(written, ComposeGame(ReadText(standard)));
 }
 
 TEST(TableWriter, SizeOfZeroIsMinusOneOnlyInUnusedParts) {
@@ -55,16 +55,16 @@ TEST(TableWriter, SizeOfZeroIsMinusOneOnlyInUnusedParts) {
     main.Width = 0;
     auto& belt = table.Rows[5].Part(PartKind::belt);
     belt.Height = 3;
-    auto rows = SplitCrLf(Compose(table));
+    auto rows = SplitCrLf(ComposeGame(table));
     EXPECT_EQ(SplitTabs(rows[1])[5], "0");
     EXPECT_EQ(SplitTabs(rows[6])[6 * int(PartKind::belt) + 6], "3");
     EXPECT_EQ(SplitTabs(rows[6])[6 * int(PartKind::belt) + 5], "-1");
     main.Used = false;
-    EXPECT_EQ(SplitTabs(SplitCrLf(Compose(table))[1])[5], "-1");
+    EXPECT_EQ(SplitTabs(SplitCrLf(ComposeGame(table))[1])[5], "-1");
 }
 
 TEST(TableWriter, ExpansionSeparatorAndLineShape) {
-    auto lines = SplitCrLf(Compose(ReadText(ResourceText("InventoryE.Txt"))));
+    auto lines = SplitCrLf(ComposeGame(ReadText(ResourceText("InventoryE.Txt"))));
     ASSERT_EQ(lines.size(), 34u);
     EXPECT_EQ(lines[1 + ClassicRowCount], "Expansion" + std::string(72, '\t'));
     for (size_t i = 1; i < lines.size(); ++i)

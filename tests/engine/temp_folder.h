@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,4 +57,9 @@ inline std::vector<std::string> FolderNames(const std::string& folder) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// A text's bytes, as the file writers take them.
+inline std::vector<uint8_t> BytesOf(const std::string& text) {
+    return {text.begin(), text.end()};
 }

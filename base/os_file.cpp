@@ -23,8 +23,9 @@ void CopyOwnerAndGroup(const std::filesystem::path& model, std::FILE* file) {
     if (::lstat(model.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
     const int descriptor = ::fileno(file);
     if (::fchown(descriptor, status.st_uid, status.st_gid) == 0) return;
-    // Not the superuser: a member of the file's group may still hand the group on.
-    static_cast<void>(::fchown(descriptor, uid_t(-1), status.st_gid));
+    // Not the superuser: a member of the file's group may still hand the group on; if not,
+    // the file keeps the writer's group.
+    [[maybe_unused]] const int groupHandedOn = ::fchown(descriptor, uid_t(-1), status.st_gid);
 }
 
 long CurrentProcessId() {

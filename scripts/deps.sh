@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, only those that are missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev
+          libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev lintian
           desktop-file-utils appstream fonts-dejavu-core "$@")
 missing=()
 for p in "${packages[@]}"; do

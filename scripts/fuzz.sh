@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 seconds=${1:-20}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DORNIVALE_FUZZ=ON -DORNIVALE_APP=OFF -DORNIVALE_TESTS=OFF -DORNIVALE_BENCH=OFF
+    -DCMAKE_UNITY_BUILD=ON -DORNIVALE_FUZZ=ON -DORNIVALE_APP=OFF -DORNIVALE_TESTS=OFF -DORNIVALE_BENCH=OFF
 cmake --build build-fuzz
 source scripts/fuzz_options.sh
 for target in build-fuzz/fuzz/fuzz_*; do

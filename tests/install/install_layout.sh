@@ -23,16 +23,19 @@ metainfo=$prefix/share/metainfo/$id.metainfo.xml
 
 for program in ornivale ornivale-cli; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not an installed program"
-    [ -s "$prefix/share/man/man1/$program.1" ] || fail "no manual page for $program"
+    gzip -t "$prefix/share/man/man1/$program.1.gz" 2>/dev/null || fail "no gzipped manual page for $program"
 done
 
 # The validators pass, and say nothing: hints and warnings count as faults here.
 if out=$(desktop-file-validate "$desktop" 2>&1); [ $? -ne 0 ] || [ -n "$out" ]; then
     fail "desktop-file-validate: $out"
 fi
-out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
+out=$(appstreamcli validate --strict --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $out"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
     fail "the AppStream description does not launch $id.desktop"
+version=$("$prefix/bin/ornivale" --version 2>/dev/null | awk '{print $2}')
+grep -q "<release version=\"$version\"" "$metainfo" ||
+    fail "the AppStream description's release is not the program's version $version"
 
 # The entry starts an installed program and names an installed icon.
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
@@ -55,11 +58,13 @@ for file in "$prefix"/share/icons/hicolor/*/apps/"$icon".png; do
 done
 [ "$sizes" -ge 6 ] || fail "the icon $icon is installed in $sizes theme sizes"
 
-# The licences: the program's own and that of the fonts compiled into it.
+# The licences, as Debian reads them: the program's own and that of the fonts compiled
+# into it; and the changelog.
 docs=$prefix/share/doc/ornivale
-grep -q "MIT License" "$docs/LICENSE" 2>/dev/null || fail "no LICENSE in share/doc/ornivale"
-grep -q "Bitstream Vera Fonts Copyright" "$docs/LICENSE.fonts" 2>/dev/null ||
-    fail "no licence of the compiled-in fonts in share/doc/ornivale"
+grep -q "^License: Expat" "$docs/copyright" 2>/dev/null || fail "no program licence in copyright"
+grep -q "^ Bitstream Vera Fonts Copyright" "$docs/copyright" 2>/dev/null ||
+    fail "no licence of the compiled-in fonts in copyright"
+zcat "$docs/changelog.gz" 2>/dev/null | head -1 | grep -q "^ornivale (" || fail "no changelog.gz"
 
 # The User's Manual: a PDF with pages, in the documentation folder "Manual" looks in.
 manual="$prefix/share/doc/ornivale/User's Manual.pdf"
@@ -78,7 +83,7 @@ commands=$("$prefix/bin/ornivale-cli" --help 2>&1 |
     fail "ornivale-cli --help lists no commands: $commands"
 while read -r command; do
     [ -n "$command" ] || continue
-    grep -q "^\.BI\? \"\?$command\b" "$prefix/share/man/man1/ornivale-cli.1" ||
+    zgrep -q "^\.BI\? \"\?$command\b" "$prefix/share/man/man1/ornivale-cli.1.gz" ||
         fail "the manual page does not describe '$command'"
 done <<<"$commands"
 

@@ -64,17 +64,20 @@ bool KeptWithNext(const QTextBlock& block) {
     return (level >= 1 && level <= 3) || IsPicture(block);
 }
 
-// Moves each block that would end its page apart from the next to the next page.
+// Moves each block that would end its page apart from the next to the next page. A larger
+// top margin moves it: a page break before a block makes QTextDocument leave the pictures
+// after it undrawn.
 void KeepTogether(QTextDocument& document) {
+    const qreal pageHeight = document.pageSize().height();
     for (int round = 0; round < KeepTogetherRounds; ++round) {
         bool moved = false;
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
             const QTextBlock next = block.next();
             if (!KeptWithNext(block) || !next.isValid()) continue;
-            if (PlaceOf(document, block).Page == PlaceOf(document, next).Page) continue;
+            const BlockPlace place = PlaceOf(document, block);
+            if (place.Page == PlaceOf(document, next).Page || place.Top < 1) continue;
             QTextBlockFormat format = block.blockFormat();
-            if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            format.setTopMargin(format.topMargin() + pageHeight - place.Top);
             QTextCursor(block).setBlockFormat(format);
             moved = true;
             break;
@@ -225,6 +228,9 @@ void WriteManualPdf(ManualBook& book, const QString& pdfPath) {
         document->setPageSize(page);
     }
     KeepTogether(*book.Chapters);
+    // The moved blocks' layout is redone in full: a layout only partly redone draws no
+    // picture after the first moved block.
+    book.Chapters->markContentsDirty(0, book.Chapters->characterCount());
     // The contents' own length is measured with the same entries first (page numbers never
     // change a line's height).
     const int contentsPage = book.Cover->pageCount();
@@ -234,6 +240,8 @@ void WriteManualPdf(ManualBook& book, const QString& pdfPath) {
     const auto contents = ContentsWith(entries, page, &writer);
     QPainter painter(&writer);
     if (!painter.isActive()) throw std::runtime_error(pdfPath.toStdString() + ": cannot be drawn");
+    // Screenshots keep their pixels: without this hint the PDF stores them as JPEG.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     int pageNumber = 0;
     for (QTextDocument* document : {book.Cover.get(), contents.get(), book.Chapters.get()})
         PaintDocument(*document, writer, painter, pageNumber);

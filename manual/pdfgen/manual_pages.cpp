@@ -1,5 +1,6 @@
 #include "manual/pdfgen/manual_pages.h"
 
+#include "manual/pdfgen/pdf_creation_date.h"
 #include "manual/pdfgen/pdf_outline.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -213,7 +214,7 @@ qreal ManualTextWidth() {
     return ManualPageLayout().paintRectPixels(Resolution).width();
 }
 
-void WriteManualPdf(ManualBook& book, const QString& pdfPath) {
+void WriteManualPdf(ManualBook& book, const ManualEdition& edition, const QString& pdfPath) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
@@ -247,7 +248,7 @@ void WriteManualPdf(ManualBook& book, const QString& pdfPath) {
         PaintDocument(*document, writer, painter, pageNumber);
     painter.end();
     const QByteArray drawn = buffer.data();
-    SaveWhole(pdfPath,
-              WithOutlineAndLinks(drawn.toStdString(), Outline(*book.Cover, contentsPage, entries),
-                                  ContentsLinks(*contents, contentsPage, entries)));
+    const std::string dated = WithCreationDay(drawn.toStdString(), edition.Date.toStdString());
+    SaveWhole(pdfPath, WithOutlineAndLinks(dated, Outline(*book.Cover, contentsPage, entries),
+                                           ContentsLinks(*contents, contentsPage, entries)));
 }

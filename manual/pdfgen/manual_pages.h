@@ -11,6 +11,7 @@ qreal ManualTextWidth();
 // and their sections with page numbers, each line a link to its place), then the chapters
 // flowing on, a heading never last on its page and a picture never parted from its caption;
 // the title and page number at the foot of every page, and an outline of the cover, the
-// contents, every chapter and its sections. The file is written only when whole. Throws
-// std::runtime_error naming the file when it cannot be written.
-void WriteManualPdf(ManualBook& book, const QString& pdfPath);
+// contents, every chapter and its sections. The PDF's creation stamp is the edition's date.
+// The file is written only when whole. Throws std::runtime_error naming the file when it
+// cannot be written.
+void WriteManualPdf(ManualBook& book, const ManualEdition& edition, const QString& pdfPath);

@@ -1,5 +1,6 @@
 #include "manual/pdfgen/pdf_outline.h"
 
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -91,10 +92,12 @@ std::vector<long> PageObjects(const Original& pdf) {
     return kids;
 }
 
+// Two decimals and a point whatever the locale (the program's locale may write a comma).
 std::string Number(double value) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2);
+    return std::string(text, written.ptr);
 }
 
 std::string Reference(long number) {

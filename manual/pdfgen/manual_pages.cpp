@@ -21,8 +21,8 @@ namespace {
 constexpr int Resolution = 96;
 constexpr qreal PointsPerPixel = 72.0 / Resolution;
 constexpr qreal FooterHeight = 28;
-// Moving blocks to a later page can push others; a few rounds settle any real text.
-constexpr int KeepTogetherRounds = 8;
+// One block moves per round; a bound keeps a pathological text from looping long.
+constexpr int KeepTogetherRounds = 40;
 const QString FooterTitle = QStringLiteral("Ornivale User's Manual");
 
 QPageLayout ManualPageLayout() {
@@ -37,10 +37,12 @@ struct BlockPlace {
 };
 
 // Where the block's first line is: a line that does not fit on a page is moved to the next
-// while its block's margin stays behind.
+// while its block's margin stays behind. The rectangle is in the document's coordinates, in a
+// table cell too, and asking for it lays the document out up to the block.
 BlockPlace PlaceOf(const QTextDocument& document, const QTextBlock& block) {
+    const QRectF rect = document.documentLayout()->blockBoundingRect(block);
     const QTextLayout* layout = block.layout();
-    const qreal top = layout->position().y() + (layout->lineCount() ? layout->lineAt(0).y() : 0);
+    const qreal top = rect.top() + (layout->lineCount() ? layout->lineAt(0).y() : 0);
     const qreal height = document.pageSize().height();
     const int page = int(top / height);
     return {page, top - page * height};
@@ -65,26 +67,55 @@ bool KeptWithNext(const QTextBlock& block) {
     return (level >= 1 && level <= 3) || IsPicture(block);
 }
 
-// Moves each block that would end its page apart from the next to the next page. A larger
-// top margin moves it: a page break before a block makes QTextDocument leave the pictures
-// after it undrawn.
-void KeepTogether(QTextDocument& document) {
+// The page on which the table that starts with block ends; -1 when block starts no table or
+// the table is taller than a page (then it is split whatever happens).
+int TableEndPage(const QTextDocument& document, const QTextBlock& block) {
+    const QTextTable* table = QTextCursor(block).currentTable();
+    if (!table) return -1;
     const qreal pageHeight = document.pageSize().height();
+    const QTextBlock last = table->lastCursorPosition().block();
+    const qreal top = document.documentLayout()->blockBoundingRect(block).top();
+    const qreal bottom = document.documentLayout()->blockBoundingRect(last).bottom();
+    return bottom - top < pageHeight * 0.9 ? int((bottom - 1) / pageHeight) : -1;
+}
+
+// The heading or picture is moved to the next page: it would end its page apart from what
+// follows it, sit at its page's foot with barely a line below it, or head a table that
+// would be split while a page could hold it whole.
+bool MustMove(const QTextDocument& document, const QTextBlock& block) {
+    const QTextBlock next = block.next();
+    if (!KeptWithNext(block) || !next.isValid()) return false;
+    const qreal pageHeight = document.pageSize().height();
+    const BlockPlace place = PlaceOf(document, block);
+    const bool heading = !IsPicture(block);
+    const int tableEnd = heading ? TableEndPage(document, next) : -1;
+    if (tableEnd > place.Page) return true;
+    // Otherwise only a block near the foot of its page moves: it leaves little room empty.
+    if (place.Top < pageHeight * 2 / 3) return false;
+    return place.Page != PlaceOf(document, next).Page || (heading && place.Top > pageHeight * 0.88);
+}
+
+// A change of format lays out again only part of the document, and places found then are
+// stale: the whole is laid out again instead.
+void LayOutWhole(QTextDocument& document) {
+    document.markContentsDirty(0, document.characterCount());
+    document.pageCount();
+}
+
+// Moves each block that must move to the next page, one at a time: each move shifts what
+// follows.
+void KeepTogether(QTextDocument& document) {
     for (int round = 0; round < KeepTogetherRounds; ++round) {
-        bool moved = false;
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            const QTextBlock next = block.next();
-            if (!KeptWithNext(block) || !next.isValid()) continue;
-            const BlockPlace place = PlaceOf(document, block);
-            if (place.Page == PlaceOf(document, next).Page || place.Top < 1) continue;
-            QTextBlockFormat format = block.blockFormat();
-            format.setTopMargin(format.topMargin() + pageHeight - place.Top);
-            QTextCursor(block).setBlockFormat(format);
-            moved = true;
-            break;
-        }
-        if (!moved) return;
+        LayOutWhole(document);
+        QTextBlock block = document.begin();
+        while (block.isValid() && !MustMove(document, block))
+            block = block.next();
+        if (!block.isValid()) break;
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
     }
+    LayOutWhole(document);
 }
 
 struct Entry {
@@ -229,9 +260,6 @@ void WriteManualPdf(ManualBook& book, const ManualEdition& edition, const QStrin
         document->setPageSize(page);
     }
     KeepTogether(*book.Chapters);
-    // The moved blocks' layout is redone in full: a layout only partly redone draws no
-    // picture after the first moved block.
-    book.Chapters->markContentsDirty(0, book.Chapters->characterCount());
     // The contents' own length is measured with the same entries first (page numbers never
     // change a line's height).
     const int contentsPage = book.Cover->pageCount();

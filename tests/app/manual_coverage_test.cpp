@@ -58,9 +58,9 @@ Shortcuts MenuShortcuts(const QWidget& window) {
     return shortcuts;
 }
 
-// The rows of one section ("## title") of the manual's shortcut chapter: each key of the
-// first cell with the command the second names after its menu ("File > Save..." is
-// "Save...").
+// The rows of one section ("## title") of the manual's shortcut chapter, each a pair or two of
+// cells: each key of a pair's first cell with the command its second names after its menu
+// ("File > Save..." is "Save...").
 Shortcuts PageShortcuts(const QString& manual, const QString& title) {
     const qsizetype chapter = manual.indexOf(QStringLiteral("\n# Keyboard shortcuts\n"));
     const qsizetype start =
@@ -69,16 +69,18 @@ Shortcuts PageShortcuts(const QString& manual, const QString& title) {
     const qsizetype end = manual.indexOf(QStringLiteral("\n#"), start + 1);
     Shortcuts shortcuts;
     for (const QString& line : manual.mid(start, end - start).split(QLatin1Char('\n'))) {
-        const QStringList cells = line.split(QStringLiteral(" | "));
-        if (!line.startsWith(QStringLiteral("| ")) || cells.size() != 2 ||
-            line.startsWith(QStringLiteral("| Keys ")))
+        if (!line.startsWith(QStringLiteral("| ")) || line.startsWith(QStringLiteral("| Keys ")))
             continue;
-        QString command = cells[1].chopped(2).section(QStringLiteral(" > "), -1);
-        if (command.contains(QStringLiteral("recent configuration")))
-            command = QStringLiteral("recent");
-        for (const QString& keys : cells[0].mid(2).split(QStringLiteral(", ")))
-            shortcuts.emplace(Portable(QKeySequence::fromString(keys, QKeySequence::PortableText)),
-                              command);
+        const QStringList cells = line.mid(2).chopped(2).split(QStringLiteral(" | "));
+        for (qsizetype pair = 0; pair + 1 < cells.size(); pair += 2) {
+            QString command = cells[pair + 1].section(QStringLiteral(" > "), -1);
+            if (command.contains(QStringLiteral("recent configuration")))
+                command = QStringLiteral("recent");
+            if (cells[pair].trimmed().isEmpty()) continue;
+            for (const QString& keys : cells[pair].split(QStringLiteral(", ")))
+                shortcuts.emplace(
+                    Portable(QKeySequence::fromString(keys, QKeySequence::PortableText)), command);
+        }
     }
     return shortcuts;
 }

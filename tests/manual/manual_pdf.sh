@@ -78,6 +78,22 @@ for lines in $(seq 34 44); do
         fail "long $lines: a heading sits at the foot of its page"
 done
 
+# A table that a page can hold is not split: its heading (and so the table) starts a new
+# page instead, wherever the text before it ends. Ten rows need about 200 points, so a heading
+# that keeps its table lies at least 280 points above the page's foot.
+for lines in $(seq 24 40); do
+    {
+        printf '# Title\n\n# Long\n\n'
+        for n in $(seq 1 "$lines"); do printf 'Line %s of the chapter.\n\n' "$n"; done
+        printf '## Keys\n\n| Keys | Do |\n|---|---|\n'
+        for n in $(seq 1 10); do printf '| F%s | row %s |\n' "$n" "$n"; done
+    } >"$work/table.md"
+    "$program" "$work/table.md" "$work" "$work/table.pdf" 1 2001-02-03 2>"$work/err" ||
+        fail "table $lines: exit $? ($(cat "$work/err"))"
+    grep -ao '/XYZ null [0-9.]*' "$work/table.pdf" | tail -n 1 |
+        awk '$3 < 280 { bad = 1 } END { exit bad }' || fail "table $lines: the table is split"
+done
+
 # Every failure names its file and leaves no PDF behind.
 sed 's/dot.png/gone.png/' "$work/good.md" >"$work/gone.md"
 printf 'Only words, no chapter.\n' >"$work/flat.md"

@@ -118,7 +118,7 @@ std::string TextString(const std::u16string& text) {
 // The new objects, numbered from the original's size on, and the replaced ones.
 class Update {
 public:
-    Update(const Original& pdf) : pdf_(pdf), next_(pdf.Size), pages_(PageObjects(pdf)) {}
+    explicit Update(const Original& pdf) : pdf_(pdf), next_(pdf.Size), pages_(PageObjects(pdf)) {}
 
     long Reserve() { return next_++; }
     void Set(long number, const std::string& body) { objects_[number] = body; }

@@ -21,6 +21,7 @@ const QColor Heading(0x6b, 0x4a, 0x12);
 const QColor Rule(0xb8, 0xa0, 0x70);
 const QColor CodeBack(0xf1, 0xed, 0xe4);
 const QString FigureWord = QStringLiteral("Figure ");
+constexpr QChar NonBreakingHyphen(0x2011);
 
 std::runtime_error Failure(const QString& file, const QString& problem) {
     return std::runtime_error((file + QStringLiteral(": ") + problem).toStdString());
@@ -82,6 +83,25 @@ void StyleTables(QTextFrame* frame) {
             table->setFormat(format);
         }
         StyleTables(child);
+    }
+}
+
+// Inline code (option and command names) is never broken at its hyphens: a line ending in
+// "--palette-" reads as another option. Fenced code is laid out unbroken anyway.
+void KeepCodeWhole(QTextDocument& document) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().hasProperty(QTextFormat::BlockCodeFence)) continue;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().fontFixedPitch()) continue;
+            for (int at = 0; at < fragment.length(); ++at) {
+                if (fragment.text()[at] != QLatin1Char('-')) continue;
+                QTextCursor cursor(&document);
+                cursor.setPosition(fragment.position() + at);
+                cursor.setPosition(fragment.position() + at + 1, QTextCursor::KeepAnchor);
+                cursor.insertText(QString(NonBreakingHyphen), fragment.charFormat());
+            }
+        }
     }
 }
 
@@ -187,6 +207,7 @@ std::unique_ptr<QTextDocument> StyledDocument(const QString& markdown, const QSt
     ink.setForeground(Ink);
     all.mergeCharFormat(ink);
     StyleBlocks(*document);
+    KeepCodeWhole(*document);
     StyleTables(document->rootFrame());
     PlacePictures(*document, pictureDir, textWidth);
     return document;

@@ -80,6 +80,8 @@ void StyleTables(QTextFrame* frame) {
             format.setCellSpacing(0);
             format.setTopMargin(4);
             format.setBottomMargin(8);
+            // Every table spans the text's width, so tables one above the other line up.
+            format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
             table->setFormat(format);
         }
         StyleTables(child);

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/tool_windows.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -7,8 +9,8 @@ namespace {
 
 constexpr int UsageErrorExit = 2;
 
-const char* const Usage =
-    "usage: ornivale [--home DIR] [--screenshot FILE [--screenshot-of panel-art]] [TABLE]";
+const char* const Usage = "usage: ornivale [--home DIR] [--screenshot FILE [--screenshot-of TOOL]] "
+                          "[TABLE]";
 
 QString HelpText() {
     return QStringLiteral(
@@ -19,12 +21,14 @@ QString HelpText() {
                "                     Options.ini beside the program when the user can write it,\n"
                "                     else $XDG_CONFIG_HOME/ornivale or ~/.config/ornivale)\n"
                "  --screenshot FILE  saves a picture of the window as it first appears and ends\n"
-               "  --screenshot-of panel-art\n"
-               "                     the picture is of the panel art editor, opened on the\n"
-               "                     panel shown\n"
+               "  --screenshot-of TOOL\n"
+               "                     the picture is of a tool window, opened on the panel\n"
+               "                     shown; TOOL is one of:\n"
+               "                       %2\n"
                "  -h, --help         prints this help\n"
                "  -v, --version      prints the version\n")
-        .arg(QLatin1String(Usage));
+        .arg(QLatin1String(Usage),
+             ToolWindowNames().join(QStringLiteral("\n                       ")));
 }
 
 CommandLineOutcome UsageError(const QString& problem) {
@@ -53,8 +57,9 @@ CommandLineOutcome ReadEditorCommandLine(const QStringList& arguments) {
     if (tables.size() > 1)
         return UsageError(QStringLiteral("unexpected argument '%1'").arg(tables[1]));
     if (parser.isSet(screenshotOf) &&
-        (parser.value(screenshotOf) != QLatin1String("panel-art") || !parser.isSet(screenshot)))
-        return UsageError(QStringLiteral("--screenshot-of takes panel-art, with --screenshot"));
+        (!ToolWindowNamed(parser.value(screenshotOf)) || !parser.isSet(screenshot)))
+        return UsageError(QStringLiteral("--screenshot-of takes one of %1, with --screenshot")
+                              .arg(ToolWindowNames().join(QStringLiteral(", "))));
     EditorStart start{parser.value(home), parser.value(screenshot), QString(),
                       parser.value(screenshotOf)};
     if (!tables.isEmpty()) start.Table = QFileInfo(tables[0]).absoluteFilePath();

@@ -9,7 +9,7 @@ struct EditorStart {
     QString Home;       // --home DIR: the folder that holds Options.ini
     QString Screenshot; // --screenshot FILE: save the first drawn window and end
     QString Table;      // TABLE, made absolute: opened as Open opens a table
-    // --screenshot-of panel-art: the screenshot is of the panel art editor instead.
+    // --screenshot-of TOOL: the screenshot is of that tool window instead (tool_windows.h).
     QString ScreenshotOf;
 };
 

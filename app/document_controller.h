@@ -55,6 +55,8 @@ public:
     TableFileWatcher& FileWatcher() { return fileWatcher_; }
     // The quick configuration dialog, made when first needed.
     QuickConfigurationDialog* QuickConfiguration();
+    // The same dialog with the paths in use in its fields, as Quick configuration shows it.
+    QuickConfigurationDialog* FilledQuickConfiguration();
 
 private:
     void ReloadAll(bool readPaths);
@@ -62,6 +64,7 @@ private:
     void ReportSettingsProblem();
     DialogService::FileRequest TableRequest(const QString& title) const;
     bool LoadOrKeep(const std::string& previous);
+    PathConfiguration ConfiguredPaths() const;
     void OpenDocumentFile(const QString& file);
     void AfterDocumentChange();
     void OpenRecent(int entry);

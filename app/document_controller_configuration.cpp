@@ -30,11 +30,21 @@ QuickConfigurationDialog* DocumentController::QuickConfiguration() {
     return quickConfiguration_;
 }
 
-void DocumentController::QuickConfigure() {
-    const PathConfiguration previous =
-        engine_.HasNoExternalFile() ? PathConfiguration() : recent_.Current();
+// The built-in table shows as empty fields: nothing of the user's is configured.
+PathConfiguration DocumentController::ConfiguredPaths() const {
+    return engine_.HasNoExternalFile() ? PathConfiguration() : recent_.Current();
+}
+
+QuickConfigurationDialog* DocumentController::FilledQuickConfiguration() {
+    const PathConfiguration paths = ConfiguredPaths();
     QuickConfigurationDialog* dialog = QuickConfiguration();
-    dialog->SetFields(ToQ(previous.Plt), ToQ(previous.Dir), ToQ(previous.Txt));
+    dialog->SetFields(ToQ(paths.Plt), ToQ(paths.Dir), ToQ(paths.Txt));
+    return dialog;
+}
+
+void DocumentController::QuickConfigure() {
+    const PathConfiguration previous = ConfiguredPaths();
+    QuickConfigurationDialog* dialog = FilledQuickConfiguration();
     if (dialog->exec() != QDialog::Accepted) return;
     Settings settings;
     settings.PaletteFile = FromQ(dialog->PaletteField());

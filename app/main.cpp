@@ -53,7 +53,9 @@ int main(int argc, char* argv[]) {
     MainWindow window(dialogs, HomeFolder(start.Home));
     if (!window.Startup(start.Table)) return 1;
     window.show();
-    QWidget* pictured = start.ScreenshotOf.isEmpty() ? &window : window.ShowPanelArt();
+    QWidget* pictured = start.ScreenshotOf.isEmpty()
+                            ? &window
+                            : window.ShowToolWindow(*ToolWindowNamed(start.ScreenshotOf));
     if (!pictured) return 1;
     if (screenshot)
         OnFirstFrame(*pictured, [file = start.Screenshot](const QImage& frame) {

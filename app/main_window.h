@@ -4,6 +4,7 @@
 #include "app/menu_actions.h"
 #include "app/option_lists.h"
 #include "app/session_values.h"
+#include "app/tool_windows.h"
 #include "app/toolbox_id.h"
 #include "engine/core/editor_core.h"
 #include "qtglue/qt_text_hook.h"
@@ -93,9 +94,9 @@ public:
     BorderEditor* BorderEditorWindow();
     // The panel art editor, made at its first use.
     PanelArtEditor* PanelArtWindow();
-    // The panel art editor shown, without waiting for it to close, for a picture of it;
-    // nothing when the shown panel has no art to show.
-    QWidget* ShowPanelArt();
+    // A tool window shown, without waiting for it to close, for a picture of it; nothing
+    // when it cannot open (the shown panel has no art to show).
+    QWidget* ShowToolWindow(ToolWindow tool);
     // The tool dialogs, each made when first needed.
     CopyInventoriesDialog* CopyInventoriesTool();
     FixGridDialog* FixGridTool();

@@ -13,13 +13,6 @@ void MainWindow::OpenPanelArt() {
     if (editor->Open()) editor->exec();
 }
 
-QWidget* MainWindow::ShowPanelArt() {
-    PanelArtEditor* editor = PanelArtWindow();
-    if (!editor->Open()) return nullptr;
-    editor->show();
-    return editor;
-}
-
 // Only the graphics are read again: the document and its history stay as they are.
 void MainWindow::AfterPanelArtSaved() {
     engine_->LoadLayouts();

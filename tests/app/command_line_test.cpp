@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/document_controller.h"
+#include "app/tool_windows.h"
 
 #include <QProcess>
 
@@ -34,7 +35,7 @@ private slots:
     void aNamedTableOpensAsOpenOpensIt();
     void aNamedTableThatCannotBeReadLeavesTheConfiguredOne();
     void theProgramOpensTheTableItIsGiven();
-    void aToolsPictureIsOfThePanelArtEditor();
+    void eachToolsPictureIsOfThatTool();
 };
 
 void CommandLineTest::argumentsAreReadAsTheUsageSays_data() {
@@ -85,7 +86,7 @@ void CommandLineTest::helpVersionAndErrorsNeedNoDisplay_data() {
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
     const QString usage = QStringLiteral(
-        "usage: ornivale [--home DIR] [--screenshot FILE [--screenshot-of panel-art]] [TABLE]");
+        "usage: ornivale [--home DIR] [--screenshot FILE [--screenshot-of TOOL]] [TABLE]");
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
     QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QString();
     QTest::newRow("--version") << QStringList{"--version"} << 0
@@ -98,11 +99,13 @@ void CommandLineTest::helpVersionAndErrorsNeedNoDisplay_data() {
                                    << QStringLiteral("Missing value after '--home'");
     QTest::newRow("two tables") << QStringList{"a.txt", "b.txt"} << 2 << QString()
                                 << QStringLiteral("unexpected argument 'b.txt'");
-    const QString toolOnly = QStringLiteral("--screenshot-of takes panel-art, with --screenshot");
+    const QString toolOnly = QStringLiteral(
+        "--screenshot-of takes one of copy-inventories, fix-grid, quick-configuration, border, "
+        "panel-art, with --screenshot");
     QTest::newRow("a tool's picture without --screenshot")
         << QStringList{"--screenshot-of", "panel-art"} << 2 << QString() << toolOnly;
     QTest::newRow("an unknown tool's picture")
-        << QStringList{"--screenshot", "s.png", "--screenshot-of", "border"} << 2 << QString()
+        << QStringList{"--screenshot", "s.png", "--screenshot-of", "licence"} << 2 << QString()
         << toolOnly;
 }
 
@@ -176,15 +179,22 @@ void CommandLineTest::theProgramOpensTheTableItIsGiven() {
     QVERIFY(opened == configured);
 }
 
-// The manual's picture of the panel art editor: the editor, not the main window, is drawn.
-void CommandLineTest::aToolsPictureIsOfThePanelArtEditor() {
+// The manual's pictures of the tool windows: each tool, not the main window, is drawn, and
+// each is another window.
+void CommandLineTest::eachToolsPictureIsOfThatTool() {
     TestHome home;
     home.WriteOptions(
         QuietOptions("Resolution=1\r\nGame=1\r\n[Session]\r\nPanel=Big Bank Page2\r\n"));
-    const QImage window = Shoot(home, {});
-    const QImage tool = Shoot(home, {"--screenshot-of", "panel-art"});
-    QVERIFY(!window.isNull() && !tool.isNull());
-    QVERIFY(tool.size() != window.size());
+    std::vector<QImage> pictures{Shoot(home, {})};
+    QVERIFY(!pictures.front().isNull());
+    for (const QString& tool : ToolWindowNames()) {
+        const QImage picture = Shoot(home, {"--screenshot-of", tool});
+        QVERIFY2(!picture.isNull(), qPrintable(tool));
+        for (const QImage& other : pictures)
+            QVERIFY2(picture.size() != other.size() || picture != other, qPrintable(tool));
+        pictures.push_back(picture);
+    }
+    QCOMPARE(pictures.size(), std::size_t(6));
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -48,6 +48,7 @@ const CliCommand& TableFixGridCommand() {
         .Words = "table fix-grid",
         .Synopsis = "IN -o OUT [--cover] [--size COLSxROWS]",
         .Summary = "Repairs the grids of a table: a grid size for every class, then covers.",
+        .Example = "ornivale-cli table fix-grid Inventory.txt -o fixed.txt --size 10x4 --cover",
         .Options = {OutputOption("OUT", "the table to write"),
                     QCommandLineOption("cover",
                                        "fits every grid the layout check finds not covered"),

@@ -1,12 +1,42 @@
 #include "cli/common/command.h"
 
+#include <cctype>
 #include <cstdio>
 
+namespace {
+
+std::string& MessageCommand() {
+    static std::string words;
+    return words;
+}
+
+// "Invalid" is an ordinary word; "DC6", "PNG" or "Options.ini" are names and keep their case.
+bool StartsWithCapitalWord(const std::string& text) {
+    return text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) &&
+           std::islower(static_cast<unsigned char>(text[1])) &&
+           text.find_first_of(". ") == text.find(' ');
+}
+
+} // namespace
+
+void SetMessageCommand(const QString& words) {
+    MessageCommand() = words.toStdString();
+}
+
+std::string MessageText(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '.'))
+        text.pop_back();
+    if (StartsWithCapitalWord(text))
+        text[0] = char(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
 int CliFail(const std::string& file, const std::string& problem, int code) {
-    if (file.empty())
-        std::fprintf(stderr, "ornivale-cli: %s\n", problem.c_str());
-    else
-        std::fprintf(stderr, "ornivale-cli: %s: %s\n", file.c_str(), problem.c_str());
+    std::string line = "ornivale-cli: ";
+    if (!MessageCommand().empty()) line += MessageCommand() + ": ";
+    if (!file.empty()) line += file + ": ";
+    line += MessageText(problem);
+    std::fprintf(stderr, "%s\n", line.c_str());
     return code;
 }
 

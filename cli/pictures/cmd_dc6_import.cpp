@@ -1,5 +1,6 @@
 #include "cli/common/command_line.h"
 #include "cli/common/output_file.h"
+#include "cli/picture_usage.h"
 #include "cli/pictures/cli_palette.h"
 #include "cli/pictures/palette_mode_option.h"
 #include "cli/pictures/picture_commands.h"
@@ -53,18 +54,6 @@ int Import(const QCommandLineParser& parser) {
 } // namespace
 
 const CliCommand& Dc6ImportCommand() {
-    static const CliCommand command{
-        .Words = "dc6 import",
-        .Synopsis = "IN.png... -o OUT.dc6 [--palette PALETTE] "
-                    "[--palette-mode non-safe|act-safe|palette-safe] [--offset X,Y]",
-        .Summary = "Makes a one-direction sprite of up to 256 pictures, one frame each.",
-        .Options = WithPaletteModeOptions(
-            {OutputOption("OUT.dc6", "the sprite to write"), PaletteFileOption(),
-             QCommandLineOption("offset", "the offset of every frame", "X,Y")}),
-        .MinArguments = 1,
-        .MaxArguments = qsizetype(DC6_MaxCount),
-        .Required = {"o"},
-        .Run = Import,
-    };
+    static const CliCommand command = Runnable(Dc6ImportUsage(), Import);
     return command;
 }

@@ -108,7 +108,7 @@ run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/out.dc6" --mode act-safe
 expect_in "$err" "dc6 import: --mode is the resolution and game; the palette colours are chosen with --palette-mode" \
     "--mode message"
 run dc6 import --help
-expect_in "$out" "  --palette-mode non-safe|act-safe|palette-safe  " "help names --palette-mode"
+expect_in "$out" "  --palette-mode non-safe|act-safe|palette-safe"$'\n' "help names --palette-mode"
 case "$out" in *"  --mode "*) fail "help lists --mode: $out" ;; esac
 for offset in 3 1, ,1 99999999999,1 a,b 1,2,3; do
     run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/out.dc6" --offset "$offset"
@@ -119,7 +119,7 @@ run dc6 export "$SPRITE" -o "$WORK/e" --palette "$WORK/none.pal"
 [ "$rc" -ne 0 ] || fail "missing palette accepted"
 run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/no/such/dir/out.dc6"
 [ "$rc" -eq 2 ] || fail "unwritable output: exit $rc"
-[[ $err == "ornivale-cli: Cannot create file $WORK/no/such/dir/out.dc6: "* && $err != *$'\n'* ]] ||
+[[ $err == "ornivale-cli: dc6 import: $WORK/no/such/dir/out.dc6: cannot write the file: "* && $err != *$'\n'* ]] ||
     fail "unwritable output: not one line naming the file once: '$err'"
 run dc6 info "$SPRITE" --bogus
 [ "$rc" -eq 2 ] || fail "unknown option: exit $rc"

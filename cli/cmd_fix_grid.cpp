@@ -34,8 +34,8 @@ int FixGrid(const QCommandLineParser& parser) {
         for (int row : GridCoverRows(table)) {
             if (CoverGrid(table, row))
                 std::printf("covered: %s\n", FileRowName(table, row).c_str());
-            else if (std::string note = CoverRefusalNote(table, row); !note.empty())
-                std::fprintf(stderr, "%s\n", note.c_str());
+            else if (std::string problem = GridCoverProblem(table, row); !problem.empty())
+                CliFail(FileRowName(table, row), problem + "; left as it is", ExitSuccess);
         }
     }
     return SaveTableFile(OptionText(parser, "o"), table);

@@ -52,21 +52,31 @@ int PrintHelp(const QString& text) {
     return ExitSuccess;
 }
 
-// Arguments that name no command: the program's or a group's help, else a usage error.
+// The usage error of arguments that name no command, said of their group when they name one.
+int NoCommandError(const QStringList& args, bool group) {
+    QString problem = QStringLiteral("missing command (--help lists the commands)");
+    QString usage = QStringLiteral("usage: ornivale-cli COMMAND [options]");
+    if (group) {
+        const QString what = args.size() > 1 ? "unknown command '" + args[1] + "'"
+                                             : QStringLiteral("missing command");
+        problem = QStringLiteral("%1: %2 (%1 --help lists them)").arg(args[0], what);
+        usage = QStringLiteral("usage: ornivale-cli %1 COMMAND [options]").arg(args[0]);
+    } else if (!args.isEmpty()) {
+        problem = QStringLiteral("unknown command '%1' (--help lists the commands)").arg(args[0]);
+    }
+    std::fprintf(stderr, "ornivale-cli: %s\n%s\n", qPrintable(problem), qPrintable(usage));
+    return ExitError;
+}
+
+// Arguments that name no command: the program's or a group's help, the version, else a
+// usage error.
 int RunWithoutCommand(const CliCommandTable& table, const QStringList& args) {
     if (args.size() == 1 && IsHelp(args[0])) return PrintHelp(CommandListHelp(table, {}));
     if (IsVersion(args)) return PrintHelp(QStringLiteral("ornivale-cli " ORNIVALE_VERSION "\n"));
     const bool group = !args.isEmpty() && IsGroup(table, args[0]);
     if (group && args.size() == 2 && IsHelp(args[1]))
         return PrintHelp(CommandListHelp(table, args[0]));
-    QString problem = QStringLiteral("missing command (--help lists the commands)");
-    if (group)
-        problem = QStringLiteral("%1: missing command (%1 --help lists them)").arg(args[0]);
-    else if (!args.isEmpty())
-        problem = QStringLiteral("unknown command '%1' (--help lists the commands)").arg(args[0]);
-    std::fprintf(stderr, "ornivale-cli: %s\nusage: ornivale-cli COMMAND [options]\n",
-                 qPrintable(problem));
-    return ExitError;
+    return NoCommandError(args, group);
 }
 
 } // namespace

@@ -108,8 +108,9 @@ QString Wrapped(const QString& lead, const QString& text, qsizetype indent) {
 }
 
 QString UsageText(const CliCommand& command) {
-    return Wrapped(QStringLiteral("usage: ornivale-cli ") + command.Words + QLatin1Char(' '),
-                   command.Synopsis, 8);
+    QString lead = QStringLiteral("usage: ornivale-cli ") + command.Words;
+    if (!command.Synopsis.isEmpty()) lead += QLatin1Char(' ');
+    return Wrapped(lead, command.Synopsis, 8);
 }
 
 QString CommandHelp(const CliCommand& command, const QList<QCommandLineOption>& options) {

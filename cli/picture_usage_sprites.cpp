@@ -2,6 +2,18 @@
 #include "cli/picture_usage.h"
 #include "graphics/dc6_types.h"
 
+namespace {
+
+// --offset, the old spelling of --frame-offset, still read but not shown: --offset is table
+// copy's shift between resolutions.
+QCommandLineOption OldFrameOffsetOption() {
+    QCommandLineOption option(QStringLiteral("offset"), QString(), QStringLiteral("X,Y"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+
+} // namespace
+
 CliCommand Dc6ExportUsage() {
     return {
         .Words = "dc6 export",
@@ -20,13 +32,14 @@ CliCommand Dc6ImportUsage() {
     return {
         .Words = "dc6 import",
         .Synopsis = "IN.png... -o OUT.dc6 [--palette FILE] "
-                    "[--palette-mode non-safe|act-safe|palette-safe] [--offset X,Y]",
+                    "[--palette-mode non-safe|act-safe|palette-safe] [--frame-offset X,Y]",
         .Summary = "Makes a one-direction sprite of up to 256 pictures, one frame each.",
-        .Example = "ornivale-cli dc6 import f0.png f1.png -o cursor.dc6 --offset 0,32",
+        .Example = "ornivale-cli dc6 import f0.png f1.png -o cursor.dc6 --frame-offset 0,32",
         .Options = WithPaletteModeOptions(
             {OutputOption("OUT.dc6", "the sprite to write"),
              PaletteFileOption("the compiled-in one"),
-             QCommandLineOption("offset", "the offset of every frame", "X,Y")}),
+             QCommandLineOption("frame-offset", "the offset of every frame", "X,Y"),
+             OldFrameOffsetOption()}),
         .MinArguments = 1,
         .MaxArguments = qsizetype(DC6_MaxCount),
         .Required = {"o"},

@@ -31,9 +31,11 @@ int Import(const QCommandLineParser& parser) {
     const CliCommand& self = Dc6ImportCommand();
     PaletteMode mode;
     if (int code = ReadPaletteMode(self, parser, mode)) return code;
+    // --offset is the old spelling, kept for the scripts that use it.
+    const QString name = parser.isSet("offset") ? "offset" : "frame-offset";
     std::optional<std::pair<int32_t, int32_t>> offset = std::pair{0, 0};
-    if (parser.isSet("offset")) offset = StrictToIntPair(OptionText(parser, "offset"));
-    if (!offset) return UsageError(self, "--offset takes X,Y, e.g. --offset -10,40");
+    if (parser.isSet(name)) offset = StrictToIntPair(OptionText(parser, name));
+    if (!offset) return UsageError(self, "--" + name + " takes X,Y, e.g. --" + name + " -10,40");
     Palette palette;
     if (int code = LoadCliPalette(parser, palette)) return code;
 

@@ -6,8 +6,9 @@
 SOURCE=$DATA/../..
 MAN=$SOURCE/packaging/ornivale-cli.1
 
-# Manual page text as it reads: font changes dropped, escaped characters plain.
-plain_roff() { sed 's/\\f[BIRP]//g; s/\\-/-/g; s/\\e/\\/g; s/^\.B //'; }
+# Manual page text as it reads: a bold line's macro and quotes, font changes dropped,
+# escaped characters plain.
+plain_roff() { sed 's/^\.B "\(.*\)"$/\1/; s/^\.B //; s/\\f[BIRP]//g; s/\\-/-/g; s/\\e/\\/g'; }
 
 # One line per code, "N wording", as exit_codes.txt holds them.
 wording=$(grep -v '^$' "$SOURCE/cli/common/exit_codes.txt")

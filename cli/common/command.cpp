@@ -10,11 +10,14 @@ std::string& MessageCommand() {
     return words;
 }
 
-// "Invalid" is an ordinary word; "DC6", "PNG" or "Options.ini" are names and keep their case.
+// "Invalid " starts with an ordinary word; "DC6", "Options.ini" or "Amazon2:" are names and
+// keep their case.
 bool StartsWithCapitalWord(const std::string& text) {
-    return text.size() > 1 && std::isupper(static_cast<unsigned char>(text[0])) &&
-           std::islower(static_cast<unsigned char>(text[1])) &&
-           text.find_first_of(". ") == text.find(' ');
+    if (text.size() < 2 || !std::isupper(static_cast<unsigned char>(text[0]))) return false;
+    std::size_t end = 1;
+    while (end < text.size() && std::islower(static_cast<unsigned char>(text[end])))
+        ++end;
+    return end > 1 && end < text.size() && text[end] == ' ';
 }
 
 } // namespace

@@ -38,8 +38,9 @@ void SetMessageCommand(const QString& words);
 // stderr, the problem starting in lower case, and returns code.
 int CliFail(const std::string& file, const std::string& problem, int code = ExitError);
 
-// text as a message goes on after a colon: a first word in capitals that is no name made
-// lower case, a closing full stop dropped.
+// text as a message goes on after a colon: a first word of one capital and lower-case
+// letters made lower case (names such as "DC6" or "Amazon2:" keep theirs), a closing full
+// stop dropped.
 std::string MessageText(std::string text);
 
 // text with the program's CR LF line breaks made spaces: a command-line message is one line.

@@ -76,6 +76,8 @@ int Check(const QCommandLineParser& parser) {
     WarningTree tree = FillWarningTree(table);
     if (parser.isSet("json")) {
         PrintJson(table, tree);
+    } else if (tree.Count == 0) {
+        std::printf("No warnings.\n");
     } else {
         std::printf("%s\n", tree.Caption.c_str());
         PrintNodes(tree.Nodes, 1);
@@ -90,6 +92,7 @@ const CliCommand& CheckCommand() {
         .Words = "check",
         .Synopsis = "FILE [--json]",
         .Summary = "Lists the layout warnings of a table (exit 1 when there are any).",
+        .Example = "ornivale-cli check data/global/excel/Inventory.txt",
         .Options = {QCommandLineOption("json", "writes the warnings as one JSON object")},
         .MinArguments = 1,
         .MaxArguments = 1,

@@ -21,6 +21,7 @@ const CliCommand& Dc6InfoCommand() {
         .Words = "dc6 info",
         .Synopsis = "FILE [--json]",
         .Summary = "Prints a sprite's header, its conditions and every frame.",
+        .Example = "ornivale-cli dc6 info data/global/ui/panel/invchar6.dc6",
         .Options = {QCommandLineOption("json", "writes the report as one JSON object")},
         .MinArguments = 1,
         .MaxArguments = 1,

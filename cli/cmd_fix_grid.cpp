@@ -34,8 +34,8 @@ int FixGrid(const QCommandLineParser& parser) {
         for (int row : GridCoverRows(table)) {
             if (CoverGrid(table, row))
                 std::printf("covered: %s\n", FileRowName(table, row).c_str());
-            else if (std::string note = CoverRefusalNote(table, row); !note.empty())
-                std::fprintf(stderr, "%s\n", note.c_str());
+            else if (std::string problem = GridCoverProblem(table, row); !problem.empty())
+                CliFail(FileRowName(table, row), problem + "; left as it is", ExitSuccess);
         }
     }
     return SaveTableFile(OptionText(parser, "o"), table);
@@ -48,6 +48,7 @@ const CliCommand& TableFixGridCommand() {
         .Words = "table fix-grid",
         .Synopsis = "IN -o OUT [--cover] [--size COLSxROWS]",
         .Summary = "Repairs the grids of a table: a grid size for every class, then covers.",
+        .Example = "ornivale-cli table fix-grid Inventory.txt -o fixed.txt --size 10x4 --cover",
         .Options = {OutputOption("OUT", "the table to write"),
                     QCommandLineOption("cover",
                                        "fits every grid the layout check finds not covered"),

@@ -27,6 +27,7 @@ const CliCommand& ResourcesListCommand() {
         .Words = "resources list",
         .Synopsis = "",
         .Summary = "Lists the compiled-in files as NAME.TYPE.",
+        .Example = "ornivale-cli resources list",
         .Run = ListResources,
     };
     return command;
@@ -37,6 +38,7 @@ const CliCommand& ResourcesExtractCommand() {
         .Words = "resources extract",
         .Synopsis = "NAME.TYPE -o FILE",
         .Summary = "Writes a compiled-in file (its name in any letter case).",
+        .Example = "ornivale-cli resources extract options.ini -o Options.ini",
         .Options = {OutputOption("FILE", "the file to write")},
         .MinArguments = 1,
         .MaxArguments = 1,

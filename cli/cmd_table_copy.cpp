@@ -39,12 +39,13 @@ const CliCommand& TableCopyCommand() {
                     "[--offset X,Y]",
         .Summary = "Copies one panel's layout onto the same panel at the other resolution or "
                    "onto the classes, as \"Copy inventories...\" does.",
+        .Example = "ornivale-cli table copy Inventory.txt -o copied.txt --from Amazon --to classes",
         .Options = {OutputOption("OUT", "the table to write"), RowOption("from", "the source row"),
                     QCommandLineOption("to",
                                        "other-resolution (the same panel), classes (every class "
                                        "of the row's resolution) or all-classes (every class of "
                                        "both resolutions)",
-                                       "TARGET"),
+                                       "other-resolution|classes|all-classes"),
                     QCommandLineOption("offset",
                                        "what 800x600 adds to 640x480 edges, both 0..255 "
                                        "(default 80,60; not used by classes)",

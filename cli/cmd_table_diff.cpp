@@ -71,6 +71,7 @@ const CliCommand& TableDiffCommand() {
         .Words = "table diff",
         .Synopsis = "A B [--json]",
         .Summary = "Lists the rows and cells in which two tables differ (exit 1 when any do).",
+        .Example = "ornivale-cli table diff original/Inventory.txt Inventory.txt",
         .Options = {QCommandLineOption("json", "writes the differences as one JSON object")},
         .MinArguments = 2,
         .MaxArguments = 2,

@@ -18,6 +18,7 @@ const CliCommand& TableNormalizeCommand() {
         .Words = "table normalize",
         .Synopsis = "IN -o OUT",
         .Summary = "Reads a table and writes it back in the game's own layout.",
+        .Example = "ornivale-cli table normalize Inventory.txt -o clean/Inventory.txt",
         .Options = {OutputOption("OUT", "the table to write")},
         .MinArguments = 1,
         .MaxArguments = 1,

@@ -19,6 +19,7 @@ const CliCommand& TableSaveCommand() {
         .Synopsis = "IN -o OUT",
         .Summary = "Reads a table and writes it as the editor's Save does, keeping the file's "
                    "own layout.",
+        .Example = "ornivale-cli table save Inventory.txt -o saved/Inventory.txt",
         .Options = {OutputOption("OUT", "the table to write")},
         .MinArguments = 1,
         .MaxArguments = 1,

@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 #include "cli/common/command_line.h"
 #include "cli/common/program_folder.h"
+#include "cli/picture_usage.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -9,6 +10,12 @@
 #include <unistd.h>
 
 namespace {
+
+// The command line as the user gave it, handed on whole to the pictures program.
+std::vector<std::string>& HandedArguments() {
+    static std::vector<std::string> arguments;
+    return arguments;
+}
 
 std::filesystem::path ProgramFolder() {
     std::error_code error;
@@ -22,28 +29,44 @@ std::vector<std::string> PicturesProgramPlaces(const std::filesystem::path& dir)
             (dir / ORNIVALE_PICTURES_FROM_BINARIES / "ornivale-cli-pictures").string()};
 }
 
-// Hands the whole command line to the pictures program; returns only when it cannot start.
+// Hands the command line to the pictures program; returns only when it cannot start.
 // An Options.ini beside this program counts as beside that one: both read the same settings.
-int RunPicturesProgram(char** argv) {
+int RunPicturesProgram(const QCommandLineParser&) {
     const std::filesystem::path dir = ProgramFolder();
     setenv(ProgramFolderVariable, dir.c_str(), 1);
+    std::vector<char*> argv;
+    for (std::string& argument : HandedArguments())
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     const auto places = PicturesProgramPlaces(dir);
     int firstError = 0;
     for (const std::string& place : places) {
         argv[0] = const_cast<char*>(place.c_str());
-        execv(place.c_str(), argv);
+        execv(place.c_str(), argv.data());
         if (!firstError) firstError = errno;
     }
     return CliFail(places[0], std::string("cannot start the program of the picture commands: ") +
                                   std::strerror(firstError));
 }
 
+// Every command: the table commands run here; the picture commands are described here, so
+// their help needs nothing else, and run there once their command line is found sound.
+CliCommandTable AllCommands() {
+    static const std::vector<CliCommand> handedOver = [] {
+        std::vector<CliCommand> commands;
+        for (const CliCommand& usage : PictureCommandUsages())
+            commands.push_back(Runnable(usage, RunPicturesProgram));
+        return commands;
+    }();
+    CliCommandTable table = CoreCommands();
+    for (const CliCommand& command : handedOver)
+        table.push_back(&command);
+    return table;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    qsizetype words = 0;
-    // The table commands run here; the rest, and the help that lists every command, there.
-    if (FindCommand(CoreCommands(), ProgramArguments(argc, argv), words))
-        return RunProgram(argc, argv, CoreCommands());
-    return RunPicturesProgram(argv);
+    HandedArguments().assign(argv, argv + argc);
+    return RunProgram(argc, argv, AllCommands());
 }

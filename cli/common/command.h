@@ -19,6 +19,7 @@ struct CliCommand {
     QString Words;    // the words that select it, e.g. "table normalize"
     QString Synopsis; // what follows the words in the usage line
     QString Summary;  // one sentence for the help
+    QString Example;  // a realistic command line, the program's name first
     QList<QCommandLineOption> Options = {};
     qsizetype MinArguments = 0; // positional arguments
     qsizetype MaxArguments = 0;
@@ -30,8 +31,17 @@ struct CliCommand {
 
 using CliCommandTable = std::vector<const CliCommand*>;
 
-// Prints "ornivale-cli: <file>: <problem>" (or without the file) on stderr and returns code.
+// Names the running command in every message CliFail prints.
+void SetMessageCommand(const QString& words);
+
+// Prints "ornivale-cli: COMMAND: FILE: problem" (without the parts that are not known) on
+// stderr, the problem starting in lower case, and returns code.
 int CliFail(const std::string& file, const std::string& problem, int code = ExitError);
+
+// text as a message goes on after a colon: a first word of one capital and lower-case
+// letters made lower case (names such as "DC6" or "Amazon2:" keep theirs), a closing full
+// stop dropped.
+std::string MessageText(std::string text);
 
 // text with the program's CR LF line breaks made spaces: a command-line message is one line.
 std::string OneLine(std::string text);

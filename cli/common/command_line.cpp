@@ -1,52 +1,13 @@
 #include "cli/common/command_line.h"
 
+#include "cli/common/help_text.h"
+
 #include <QCoreApplication>
 
-#include <algorithm>
 #include <csignal>
+#include <cstdio>
 
 namespace {
-
-const char* const UsagePrefix = "usage: ornivale-cli";
-
-QString UsageLine(const CliCommand& command) {
-    return QStringLiteral("%1 %2 %3")
-        .arg(QLatin1String(UsagePrefix), command.Words, command.Synopsis);
-}
-
-// An option's name as it is typed: "-o", "--row".
-QString Dashed(const QString& name) {
-    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-}
-
-QString OptionNames(const QCommandLineOption& option) {
-    QStringList names;
-    for (const QString& name : option.names())
-        names << Dashed(name);
-    QString text = names.join(QStringLiteral(", "));
-    return option.valueName().isEmpty() ? text : text + QLatin1Char(' ') + option.valueName();
-}
-
-// Options hidden from the help are still parsed: they exist to point to another option.
-QList<QCommandLineOption> ShownOptions(const QList<QCommandLineOption>& options) {
-    QList<QCommandLineOption> shown;
-    for (const auto& option : options)
-        if (!(option.flags() & QCommandLineOption::HiddenFromHelp)) shown << option;
-    return shown;
-}
-
-QString HelpText(const CliCommand& command, const QList<QCommandLineOption>& allOptions) {
-    QString text =
-        UsageLine(command) + QLatin1Char('\n') + command.Summary + QStringLiteral("\n\noptions:\n");
-    const QList<QCommandLineOption> options = ShownOptions(allOptions);
-    qsizetype width = 0;
-    for (const auto& option : options)
-        width = std::max(width, OptionNames(option).size());
-    for (const auto& option : options)
-        text += QStringLiteral("  %1  %2\n")
-                    .arg(OptionNames(option).leftJustified(width), option.description());
-    return text + QLatin1Char('\n') + QLatin1String(ExitCodesHelp);
-}
 
 // Checks what the parser cannot: the number of positional arguments and required options.
 QString MissingArguments(const CliCommand& command, const QCommandLineParser& parser) {
@@ -56,7 +17,8 @@ QString MissingArguments(const CliCommand& command, const QCommandLineParser& pa
         return QStringLiteral("unexpected argument '%1'")
             .arg(parser.positionalArguments().value(command.MaxArguments));
     for (const QString& name : command.Required)
-        if (!parser.isSet(name)) return QStringLiteral("missing ") + Dashed(name);
+        if (!parser.isSet(name))
+            return QStringLiteral("missing ") + (name.size() == 1 ? "-" : "--") + name;
     return {};
 }
 
@@ -70,8 +32,51 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
     if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-bool IsHelp(const QStringList& args) {
-    return args.size() == 1 && (args[0] == "--help" || args[0] == "-h");
+bool IsHelp(const QString& arg) {
+    return arg == QLatin1String("--help") || arg == QLatin1String("-h");
+}
+
+bool IsVersion(const QStringList& args) {
+    return args.size() == 1 && (args[0] == QLatin1String("--version") || args[0] == "-V");
+}
+
+// Whether word is the first word of some command of table ("table" of "table copy").
+bool IsGroup(const CliCommandTable& table, const QString& word) {
+    for (const CliCommand* command : table)
+        if (command->Words.startsWith(word + QLatin1Char(' '))) return true;
+    return false;
+}
+
+int PrintHelp(const QString& text) {
+    std::fputs(qPrintable(text), stdout);
+    return ExitSuccess;
+}
+
+// The usage error of arguments that name no command, said of their group when they name one.
+int NoCommandError(const QStringList& args, bool group) {
+    QString problem = QStringLiteral("missing command (--help lists the commands)");
+    QString usage = QStringLiteral("usage: ornivale-cli COMMAND [options]");
+    if (group) {
+        const QString what = args.size() > 1 ? "unknown command '" + args[1] + "'"
+                                             : QStringLiteral("missing command");
+        problem = QStringLiteral("%1: %2 (%1 --help lists them)").arg(args[0], what);
+        usage = QStringLiteral("usage: ornivale-cli %1 COMMAND [options]").arg(args[0]);
+    } else if (!args.isEmpty()) {
+        problem = QStringLiteral("unknown command '%1' (--help lists the commands)").arg(args[0]);
+    }
+    std::fprintf(stderr, "ornivale-cli: %s\n%s\n", qPrintable(problem), qPrintable(usage));
+    return ExitError;
+}
+
+// Arguments that name no command: the program's or a group's help, the version, else a
+// usage error.
+int RunWithoutCommand(const CliCommandTable& table, const QStringList& args) {
+    if (args.size() == 1 && IsHelp(args[0])) return PrintHelp(CommandListHelp(table, {}));
+    if (IsVersion(args)) return PrintHelp(QStringLiteral("ornivale-cli " ORNIVALE_VERSION "\n"));
+    const bool group = !args.isEmpty() && IsGroup(table, args[0]);
+    if (group && args.size() == 2 && IsHelp(args[1]))
+        return PrintHelp(CommandListHelp(table, args[0]));
+    return NoCommandError(args, group);
 }
 
 } // namespace
@@ -90,25 +95,14 @@ const CliCommand* FindCommand(const CliCommandTable& table, const QStringList& a
     return best;
 }
 
-void PrintCommandList(std::FILE* out, const CliCommandTable& table) {
-    CliCommandTable sorted = table;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const CliCommand* a, const CliCommand* b) { return a->Words < b->Words; });
-    std::fprintf(out, "%s COMMAND [options]   (COMMAND --help describes one)\n\ncommands:\n",
-                 UsagePrefix);
-    for (const CliCommand* command : sorted)
-        std::fprintf(out, "  %s %s\n      %s\n", qPrintable(command->Words),
-                     qPrintable(command->Synopsis), qPrintable(command->Summary));
-    std::fprintf(out, "\n%s", ExitCodesHelp);
-}
-
 int UsageError(const CliCommand& command, const QString& problem) {
-    std::fprintf(stderr, "ornivale-cli: %s: %s\n%s\n", qPrintable(command.Words),
-                 qPrintable(problem), qPrintable(UsageLine(command)));
+    std::fprintf(stderr, "ornivale-cli: %s: %s\n%s", qPrintable(command.Words),
+                 MessageText(problem.toStdString()).c_str(), qPrintable(UsageText(command)));
     return ExitError;
 }
 
 int RunCommand(const CliCommand& command, int& argc, char** argv, const QStringList& args) {
+    SetMessageCommand(command.Words);
     auto start = command.StartApplication ? command.StartApplication : StartCoreApplication;
     std::unique_ptr<QCoreApplication> application = start(argc, argv);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
@@ -120,10 +114,7 @@ int RunCommand(const CliCommand& command, int& argc, char** argv, const QStringL
     // parse() wants the program name first.
     if (!parser.parse(QStringList{QStringLiteral("ornivale-cli")} + args))
         return UsageError(command, parser.errorText());
-    if (parser.isSet(help)) {
-        std::fputs(qPrintable(HelpText(command, options)), stdout);
-        return ExitSuccess;
-    }
+    if (parser.isSet(help)) return PrintHelp(CommandHelp(command, options));
     if (QString missing = MissingArguments(command, parser); !missing.isEmpty())
         return UsageError(command, missing);
     return command.Run(parser);
@@ -144,17 +135,7 @@ int RunProgram(int& argc, char** argv, const CliCommandTable& table) {
     const QStringList args = ProgramArguments(argc, argv);
     qsizetype words = 0;
     const CliCommand* command = FindCommand(table, args, words);
-    if (!command && IsHelp(args)) {
-        PrintCommandList(stdout, table);
-        return ExitSuccess;
-    }
-    if (!command) {
-        std::fprintf(stderr, "ornivale-cli: %s\n%s\n",
-                     args.isEmpty() ? "missing command"
-                                    : qPrintable("unknown command '" + args[0] + "'"),
-                     ProgramUsage);
-        return ExitError;
-    }
+    if (!command) return RunWithoutCommand(table, args);
     try {
         return RunCommand(*command, argc, argv, args.mid(words));
     } catch (const std::exception& error) {

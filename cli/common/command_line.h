@@ -2,18 +2,9 @@
 
 #include "cli/common/command.h"
 
-#include <cstdio>
-
 // The command whose words begin args; nullptr when none does. words gets its word count.
 const CliCommand* FindCommand(const CliCommandTable& table, const QStringList& args,
                               qsizetype& words);
-
-// The usage line of the program as a whole.
-inline constexpr const char* ProgramUsage =
-    "usage: ornivale-cli COMMAND [options]   (--help lists the commands)";
-
-// The program's help: the usage line, every command of table and the exit codes.
-void PrintCommandList(std::FILE* out, const CliCommandTable& table);
 
 // Starts the command's application, parses args (what follows the command's words) and
 // runs it; returns the exit code.
@@ -22,9 +13,9 @@ int RunCommand(const CliCommand& command, int& argc, char** argv, const QStringL
 // The program's arguments after its name.
 QStringList ProgramArguments(int argc, char** argv);
 
-// What the arguments ask of table: a command, the program's help, or a usage error.
-// Returns the exit code. A write past the file size limit fails with its reason rather than
-// ending the program by a signal.
+// What the arguments ask of table: a command, the program's or a group's help, the version,
+// or a usage error. Returns the exit code. A write past the file size limit fails with its
+// reason rather than ending the program by a signal.
 int RunProgram(int& argc, char** argv, const CliCommandTable& table);
 
 // Prints problem and the command's usage line on stderr; returns ExitError.

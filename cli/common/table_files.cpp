@@ -5,16 +5,6 @@
 #include "engine/document/table_reader.h"
 #include "engine/document/table_writer.h"
 
-namespace {
-
-// The reader's reasons start in lower case to follow a colon; here they follow a full stop.
-std::string Sentence(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = char(text[0] - 'a' + 'A');
-    return text;
-}
-
-} // namespace
-
 int LoadTableFile(const std::string& in, InventoryTable& table) {
     auto read = ReadFileOrReason(in, MaxTableFileSize);
     if (!read.Bytes) return CliFail(in, "cannot read the file: " + read.Reason);
@@ -23,7 +13,7 @@ int LoadTableFile(const std::string& in, InventoryTable& table) {
     } catch (const TableShapeError& error) {
         return CliFail(in, error.what(), ExitRefused);
     } catch (const TableReadError& error) {
-        return CliFail(in, "Invalid Inventory.txt file format. " + Sentence(error.what()));
+        return CliFail(in, std::string("invalid Inventory.txt file format: ") + error.what());
     }
     return ExitSuccess;
 }

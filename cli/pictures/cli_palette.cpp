@@ -18,10 +18,6 @@ std::size_t PaletteBytesNeeded(const std::string& path) {
 
 } // namespace
 
-QCommandLineOption PaletteFileOption() {
-    return {"palette", "a .dat or .PL2 palette instead of the compiled-in one", "PALETTE"};
-}
-
 int LoadCliPalette(const QCommandLineParser& parser, Palette& palette) {
     const std::string path = OptionText(parser, "palette");
     if (path.empty()) {

@@ -1,6 +1,7 @@
 #include "cli/common/command_line.h"
 #include "cli/common/output_file.h"
 #include "cli/common/sprite_file.h"
+#include "cli/picture_usage.h"
 #include "cli/pictures/cli_palette.h"
 #include "cli/pictures/command_engine.h"
 #include "cli/pictures/gui_application.h"
@@ -17,7 +18,7 @@ namespace {
 
 int WriteExport(const std::string& path, const Bitmap32& border) {
     QtTextHook text(BorderTextFont());
-    return ReportWrite(WriteBitmapPicture(path, MakeExportPicture(border, &text)));
+    return ReportWrite(path, WriteBitmapPicture(path, MakeExportPicture(border, &text)));
 }
 
 // Import, then Save DC6.
@@ -51,8 +52,9 @@ int Show(const QCommandLineParser& parser) {
     Bitmap32 border;
     if (!BorderFromSprite(*sprite, palette, border))
         return CliFail(in, OneLine(BorderFewFramesText), ExitRefused);
-    return ReportWrite(WritePictureFile(OptionText(parser, "o"),
-                                        ImageOfBitmap(OpaqueBorderPixels(border)), "PNG"));
+    const std::string out = OptionText(parser, "o");
+    return ReportWrite(out,
+                       WritePictureFile(out, ImageOfBitmap(OpaqueBorderPixels(border)), "PNG"));
 }
 
 int Template(const QCommandLineParser& parser) {
@@ -71,67 +73,26 @@ int ExportBorder(const QCommandLineParser& parser) {
     return WriteExport(OptionText(parser, "o"), BorderFromProject(*engine.Core));
 }
 
-QCommandLineOption PictureOutput() {
-    return OutputOption("OUT.(bmp|png)", "the picture to write, PNG or BMP by its extension");
-}
-
 } // namespace
 
 const CliCommand& BorderBuildCommand() {
-    static const CliCommand command{
-        .Words = "border build",
-        .Synopsis = "IN.(bmp|png) -o OUT.dc6 [--palette PALETTE] "
-                    "[--palette-mode non-safe|act-safe|palette-safe] [--convert]",
-        .Summary = "Makes the ten-frame screen border sprite from an 820x620 or 800x600 picture.",
-        .Options = WithPaletteModeOptions(
-            {OutputOption("OUT.dc6", "the sprite to write"), PaletteFileOption(),
-             QCommandLineOption("convert", "matches colours on import, so pixels that match "
-                                           "black become transparent")}),
-        .MinArguments = 1,
-        .MaxArguments = 1,
-        .Required = {"o"},
-        .Run = BuildBorder,
-    };
+    static const CliCommand command = Runnable(BorderBuildUsage(), BuildBorder);
     return command;
 }
 
 const CliCommand& BorderShowCommand() {
-    static const CliCommand command{
-        .Words = "border show",
-        .Synopsis = "IN.dc6 -o OUT.png [--palette PALETTE]",
-        .Summary = "Draws a border sprite as the 820x620 border picture.",
-        .Options = {OutputOption("OUT.png", "the picture to write"), PaletteFileOption()},
-        .MinArguments = 1,
-        .MaxArguments = 1,
-        .Required = {"o"},
-        .Run = Show,
-    };
+    static const CliCommand command = Runnable(BorderShowUsage(), Show);
     return command;
 }
 
 const CliCommand& BorderTemplateCommand() {
-    static const CliCommand command{
-        .Words = "border template",
-        .Synopsis = "-o OUT.(bmp|png)",
-        .Summary = "Writes the blank border template to paint on.",
-        .Options = {PictureOutput()},
-        .Required = {"o"},
-        .Run = Template,
-        .StartApplication = StartGuiApplication,
-    };
+    static const CliCommand command =
+        Runnable(BorderTemplateUsage(), Template, StartGuiApplication);
     return command;
 }
 
 const CliCommand& BorderExportCommand() {
-    static const CliCommand command{
-        .Words = "border export",
-        .Synopsis = "[--home DIR] [--mode 800e|800c] -o OUT.(bmp|png)",
-        .Summary = "Writes the border the preview shows as a picture to paint on.",
-        .Options = {PictureOutput(), HomeFolderOption(),
-                    QCommandLineOption("mode", "the game at 800x600 (default 800e)", "800e|800c")},
-        .Required = {"o"},
-        .Run = ExportBorder,
-        .StartApplication = StartGuiApplication,
-    };
+    static const CliCommand command =
+        Runnable(BorderExportUsage(), ExportBorder, StartGuiApplication);
     return command;
 }

@@ -1,6 +1,7 @@
 #include "base/file_bytes.h"
 #include "base/folder_write.h"
 #include "cli/common/sprite_file.h"
+#include "cli/picture_usage.h"
 #include "cli/pictures/cli_palette.h"
 #include "cli/pictures/made_folder.h"
 #include "cli/pictures/picture_commands.h"
@@ -105,16 +106,6 @@ int ExportFrames(const QCommandLineParser& parser) {
 } // namespace
 
 const CliCommand& Dc6ExportCommand() {
-    static const CliCommand command{
-        .Words = "dc6 export",
-        .Synopsis = "FILE -o DIR [--palette PALETTE]",
-        .Summary = "Writes every frame of a sprite as a PNG file (STEM_dD_fF.png).",
-        .Options = {OutputOption("DIR", "the folder to write to (created when missing)"),
-                    PaletteFileOption()},
-        .MinArguments = 1,
-        .MaxArguments = 1,
-        .Required = {"o"},
-        .Run = ExportFrames,
-    };
+    static const CliCommand command = Runnable(Dc6ExportUsage(), ExportFrames);
     return command;
 }

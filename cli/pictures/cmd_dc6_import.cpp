@@ -1,5 +1,6 @@
 #include "cli/common/command_line.h"
 #include "cli/common/output_file.h"
+#include "cli/picture_usage.h"
 #include "cli/pictures/cli_palette.h"
 #include "cli/pictures/palette_mode_option.h"
 #include "cli/pictures/picture_commands.h"
@@ -30,9 +31,11 @@ int Import(const QCommandLineParser& parser) {
     const CliCommand& self = Dc6ImportCommand();
     PaletteMode mode;
     if (int code = ReadPaletteMode(self, parser, mode)) return code;
+    // --offset is the old spelling, kept for the scripts that use it.
+    const QString name = parser.isSet("offset") ? "offset" : "frame-offset";
     std::optional<std::pair<int32_t, int32_t>> offset = std::pair{0, 0};
-    if (parser.isSet("offset")) offset = StrictToIntPair(OptionText(parser, "offset"));
-    if (!offset) return UsageError(self, "--offset takes X,Y, e.g. --offset -10,40");
+    if (parser.isSet(name)) offset = StrictToIntPair(OptionText(parser, name));
+    if (!offset) return UsageError(self, "--" + name + " takes X,Y, e.g. --" + name + " -10,40");
     Palette palette;
     if (int code = LoadCliPalette(parser, palette)) return code;
 
@@ -53,18 +56,6 @@ int Import(const QCommandLineParser& parser) {
 } // namespace
 
 const CliCommand& Dc6ImportCommand() {
-    static const CliCommand command{
-        .Words = "dc6 import",
-        .Synopsis = "IN.png... -o OUT.dc6 [--palette PALETTE] "
-                    "[--palette-mode non-safe|act-safe|palette-safe] [--offset X,Y]",
-        .Summary = "Makes a one-direction sprite of up to 256 pictures, one frame each.",
-        .Options = WithPaletteModeOptions(
-            {OutputOption("OUT.dc6", "the sprite to write"), PaletteFileOption(),
-             QCommandLineOption("offset", "the offset of every frame", "X,Y")}),
-        .MinArguments = 1,
-        .MaxArguments = qsizetype(DC6_MaxCount),
-        .Required = {"o"},
-        .Run = Import,
-    };
+    static const CliCommand command = Runnable(Dc6ImportUsage(), Import);
     return command;
 }

@@ -1,4 +1,5 @@
 #include "cli/common/output_file.h"
+#include "cli/picture_usage.h"
 #include "cli/pictures/cli_palette.h"
 #include "cli/pictures/palette_mode_option.h"
 #include "cli/pictures/panel_command.h"
@@ -45,23 +46,6 @@ int BuildPanel(const QCommandLineParser& parser) {
 } // namespace
 
 const CliCommand& PanelBuildCommand() {
-    static const CliCommand command{
-        .Words = "panel build",
-        .Synopsis = "IN.(png|bmp) --row ROW [--mode 640c|640e|800c|800e] [--home DIR] "
-                    "-o OUT.dc6 [--palette FILE] [--palette-mode non-safe|act-safe|palette-safe]",
-        .Summary = "Makes a panel's sprite from a painted panel picture: cut into the sprite's "
-                   "own frames, colours matched into the palette, other frames kept.",
-        .Options = WithPanelViewOptions(
-            {OutputOption("OUT.dc6", "the sprite to write"),
-             QCommandLineOption("palette",
-                                "a .dat or .PL2 palette to match into instead of the "
-                                "configured one",
-                                "FILE"),
-             PaletteModeOption()}),
-        .MinArguments = 1,
-        .MaxArguments = 1,
-        .Required = {"row", "o"},
-        .Run = BuildPanel,
-    };
+    static const CliCommand command = Runnable(PanelBuildUsage(), BuildPanel);
     return command;
 }

@@ -1,6 +1,7 @@
 #include "cli/common/command_line.h"
 #include "cli/common/output_file.h"
 #include "cli/common/table_files.h"
+#include "cli/picture_usage.h"
 #include "cli/pictures/panel_command.h"
 #include "cli/pictures/picture_commands.h"
 #include "engine/core/editor_core.h"
@@ -77,27 +78,6 @@ int DrawGrid(const QCommandLineParser& parser) {
 } // namespace
 
 const CliCommand& PanelDrawGridCommand() {
-    static const CliCommand command{
-        .Words = "panel draw-grid",
-        .Synopsis = "--row ROW [--mode 640c|640e|800c|800e] [--home DIR] --old-table FILE "
-                    "[--table FILE] [--cell COL,ROW] [--fill X,Y,W,H] -o OUT.dc6",
-        .Summary = "Repaints a panel's grid for a new table: one cell of the old grid repeated "
-                   "over the new grid, the rest of the old grid filled.",
-        .Options = WithPanelViewOptions(
-            {OutputOption("OUT.dc6", "the sprite to write"),
-             QCommandLineOption("old-table", "the table the art was drawn for", "FILE"),
-             QCommandLineOption("table", "the table with the new grid (default the configured one)",
-                                "FILE"),
-             QCommandLineOption("cell", "the old grid's cell to repeat, from 0 (default 0,0)",
-                                "COL,ROW"),
-             QCommandLineOption(
-                 "fill",
-                 "the rectangle, in panel-picture pixels, repeated over the old grid's "
-                 "area outside the new one (default the strip a cell wide just left of "
-                 "the old grid)",
-                 "X,Y,W,H")}),
-        .Required = {"row", "old-table", "o"},
-        .Run = DrawGrid,
-    };
+    static const CliCommand command = Runnable(PanelDrawGridUsage(), DrawGrid);
     return command;
 }

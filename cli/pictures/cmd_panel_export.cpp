@@ -1,4 +1,5 @@
 #include "cli/common/command_line.h"
+#include "cli/picture_usage.h"
 #include "cli/pictures/panel_command.h"
 #include "cli/pictures/picture_commands.h"
 #include "engine/core/editor_core.h"
@@ -27,21 +28,6 @@ int ExportPanel(const QCommandLineParser& parser) {
 } // namespace
 
 const CliCommand& PanelExportCommand() {
-    static const CliCommand command{
-        .Words = "panel export",
-        .Synopsis = "--row ROW [--mode 640c|640e|800c|800e] [--home DIR] [--table FILE] "
-                    "-o OUT.(png|bmp) [--guides GUIDES.png]",
-        .Summary = "Writes a panel's art as one picture to paint on: every frame the layout "
-                   "places, where the game puts it.",
-        .Options = WithPanelViewOptions(
-            {OutputOption("OUT.(png|bmp)", "the panel picture, PNG or BMP by its extension"),
-             QCommandLineOption("table", "the table whose grid the guides show", "FILE"),
-             QCommandLineOption("guides",
-                                "also writes the grid cells and slot frames in one colour on "
-                                "transparent, the panel picture's size",
-                                "GUIDES.png")}),
-        .Required = {"row", "o"},
-        .Run = ExportPanel,
-    };
+    static const CliCommand command = Runnable(PanelExportUsage(), ExportPanel);
     return command;
 }

@@ -6,6 +6,7 @@
 #include "cli/common/command_line.h"
 #include "cli/common/output_file.h"
 #include "cli/common/row_option.h"
+#include "cli/picture_usage.h"
 #include "cli/pictures/command_engine.h"
 #include "cli/pictures/picture_commands.h"
 #include "engine/core/editor_core.h"
@@ -159,38 +160,13 @@ int Render(const QCommandLineParser& parser) {
     QImage image = parser.isSet("surface")
                        ? KeyedImageOfBitmap(main.Layers().PanelSurface, PanelKeyColor)
                        : ImageViewOfBitmap(main.ComposePreview(), QImage::Format_ARGB32);
-    return ReportWrite(WritePictureFile(OptionText(parser, "o"), image, "PNG"));
-}
-
-QCommandLineOption ValueOption(const char* name, const char* description, const char* value) {
-    return QCommandLineOption(name, description, value);
+    const std::string out = OptionText(parser, "o");
+    return ReportWrite(out, WritePictureFile(out, image, "PNG"));
 }
 
 } // namespace
 
 const CliCommand& RenderCommand() {
-    static const CliCommand command{
-        .Words = "render",
-        .Synopsis = "[--home DIR] [--table FILE] --row ROW [--mode 640c|640e|800c|800e] "
-                    "[--layers border,panel,bar,grid] [--part P] [--options "
-                    "both-border,hide-buttons,hide-items,hide-tabs] "
-                    "[--orb poisoned,unused,LEVEL] [--click X,Y]... [--surface] -o OUT.png",
-        .Summary = "Draws a panel as the preview shows it.",
-        .Options =
-            {OutputOption("OUT.png", "the picture to write"), HomeFolderOption(),
-             ValueOption("table", "the table to draw instead of the configured one", "FILE"),
-             RowOption("row", "the row whose panel is drawn"),
-             ValueOption("mode", "resolution and game (default 640e below row 16, else 800e)",
-                         "640c|640e|800c|800e"),
-             ValueOption("layers", "the layers drawn (default border,panel,bar)", "LIST"),
-             ValueOption("part", "the part the grid layer highlights, by name or number", "P"),
-             ValueOption("options", "both-border, hide-buttons, hide-items, hide-tabs", "LIST"),
-             ValueOption("orb", "the orbs: poisoned, unused and a level", "LIST"),
-             ValueOption("click", "a click at X,Y before drawing (repeatable)", "X,Y"),
-             QCommandLineOption("surface", "writes the panel surface alone, untouched pixels "
-                                           "transparent")},
-        .Required = {"row", "o"},
-        .Run = Render,
-    };
+    static const CliCommand command = Runnable(RenderUsage(), Render);
     return command;
 }

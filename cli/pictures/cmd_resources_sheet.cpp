@@ -1,4 +1,5 @@
 #include "cli/common/output_file.h"
+#include "cli/picture_usage.h"
 #include "cli/pictures/gui_application.h"
 #include "cli/pictures/picture_commands.h"
 
@@ -90,20 +91,13 @@ int Sheet(const QCommandLineParser& parser) {
     std::vector<SheetItem> items;
     for (const std::string& name : ResourceFileNames())
         AddResource(name, palette, items);
-    return ReportWrite(WritePictureFile(OptionText(parser, "o"), DrawSheet(items), "PNG"));
+    const std::string out = OptionText(parser, "o");
+    return ReportWrite(out, WritePictureFile(out, DrawSheet(items), "PNG"));
 }
 
 } // namespace
 
 const CliCommand& ResourcesSheetCommand() {
-    static const CliCommand command{
-        .Words = "resources sheet",
-        .Synopsis = "-o FILE.png",
-        .Summary = "Draws every compiled-in picture with its name on one contact sheet.",
-        .Options = {OutputOption("FILE.png", "the picture to write")},
-        .Required = {"o"},
-        .Run = Sheet,
-        .StartApplication = StartGuiApplication,
-    };
+    static const CliCommand command = Runnable(ResourcesSheetUsage(), Sheet, StartGuiApplication);
     return command;
 }

@@ -36,13 +36,6 @@ std::string ConfiguredTable(const Settings& settings) {
 
 } // namespace
 
-QCommandLineOption HomeFolderOption() {
-    return {"home",
-            "the folder that holds Options.ini (else ORNIVALE_HOME, else Options.ini beside "
-            "the program when the user can write it, else ~/.config/ornivale)",
-            "DIR"};
-}
-
 std::optional<LayoutMode> LayoutModeOf(const QString& word) {
     for (std::size_t i = 0; i < LayoutModeWords.size(); ++i)
         if (word == QLatin1String(LayoutModeWords[i])) return LayoutMode(i);

@@ -8,9 +8,6 @@
 
 // The engine started as the editor starts it, for the commands that draw what it shows.
 
-// --home: the folder that holds Options.ini.
-QCommandLineOption HomeFolderOption();
-
 // The view --mode names: "640c", "640e", "800c" or "800e", the resolution and the game.
 std::optional<LayoutMode> LayoutModeOf(const QString& word);
 // The word --mode takes for mode.

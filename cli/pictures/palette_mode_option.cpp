@@ -1,35 +1,7 @@
 #include "cli/pictures/palette_mode_option.h"
 
 #include "cli/common/command_line.h"
-
-#include <array>
-
-namespace {
-
-// The words in the order of PaletteMode.
-constexpr std::array<const char*, 3> PaletteModeWords = {"non-safe", "act-safe", "palette-safe"};
-
-QString ModeNames() {
-    QStringList names;
-    for (const char* word : PaletteModeWords)
-        names << QLatin1String(word);
-    return names.join(QLatin1Char('|'));
-}
-
-} // namespace
-
-QCommandLineOption PaletteModeOption() {
-    return {QStringLiteral("palette-mode"),
-            QStringLiteral("the palette colours matched: all, the first 225 (default) or the "
-                           "first 33"),
-            ModeNames()};
-}
-
-QList<QCommandLineOption> WithPaletteModeOptions(QList<QCommandLineOption> options) {
-    QCommandLineOption misnamed(QStringLiteral("mode"), QString(), QStringLiteral("MODE"));
-    misnamed.setFlags(QCommandLineOption::HiddenFromHelp);
-    return options << PaletteModeOption() << misnamed;
-}
+#include "cli/common/picture_options.h"
 
 int ReadPaletteMode(const CliCommand& command, const QCommandLineParser& parser,
                     PaletteMode& mode) {
@@ -50,5 +22,6 @@ int ReadPaletteModeOption(const CliCommand& command, const QCommandLineParser& p
             mode = PaletteMode(i);
             return ExitSuccess;
         }
-    return UsageError(command, "--palette-mode takes " + ModeNames() + ", not '" + word + "'");
+    return UsageError(command,
+                      "--palette-mode takes " + PaletteModeNames() + ", not '" + word + "'");
 }

@@ -5,13 +5,6 @@
 
 // The palette range the commands that match colours match them in.
 
-// --palette-mode alone, for commands whose --mode is the resolution and game.
-QCommandLineOption PaletteModeOption();
-
-// options with --palette-mode after them, and a --mode hidden from the help that only
-// points to it: --mode names the resolution and game, as in render.
-QList<QCommandLineOption> WithPaletteModeOptions(QList<QCommandLineOption> options);
-
 // The mode --palette-mode names, act-safe when it is not given. Returns 0, or the exit code
 // after the usage error of command (an unknown mode, or --mode given).
 int ReadPaletteMode(const CliCommand& command, const QCommandLineParser& parser, PaletteMode& mode);

@@ -25,14 +25,6 @@ std::string TargetProblem(const std::string& path) {
 
 } // namespace
 
-QList<QCommandLineOption> WithPanelViewOptions(QList<QCommandLineOption> options) {
-    return options << HomeFolderOption() << RowOption("row", "the row whose panel art it is")
-                   << QCommandLineOption("mode",
-                                         "resolution and game (default 640e below row 16, else "
-                                         "800e)",
-                                         "640c|640e|800c|800e");
-}
-
 int ShowPanel(const CliCommand& self, const QCommandLineParser& parser, PanelCommandState& state) {
     std::optional<LayoutMode> mode;
     if (parser.isSet("mode") && !(mode = LayoutModeOf(parser.value("mode"))))
@@ -67,6 +59,6 @@ int WritePictures(const std::vector<std::pair<std::string, Bitmap32>>& pictures)
         if (const std::string problem = TargetProblem(path); !problem.empty())
             return CliFail(path, problem);
     for (const auto& [path, picture] : pictures)
-        if (int code = ReportWrite(WriteBitmapPicture(path, picture))) return code;
+        if (int code = ReportWrite(path, WriteBitmapPicture(path, picture))) return code;
     return ExitSuccess;
 }

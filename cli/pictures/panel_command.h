@@ -18,9 +18,6 @@ struct PanelCommandState {
     PanelArt Art;
 };
 
-// --home, --row and --mode, which every panel command takes, with the command's own.
-QList<QCommandLineOption> WithPanelViewOptions(QList<QCommandLineOption> options);
-
 // Starts the engine on its table (--table when the command has it), and shows --row at
 // --mode, by default the expansion view at the row's resolution. Returns 0, or the exit
 // code after the message: a row the mode has no panel for is a usage error.

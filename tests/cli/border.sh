@@ -93,13 +93,13 @@ for side in 5790 9000; do
      echo "$rc" >"$WORK/rc")
     rc=$(cat "$WORK/rc") err=$(cat "$WORK/stderr")
     [ "$rc" -eq 3 ] || fail "$side x $side picture: exit $rc, expected 3 ($err)"
-    expect_in "$err" "The picture is $side x $side pixels" "$side x $side message"
+    expect_in "$err" "border build: $WORK/huge.bmp: the picture is $side x $side pixels" "$side x $side message"
     expect_in "$err" "820 x 620" "$side x $side message"
     [ -e "$WORK/refused.dc6" ] && fail "the $side x $side picture wrote a sprite"
 done
 run border show "$DATA/dc6/two_frames.dc6" -o "$WORK/refused.png"
 [ "$rc" -eq 3 ] || fail "two-frame sprite: exit $rc, expected 3"
-expect_in "$err" "Provided DC6 file must have at least 10 frames." "few frames message"
+expect_in "$err" "border show: $DATA/dc6/two_frames.dc6: provided DC6 file must have at least 10 frames." "few frames message"
 [ -e "$WORK/refused.png" ] && fail "a refused sprite wrote a picture"
 
 # Bad arguments and unreadable or undecodable files: exit 2.

@@ -42,6 +42,7 @@ check "$WORK/covered.txt" --json
 "$CLI" table fix-grid "$TABLES/INVENTORYC.TXT" -o "$WORK/covered_c.txt" --cover >/dev/null
 check "$WORK/covered_c.txt"
 [ "$rc" -eq 0 ] || fail "classic covered table: $out"
+[ "$out" = "No warnings." ] || fail "clean table: '$out', expected 'No warnings.'"
 
 # A new class grid size: the counts change at both resolutions, the rectangles only with
 # --cover.

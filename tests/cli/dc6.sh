@@ -34,7 +34,7 @@ run dc6 export "$SPRITE" -o "$WORK/a"
 [ -f "$WORK/a/two_frames_d0_f0.png" ] && [ -f "$WORK/a/two_frames_d0_f1.png" ] ||
     fail "export names: $(ls "$WORK/a")"
 run dc6 import "$WORK/a/two_frames_d0_f0.png" "$WORK/a/two_frames_d0_f1.png" -o "$WORK/re.dc6" \
-    --offset -5,7
+    --frame-offset -5,7
 [ "$rc" -eq 0 ] || fail "import: exit $rc ($err)"
 run dc6 info "$WORK/re.dc6" --json
 expect_in "$out" '"termination":3452816845' "imported sprite termination"
@@ -45,7 +45,8 @@ for f in 0 1; do
     cmp -s "$WORK/a/two_frames_d0_f$f.png" "$WORK/b/re_d0_f$f.png" || fail "round trip frame $f"
 done
 
-# Offsets follow the strict number rule: a sign and spaces before a number are allowed.
+# Offsets follow the strict number rule: a sign and spaces before a number are allowed. The
+# old spelling --offset is still read.
 run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/offsets.dc6" --offset " +12,-3"
 [ "$rc" -eq 0 ] || fail "import --offset ' +12,-3': exit $rc ($err)"
 run dc6 info "$WORK/offsets.dc6" --json
@@ -108,18 +109,20 @@ run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/out.dc6" --mode act-safe
 expect_in "$err" "dc6 import: --mode is the resolution and game; the palette colours are chosen with --palette-mode" \
     "--mode message"
 run dc6 import --help
-expect_in "$out" "  --palette-mode non-safe|act-safe|palette-safe  " "help names --palette-mode"
+expect_in "$out" "  --palette-mode non-safe|act-safe|palette-safe"$'\n' "help names --palette-mode"
 case "$out" in *"  --mode "*) fail "help lists --mode: $out" ;; esac
-for offset in 3 1, ,1 99999999999,1 a,b 1,2,3; do
-    run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/out.dc6" --offset "$offset"
-    [ "$rc" -eq 2 ] || fail "bad offset $offset: exit $rc"
-    expect_in "$err" "--offset takes X,Y" "bad offset $offset message"
+for option in --frame-offset --offset; do
+    for offset in 3 1, ,1 99999999999,1 a,b 1,2,3; do
+        run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/out.dc6" "$option" "$offset"
+        [ "$rc" -eq 2 ] || fail "bad offset $option $offset: exit $rc"
+        expect_in "$err" "$option takes X,Y" "bad offset $option $offset message"
+    done
 done
 run dc6 export "$SPRITE" -o "$WORK/e" --palette "$WORK/none.pal"
 [ "$rc" -ne 0 ] || fail "missing palette accepted"
 run dc6 import "$WORK/a/two_frames_d0_f0.png" -o "$WORK/no/such/dir/out.dc6"
 [ "$rc" -eq 2 ] || fail "unwritable output: exit $rc"
-[[ $err == "ornivale-cli: Cannot create file $WORK/no/such/dir/out.dc6: "* && $err != *$'\n'* ]] ||
+[[ $err == "ornivale-cli: dc6 import: $WORK/no/such/dir/out.dc6: cannot write the file: "* && $err != *$'\n'* ]] ||
     fail "unwritable output: not one line naming the file once: '$err'"
 run dc6 info "$SPRITE" --bogus
 [ "$rc" -eq 2 ] || fail "unknown option: exit $rc"

@@ -67,7 +67,7 @@ done
 sprite_of_one_frame 2 256 >"$WORK/twice.dc6"
 run dc6 export "$WORK/twice.dc6" -o "$WORK/twice/pictures"
 [ "$rc" -eq 2 ] || fail "export of a sprite too large: exit $rc, expected 2"
-[ "$err" = "ornivale-cli: $WORK/twice.dc6: direction 1 frame 0 is not decoded: the sprite's frames together are larger than a sprite is decoded; nothing written" ] ||
+[ "$err" = "ornivale-cli: dc6 export: $WORK/twice.dc6: direction 1 frame 0 is not decoded: the sprite's frames together are larger than a sprite is decoded; nothing written" ] ||
     fail "export of a sprite too large: ${err:0:300}"
 [ -e "$WORK/twice" ] && fail "export of a sprite too large made $(ls -R "$WORK/twice" | head -3)"
 

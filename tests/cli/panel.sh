@@ -134,7 +134,7 @@ awk 'BEGIN { FS = OFS = "\t" } $1 == "Big Bank Page2" { $6 = 0 } { print }' "$WO
     >"$WORK/no_cells.txt"
 draw="panel draw-grid --home $WORK/before_home --row 28 -o $WORK/x.dc6"
 refusals=(
-    "2|--old-table $WORK/old.txt --cell 6,0|Cell 6,0 is not in the old grid of 6 x 8"
+    "2|--old-table $WORK/old.txt --cell 6,0|panel draw-grid: cell 6,0 is not in the old grid of 6 x 8"
     "2|--old-table $WORK/old.txt --cell 1|--cell takes COL,ROW"
     "2|--old-table $WORK/old.txt --fill 300,0,29,232|lie inside the panel picture of 320 x 432"
     "2|--old-table $WORK/old.txt --fill 1,2,3|--fill takes X,Y,W,H"
@@ -142,7 +142,7 @@ refusals=(
     "2|--old-table $WORK/old.txt --mode 640e|is not a panel of the 640e view"
     "2|--table $WORK/wide.txt|old-table"
     "3|--old-table $WORK/classic.txt|the table has no row"
-    "3|--old-table $WORK/old.txt --table $WORK/no_cells.txt|The new grid has no cells"
+    "3|--old-table $WORK/old.txt --table $WORK/no_cells.txt|panel draw-grid: the new grid has no cells"
 )
 for refusal in "${refusals[@]}"; do
     IFS='|' read -r code args says <<<"$refusal"

@@ -78,7 +78,7 @@ for table in bad garbled; do
     rc=$?
     [ "$rc" -ne 0 ] && [ "$rc" -eq "$table_rc" ] ||
         fail "unreadable configured $table.txt: exit $rc, --table gives $table_rc"
-    [ "$(cat "$WORK/err")" = "$table_err" ] && [[ $table_err == "ornivale-cli: $BAD_HOME/$table.txt: "?* ]] ||
+    [ "$(cat "$WORK/err")" = "$table_err" ] && [[ $table_err == "ornivale-cli: render: $BAD_HOME/$table.txt: "?* ]] ||
         fail "unreadable configured $table.txt: '$(cat "$WORK/err")', --table gives '$table_err'"
     [ -e "$WORK/x.png" ] && fail "a picture was drawn without its table $table.txt"
 done
@@ -87,7 +87,7 @@ done
 printf '[Settings]\r\nWorking_TXT=gone.txt\r\n' >"$BAD_HOME/Options.ini"
 "$CLI" render --home "$BAD_HOME" --row 16 -o "$WORK/built_in.png" 2>"$WORK/err"
 [ $? -eq 0 ] || fail "missing configured table: exit $?"
-[ "$(cat "$WORK/err")" = "ornivale-cli: $BAD_HOME/gone.txt: the table Options.ini names is missing; drawing the built-in table instead" ] ||
+[ "$(cat "$WORK/err")" = "ornivale-cli: render: $BAD_HOME/gone.txt: the table Options.ini names is missing; drawing the built-in table instead" ] ||
     fail "missing configured table: '$(cat "$WORK/err")'"
 cmp -s "$WORK/built_in.png" "$WORK/amazon800.png" || fail "missing configured table: not the built-in table"
 render --row 1 -o "$WORK/missing/dir/x.png"

@@ -36,7 +36,7 @@ case "$err" in *NOTHERE.INI*) ;; *) fail "missing resource: name not in '$err'" 
 # An unwritable target: one line naming the file, non-zero exit.
 run resources extract OPTIONS.INI -o "$WORK/no/such/folder/x.ini"
 [ "$rc" -ne 0 ] || fail "unwritable: exit 0"
-[[ $err == "ornivale-cli: Cannot create file $WORK/no/such/folder/x.ini: "* && $err != *$'\n'* ]] ||
+[[ $err == "ornivale-cli: resources extract: $WORK/no/such/folder/x.ini: cannot write the file: "* && $err != *$'\n'* ]] ||
     fail "unwritable: not one line naming the file once: '$err'"
 
 # Wrong arguments are a usage error.

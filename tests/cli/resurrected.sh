@@ -55,7 +55,7 @@ run table fix-grid "$WORK/d2r.txt" -o "$WORK/fixed.txt" --size 10x4 --cover
 # Sixteen columns of 29 would run past the screen: the row is named and left alone.
 run table fix-grid "$WORK/d2r.txt" -o "$WORK/fixed.txt" --size 16x8 --cover
 [ "$rc" -eq 0 ] || fail "fix-grid 16x8: exit $rc ($err)"
-[[ $err == *"Warlock2: a grid over its cells would end at "*"outside the 800x600 screen; left as it is"* ]] ||
+[[ $'\n'$err == *$'\n'"ornivale-cli: table fix-grid: Warlock2: a grid over its cells would end at "*"outside the 800x600 screen; left as it is"* ]] ||
     fail "Warlock2 not reported: $err"
 
 run render --table "$WORK/d2r.txt" --row warlock2 --layers panel -o "$WORK/warlock.png"

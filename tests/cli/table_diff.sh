@@ -84,7 +84,7 @@ expected_lines=(
 # Tables that cannot be compared: exit 2 for a missing or unreadable one, 3 for a shape.
 printf 'header\r\nAmazon\t1\t2\tx\r\n' >"$WORK/bad.txt"
 head -n 4 "$WORK/plain.txt" | sed '2,$ s/^[^\t]*/row/' >"$WORK/short.txt"
-for case in "none.txt:2:none.txt" "bad.txt:2:Invalid Inventory.txt file format." \
+for case in "none.txt:2:none.txt" "bad.txt:2:table diff: $WORK/bad.txt: invalid Inventory.txt file format: " \
     "short.txt:3:3 row lines"; do
     IFS=: read -r file code message <<<"$case"
     run table diff "$WORK/plain.txt" "$WORK/$file"

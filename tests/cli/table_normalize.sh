@@ -31,7 +31,7 @@ printf 'header\r\nAmazon\t1\t2\tx\r\n' >"$WORK/bad.txt"
 echo keep >"$WORK/out.txt"
 normalize "$WORK/bad.txt" "$WORK/out.txt"
 [ "$rc" -eq 2 ] || fail "rejected table: exit $rc"
-[[ $err == *"Invalid Inventory.txt file format."* ]] || fail "rejected table message: $err"
+[[ $err == "ornivale-cli: table normalize: $WORK/bad.txt: invalid Inventory.txt file format: "* ]] || fail "rejected table message: $err"
 [ "$(cat "$WORK/out.txt")" = keep ] || fail "rejected table touched OUT"
 
 # Rows that cannot be placed: exit 3, a message about the rows, OUT untouched.

@@ -24,7 +24,7 @@ echo keep >"$WORK/out.txt"
 printf 'header\r\nAmazon\t1\t\x1b[2J\t3\t4\t5\t6\r\n' >"$WORK/bad.txt"
 save "$WORK/bad.txt" "$WORK/out.txt"
 [ "$rc" -eq 2 ] || fail "bad cell: exit $rc"
-[[ $err == *"bad.txt: Invalid Inventory.txt file format. Line 2, column 3 (invRight): '\\x1B[2J' is not a number"* ]] ||
+[[ $err == "ornivale-cli: table save: $WORK/bad.txt: invalid Inventory.txt file format: line 2, column 3 (invRight): '\\x1B[2J' is not a number"* ]] ||
     fail "bad cell message: $err"
 [ "$(cat "$WORK/out.txt")" = keep ] || fail "bad cell touched OUT"
 

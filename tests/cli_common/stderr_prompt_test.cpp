@@ -42,10 +42,10 @@ TEST(StderrPrompt, WritesEachBoxAsOneLineNamedByItsTitle) {
         const char* Line;
     } cases[] = {
         {"Invalid Inventory.txt file format.",
-         "ornivale-cli: Error: Invalid Inventory.txt file format.\n"},
+         "ornivale-cli: Error: invalid Inventory.txt file format\n"},
         {"File can't be modified\r\nInventory.txt is read only.\r\n'Cancel' to keep it.",
-         "ornivale-cli: Error: File can't be modified Inventory.txt is read only. 'Cancel' to "
-         "keep it.\n"},
+         "ornivale-cli: Error: file can't be modified Inventory.txt is read only. 'Cancel' to "
+         "keep it\n"},
     };
     StderrPrompt prompt;
     for (const auto& c : cases) {

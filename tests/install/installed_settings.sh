@@ -20,6 +20,13 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
 bin=$prefix/bin
 ls -A "$bin" >"$work/bin.before"
 
+# bash finds ornivale-cli's completion by the program's name, and it completes the installed
+# program's commands.
+completion=$prefix/share/bash-completion/completions/ornivale-cli
+out=$(bash -c '. "$1"; COMP_WORDS=("$2" ta); COMP_CWORD=1; _ornivale_cli; echo "${COMPREPLY[*]}"' \
+    _ "$completion" "$bin/ornivale-cli" 2>&1)
+[ "$out" = table ] || fail "the installed completion of 'ornivale-cli ta': $out"
+
 # No display and no platform named: only a command line read before any window answers.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$bin/ornivale" --help 2>&1)
 [ $? -eq 0 ] || fail "ornivale --help without a display: $out"

@@ -4,7 +4,7 @@
 # page, the README and the User's Manual exactly as cli/common/exit_codes.txt words them.
 . "$(dirname "$0")/lib/harness.bash"
 SOURCE=$DATA/../..
-MAN=$SOURCE/packaging/ornivale-cli.1
+MAN=$SOURCE/packaging/ornivale-cli.1.in
 
 # Manual page text as it reads: a bold line's macro and quotes, font changes dropped,
 # escaped characters plain.

@@ -17,7 +17,7 @@ class CompareTest : public QObject {
     Q_OBJECT
 private slots:
     void aComparedTableListsItsDifferenceAndFramesItsRectangles();
-    void theListFollowsEditsAndOutsideVersions();
+    void theListFollowsEditsOutsideVersionsAndOtherDocuments();
     void anUnreadableTableIsReportedAndComparesNothing();
 };
 
@@ -118,7 +118,7 @@ void CompareTest::aComparedTableListsItsDifferenceAndFramesItsRectangles() {
     QVERIFY(!window.Actions().ComparedOverlay->isEnabled());
 }
 
-void CompareTest::theListFollowsEditsAndOutsideVersions() {
+void CompareTest::theListFollowsEditsOutsideVersionsAndOtherDocuments() {
     ComparingWindow comparing;
     MainWindow& window = comparing.Window();
     comparing.Compare();
@@ -136,6 +136,17 @@ void CompareTest::theListFollowsEditsAndOutsideVersions() {
     // An outside version of the open table is compared as soon as it is read.
     comparing.Home.WriteFile(TableName, TableWithAmazon2LeftMoved(-20));
     QTRY_COMPARE(comparing.Differences()->childCount(), 0);
+
+    // So is another document opened beside the comparison.
+    comparing.Home.WriteFile(QStringLiteral("Third.txt"), TableWithAmazon2LeftMoved(-30));
+    comparing.Started->Dialogs.Files = {comparing.Home.File(QStringLiteral("Third.txt"))};
+    comparing.Started->Dialogs.Answers = {PromptButton::Yes};
+    window.Actions().Open->trigger();
+    QCOMPARE(comparing.Differences()->childCount(), 1);
+    QVERIFY(
+        comparing.Differences()->child(0)->text(0).endsWith(QStringLiteral("'%1' in A, '%2' in B")
+                                                                .arg(comparing.OwnLeft())
+                                                                .arg(comparing.OwnLeft() + 10)));
 }
 
 void CompareTest::anUnreadableTableIsReportedAndComparesNothing() {

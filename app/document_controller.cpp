@@ -114,6 +114,15 @@ void DocumentController::Open() {
     OpenTable(*file);
 }
 
+bool DocumentController::CompareWith() {
+    const auto file = dialogs_.OpenFileName(TableRequest(QStringLiteral("Compare with...")));
+    if (!file) return false;
+    auto other = engine_.ReadOtherTable(FromQ(*file));
+    if (!other) return false;
+    engine_.CompareWith(std::move(*other), FromQ(*file));
+    return true;
+}
+
 void DocumentController::OpenTable(const QString& file) {
     if (dialogs_.Show(Question("Confirmation...",
                                "All nonsaved data will be lost." + UnsavedChangesNote() +

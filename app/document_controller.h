@@ -44,6 +44,9 @@ public:
     void Save();
     void SaveAs();
     void Reload();
+    // Chooses another table and reads it as Open does; the engine then compares the
+    // document with it. False when none was chosen or it could not be read.
+    bool CompareWith();
     void QuickConfigure();
     // The quit question; on Yes the recent list, the paths and sessionKeys are kept, in one
     // write. False: stay.

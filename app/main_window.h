@@ -122,6 +122,8 @@ private:
     void OnTableChangedOnDisk(const QByteArray& theirs);
     void LoadTableFromDisk(const QByteArray& theirs);
     void OnTableRemoved();
+    // The choosers, the preview and the hint after the table's rows changed as a whole.
+    void ShowTableRows();
     QString DocumentFileName() const;
     void BuildStatusBar();
     void BuildMenus();
@@ -201,12 +203,23 @@ private:
 
     // Warnings, history and the table page.
     void ShowLastWarnings();
+    // Shows the warnings, and while a comparison is open the differences after them.
+    void ShowWarnings(WarningTree tree);
     void OnWarningChosen(int rowByte, int partByte);
     void AfterFieldCommitted();
     void Undo();
     void Redo();
+    void StepHistory(bool (EditorCore::*step)());
     void DrawGrid();
     void OnPageChanged(int index);
+
+    // The comparison with another table (main_window_comparison.cpp).
+    void CompareWith();
+    void EndComparison();
+    void OnComparedOverlayToggled(bool on);
+    // The End comparison and overlay items follow whether a comparison is open.
+    void ShowComparisonItems();
+    void ShowComparison();
 
     // Tools and help.
     void OpenCopyInventories();

@@ -105,10 +105,14 @@ void MainWindow::LoadTableFromDisk(const QByteArray& theirs) {
     }
     diskBar_->hide();
     theirs_.clear();
+    ShowTableRows();
+    ShowLastWarnings();
+}
+
+void MainWindow::ShowTableRows() {
     FitChoicesToTable();
     RedrawConfiguration();
     ShowDocumentHint();
-    ShowLastWarnings();
 }
 
 void MainWindow::OnTableRemoved() {

@@ -37,6 +37,15 @@ void MainWindow::BuildMenus() {
                "directory if used internal file."},
               {&actions_.SaveAs, "Save &As...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                "|Save Inventory.txt as another file."},
+              {&actions_.CompareWith,
+               "&Compare with...",
+               {},
+               "|List what differs from another table and frame its rectangles in the "
+               "preview."},
+              {&actions_.EndComparison,
+               "&End comparison",
+               {},
+               "|Close the list of differences and the other table's rectangles."},
               {&actions_.Quit, "&Quit", QKeySequence(Qt::CTRL | Qt::Key_Q), ""}});
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     AddItems(edit, {{&actions_.Undo, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
@@ -58,6 +67,12 @@ void MainWindow::BuildMenus() {
     for (ToolboxId id : ToolboxIds)
         ViewAction(id)->setCheckable(true);
     BuildZoomItems(view);
+    view->addSeparator();
+    AddItems(view, {{&actions_.ComparedOverlay,
+                     "&Compared table",
+                     {},
+                     "|Frame the compared table's rectangles in the preview."}});
+    actions_.ComparedOverlay->setCheckable(true);
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     AddItems(
         tools,
@@ -98,10 +113,15 @@ void MainWindow::ConnectMenus() {
         {actions_.CopyInventories, &MainWindow::OpenCopyInventories},
         {actions_.FixGrid, &MainWindow::OpenFixGrid},
         {actions_.Border, &MainWindow::OpenBorderEditor},
-        {actions_.PanelArt, &MainWindow::OpenPanelArt}};
+        {actions_.PanelArt, &MainWindow::OpenPanelArt},
+        {actions_.CompareWith, &MainWindow::CompareWith},
+        {actions_.EndComparison, &MainWindow::EndComparison}};
     for (const auto& [action, command] : windowCommands)
         connect(action, &QAction::triggered, this, command);
     connect(actions_.Quit, &QAction::triggered, this, &QWidget::close);
+    connect(actions_.ComparedOverlay, &QAction::triggered, this,
+            &MainWindow::OnComparedOverlayToggled);
+    ShowComparisonItems();
     for (ToolboxId id : ToolboxIds)
         connect(ViewAction(id), &QAction::triggered, this, [this, id] { OnViewItemTriggered(id); });
 }

@@ -3,24 +3,37 @@
 #include "app/dialog_service.h"
 #include "app/editing_panel.h"
 #include "app/table_view.h"
+#include "app/text_convert.h"
 #include "app/warning_list.h"
 
 #include "engine/core/editor_core.h"
+#include "engine/document/row_set.h"
+#include "engine/editing/difference_list.h"
 #include "engine/editing/selection.h"
 #include "engine/editing/warning_tree.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QSignalBlocker>
 
 void MainWindow::RefreshWarnings() {
-    warnings_->Show(engine_->RefreshWarnings());
+    ShowWarnings(engine_->RefreshWarnings());
 }
 
 // The tree of the last layout check, without checking again.
 void MainWindow::ShowLastWarnings() {
-    warnings_->Show(FillWarningTree(engine_->Table()));
+    ShowWarnings(FillWarningTree(engine_->Table()));
+}
+
+// Every change of the table shows the warnings again, so the differences follow it too.
+void MainWindow::ShowWarnings(WarningTree tree) {
+    if (engine_->Comparing()) {
+        const QString compared = QFileInfo(ToQ(engine_->ComparedFile())).fileName();
+        tree.Nodes.push_back(DifferencesNode(engine_->Differences(), FromQ(compared)));
+    }
+    warnings_->Show(std::move(tree));
 }
 
 // A warning line leads to the panel and part it names, switching game and resolution.
@@ -60,13 +73,21 @@ void MainWindow::AfterFieldCommitted() {
 }
 
 void MainWindow::Undo() {
-    if (!engine_->Undo()) dialogs_.Beep();
-    ShowPreviewImage();
-    ShowLastWarnings();
+    StepHistory(&EditorCore::Undo);
 }
 
 void MainWindow::Redo() {
-    if (!engine_->Redo()) dialogs_.Beep();
+    StepHistory(&EditorCore::Redo);
+}
+
+// A step across a reload from disk may bring back another row set (a Resurrected table for
+// an expansion one): the choosers then offer that table's panels.
+void MainWindow::StepHistory(bool (EditorCore::*step)()) {
+    const std::vector<int> rows = RowsInFileOrder(engine_->Table());
+    const bool classic = IsClassic(engine_->Table());
+    if (!(*engine_.*step)()) dialogs_.Beep();
+    if (RowsInFileOrder(engine_->Table()) != rows || IsClassic(engine_->Table()) != classic)
+        ShowTableRows();
     ShowPreviewImage();
     ShowLastWarnings();
 }

@@ -8,6 +8,8 @@ struct MenuActions {
     QAction* Open = nullptr;
     QAction* Save = nullptr;
     QAction* SaveAs = nullptr;
+    QAction* CompareWith = nullptr;
+    QAction* EndComparison = nullptr;
     QAction* Quit = nullptr;
     QAction* Undo = nullptr;
     QAction* Redo = nullptr;
@@ -23,4 +25,6 @@ struct MenuActions {
     QAction* ZoomIn = nullptr;
     QAction* ZoomOut = nullptr;
     QAction* ZoomToFit = nullptr;
+    // Frames the compared table's rectangles in the preview; checkable.
+    QAction* ComparedOverlay = nullptr;
 };

@@ -5,13 +5,7 @@
 #include "engine/core/editor_core.h"
 
 #include <QMenu>
-
-namespace {
-
-// The items of "File" before the recent ones: New, Open, Save, Save As, Quit.
-constexpr int FixedFileItems = 5;
-
-} // namespace
+#include <utility>
 
 RecentConfigurations::RecentConfigurations(EditorCore& engine, QMenu* fileMenu)
     : engine_(engine), fileMenu_(fileMenu) {}
@@ -32,17 +26,20 @@ void RecentConfigurations::ListAllButCurrent() {
     BuildMenu();
 }
 
+// Only the items this list added go: the menu's own items stay, however many there are.
 void RecentConfigurations::BuildMenu() {
-    const QList<QAction*> items = fileMenu_->actions();
-    for (qsizetype i = FixedFileItems; i < items.size(); ++i) {
-        fileMenu_->removeAction(items[i]);
-        items[i]->deleteLater();
-    }
+    auto drop = [this](QAction* item) {
+        fileMenu_->removeAction(item);
+        item->deleteLater();
+    };
+    for (QAction* item : actions_)
+        drop(item);
+    if (separator_) drop(std::exchange(separator_, nullptr));
     actions_.clear();
     const RecentList& entries = engine_.Recent().Entries();
     for (int j = 0; j < RecentCount; ++j) {
         if (entries[std::size_t(j)].Empty) continue;
-        if (actions_.empty()) fileMenu_->addSeparator();
+        if (!separator_) separator_ = fileMenu_->addSeparator();
         QAction* item = AddRecentItem(fileMenu_, entries[std::size_t(j)], int(actions_.size()));
         connect(item, &QAction::triggered, this, [this, j] { emit Chosen(j); });
         actions_.push_back(item);

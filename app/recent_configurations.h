@@ -39,4 +39,6 @@ private:
     EditorCore& engine_;
     QMenu* fileMenu_;
     std::vector<QAction*> actions_;
+    // The line above the recent items; none while the list is empty.
+    QAction* separator_ = nullptr;
 };

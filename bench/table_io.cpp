@@ -1,11 +1,13 @@
 // Reading and composing the compiled-in expansion table, the document's whole round trip;
-// reading a table that ends in a long run of CRs, which must grow with the run's length.
+// reading a table that ends in a long run of CRs, which must grow with the run's length;
+// comparing the edited document with another table, as the editor does after every edit.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "engine/document/table_diff.h"
 #include "engine/document/table_reader.h"
 #include "engine/document/table_writer.h"
 #include "engine/settings/resources.h"
@@ -40,6 +42,29 @@ void BM_ComposeTable(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
 BENCHMARK(BM_ComposeTable);
+
+// The document with one edited cell against the table it is compared with, both split anew.
+void BM_DiffTablesBothSides(benchmark::State& state) {
+    InventoryTable other;
+    ReadTable(other, ExpansionBytes());
+    InventoryTable document = other;
+    document.Rows[16].Part(PartKind::grid).Left += 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DiffTables(document, other));
+}
+BENCHMARK(BM_DiffTablesBothSides);
+
+// The same with the compared table split once, as the editor keeps it.
+void BM_DiffTablesAgainstReady(benchmark::State& state) {
+    InventoryTable other;
+    ReadTable(other, ExpansionBytes());
+    const DiffReady ready(other);
+    InventoryTable document = other;
+    document.Rows[16].Part(PartKind::grid).Left += 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DiffTables(document, ready));
+}
+BENCHMARK(BM_DiffTablesAgainstReady);
 
 // The expansion table followed by a run of CRs with no LF after it: each CR ends a blank line.
 std::vector<uint8_t> ExpansionWithCrRun(benchmark::State& state) {

@@ -7,23 +7,17 @@
 
 #include "cli/commands.h"
 #include "cli/common/table_files.h"
-#include "engine/document/escaped_text.h"
 #include "engine/document/table_diff.h"
 
 namespace {
 
-std::string Quoted(const std::string& text) {
-    return QuotedText(text, '\'');
-}
-
 void PrintText(const TableDifferences& differences) {
     for (const auto& cell : differences.Cells)
-        std::printf("row %s, column %s: %s in A, %s in B\n", Quoted(cell.Row).c_str(),
-                    Quoted(cell.Column).c_str(), Quoted(cell.A).c_str(), Quoted(cell.B).c_str());
+        std::printf("%s\n", DifferenceLine(cell).c_str());
     for (const auto& row : differences.OnlyInA)
-        std::printf("only in A: row %s\n", Quoted(row).c_str());
+        std::printf("%s\n", OnlyInLine('A', row).c_str());
     for (const auto& row : differences.OnlyInB)
-        std::printf("only in B: row %s\n", Quoted(row).c_str());
+        std::printf("%s\n", OnlyInLine('B', row).c_str());
 }
 
 QString Text(const std::string& text) {

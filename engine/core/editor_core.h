@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/document/inventory_table.h"
+#include "engine/document/table_diff.h"
 #include "engine/editing/drag.h"
 #include "engine/editing/edit_fields.h"
 #include "engine/editing/history.h"
@@ -34,7 +35,7 @@
 #include "graphics/point.h"
 
 // When a table is read: Cancel on an unreadable file then means different things.
-enum class TableLoad { AtStartup, MidSession };
+enum class TableLoad { AtStartup, MidSession, ToCompare };
 
 class EditorCore final : public PageHost {
 public:
@@ -251,6 +252,24 @@ public:
     // classes: class indexes 0..6, or -1 for every class.
     void ApplyGridSize(const std::vector<int>& classes, int columns, int rows);
 
+    // --- Comparison with another table (editor_core_comparison.cpp) ------------------
+    // Reads the table in path as Open reads it, its errors shown as Open shows them (the
+    // file named in the details); nothing when it cannot be read.
+    std::optional<InventoryTable> ReadOtherTable(const std::string& path);
+    // Compares the document with other, read from file, until EndComparison; the overlay
+    // frames other's rectangles of the shown row, in their own colour, until switched off.
+    // Only the document is split again for each comparison, never other's file.
+    void CompareWith(InventoryTable other, std::string file);
+    void EndComparison();
+    bool Comparing() const { return comparison_.has_value(); }
+    // The compared table's file; empty while nothing is compared.
+    std::string ComparedFile() const;
+    // What differs between the document as it is now and the compared table; nothing while
+    // nothing is compared.
+    TableDifferences Differences() const;
+    void ShowComparedOverlay(bool on);
+    bool ComparedOverlayShown() const { return comparison_ && comparison_->Overlay; }
+
     // --- Recent configurations ----------------------------------------------------------
     RecentFiles& Recent() { return recent_; }
     const RecentFiles& Recent() const { return recent_; }
@@ -294,6 +313,12 @@ private:
 
     InventoryTable table_;
     InventoryTable openedTable_;
+    // The bytes of a table file, asking Retry/Cancel while it cannot be read; nothing on
+    // Cancel or when the file is refused, refusal then saying why.
+    std::optional<std::vector<uint8_t>> ReadTableBytes(const std::string& path, TableLoad moment,
+                                                       std::string& refusal);
+    // The error box of a table file that is no table, naming the file and why.
+    void RefuseTable(const std::string& path, const std::string& problem);
     // A read or a replacement of the whole table: it is both the opened and the saved state.
     void TableOpened();
 
@@ -315,6 +340,16 @@ private:
     PixelBounds overlayDrawn_{0, 0, ScreenWidth, ScreenHeight};
     // How the last DrawOverlay drew each part; none before the first.
     std::optional<RowOverlay> lastOverlay_;
+    struct Comparison {
+        InventoryTable Other;
+        std::string File;
+        DiffReady Ready;
+        bool Overlay = true;
+    };
+    std::optional<Comparison> comparison_;
+    // The compared table's row the overlay frames: none without a comparison shown or when
+    // the compared table lacks the row.
+    const TableRow* ComparedRow() const;
 
     // Dragging and keys.
     bool dragging_ = false;

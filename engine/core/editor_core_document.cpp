@@ -27,8 +27,14 @@ bool IsTooLarge(const std::string& path) {
 }
 
 std::string CancelMeaning(TableLoad moment) {
-    return moment == TableLoad::AtStartup ? "\r\n'Cancel' to open the built-in table."
-                                          : "\r\n'Cancel' to keep the current table.";
+    switch (moment) {
+    case TableLoad::AtStartup:
+        return "\r\n'Cancel' to open the built-in table.";
+    case TableLoad::ToCompare:
+        return "\r\n'Cancel' to compare nothing.";
+    default:
+        return "\r\n'Cancel' to keep the current table.";
+    }
 }
 
 std::string Reason(const std::string& path, const std::string& problem) {
@@ -85,33 +91,59 @@ bool EditorCore::LoadTable(const std::string& fallbackPath, TableLoad moment) {
     const std::string path = settings_.TxtFile;
     auto reject = [&](const std::string& problem) {
         settings_.TxtFile = fallbackPath;
-        ShowErrorBox(InvalidTableText, PromptButtons::Ok, PromptButton::Ok, Reason(path, problem));
+        RefuseTable(path, problem);
         return false;
     };
-    std::vector<uint8_t> bytes;
-    for (;;) {
-        if (IsTooLarge(path))
-            return reject("it is larger than " + std::to_string(MaxTableFileSize >> 20) +
-                          " MiB, far more than any table");
-        auto read = ReadFileOrReason(path, MaxTableFileSize);
-        if (read.Bytes) {
-            bytes = std::move(*read.Bytes);
-            break;
-        }
-        if (ShowErrorBox(FileLockedText + CancelMeaning(moment), PromptButtons::RetryCancel,
-                         PromptButton::Retry, Reason(path, read.Reason)) != PromptButton::Retry)
-            return false;
-    }
+    std::string refusal;
+    const auto bytes = ReadTableBytes(path, moment, refusal);
+    if (!bytes) return refusal.empty() ? false : reject(refusal);
     InventoryTable saved;
     CopyTable(table_, saved);
     try {
-        ReadTable(table_, bytes);
+        ReadTable(table_, *bytes);
     } catch (const TableReadError& error) {
         CopyTable(saved, table_);
         return reject(error.what());
     }
     TableOpened();
     return true;
+}
+
+std::optional<std::vector<uint8_t>>
+EditorCore::ReadTableBytes(const std::string& path, TableLoad moment, std::string& refusal) {
+    for (;;) {
+        if (IsTooLarge(path)) {
+            refusal = "it is larger than " + std::to_string(MaxTableFileSize >> 20) +
+                      " MiB, far more than any table";
+            return std::nullopt;
+        }
+        auto read = ReadFileOrReason(path, MaxTableFileSize);
+        if (read.Bytes) return std::move(read.Bytes);
+        if (ShowErrorBox(FileLockedText + CancelMeaning(moment), PromptButtons::RetryCancel,
+                         PromptButton::Retry, Reason(path, read.Reason)) != PromptButton::Retry)
+            return std::nullopt;
+    }
+}
+
+void EditorCore::RefuseTable(const std::string& path, const std::string& problem) {
+    ShowErrorBox(InvalidTableText, PromptButtons::Ok, PromptButton::Ok, Reason(path, problem));
+}
+
+std::optional<InventoryTable> EditorCore::ReadOtherTable(const std::string& path) {
+    std::string refusal;
+    const auto bytes = ReadTableBytes(path, TableLoad::ToCompare, refusal);
+    if (!bytes) {
+        if (!refusal.empty()) RefuseTable(path, refusal);
+        return std::nullopt;
+    }
+    InventoryTable other;
+    try {
+        ReadTable(other, *bytes);
+    } catch (const TableReadError& error) {
+        RefuseTable(path, error.what());
+        return std::nullopt;
+    }
+    return other;
 }
 
 void EditorCore::SetDocumentFile(const std::string& path) {

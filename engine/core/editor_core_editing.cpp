@@ -40,7 +40,7 @@ void EditorCore::DrawOverlay(PartKind part) {
     if (view_.ShowGrid) {
         bool dragColours = dragging_ && dragMode_ != DragMode::None;
         drawn = DrawRowOverlay(preview_.Overlay, table_.Rows[selectedRow_], PartIndex(part),
-                               dragColours);
+                               dragColours, ComparedRow());
     }
     // A part drawn as before paints the same pixels: only the others need composing again.
     const PixelBounds changed =

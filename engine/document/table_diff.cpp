@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/document/escaped_text.h"
 #include "engine/document/row_names.h"
 #include "engine/document/row_set.h"
 #include "engine/document/table_reader.h"
@@ -13,15 +14,7 @@ namespace {
 
 using Cells = std::vector<std::string_view>;
 
-// Every cell, extra ones apart: they are compared and named one by one.
-Cells SplitCells(std::string_view line) {
-    Cells cells;
-    size_t start = 0;
-    for (size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1)
-        cells.push_back(line.substr(start, tab - start));
-    cells.push_back(line.substr(start));
-    return cells;
-}
+} // namespace
 
 // One table as its save writes it, split into the lines the comparison needs.
 struct DiffSide {
@@ -32,6 +25,18 @@ struct DiffSide {
     std::vector<int> RowOrder;
     std::vector<Cells> Extras;
 };
+
+namespace {
+
+// Every cell, extra ones apart: they are compared and named one by one.
+Cells SplitCells(std::string_view line) {
+    Cells cells;
+    size_t start = 0;
+    for (size_t tab; (tab = line.find('\t', start)) != std::string_view::npos; start = tab + 1)
+        cells.push_back(line.substr(start, tab - start));
+    cells.push_back(line.substr(start));
+    return cells;
+}
 
 // Reading the composed bytes back gives any table, edited or compiled-in, a file layout.
 DiffSide SideOf(const InventoryTable& table) {
@@ -62,7 +67,7 @@ std::string ColumnName(const DiffSide& side, size_t i) {
 
 class Comparison {
 public:
-    Comparison(const InventoryTable& a, const InventoryTable& b) : a_(SideOf(a)), b_(SideOf(b)) {}
+    Comparison(const InventoryTable& a, const DiffSide& b) : a_(SideOf(a)), b_(b) {}
 
     TableDifferences Run() {
         for (int row : a_.RowOrder) {
@@ -123,12 +128,35 @@ private:
     }
 
     DiffSide a_;
-    DiffSide b_;
+    const DiffSide& b_;
     TableDifferences result_;
 };
 
+std::string Quoted(const std::string& text) {
+    return QuotedText(text, '\'');
+}
+
 } // namespace
 
+DiffReady::DiffReady(const InventoryTable& table)
+    : side_(std::make_unique<DiffSide>(SideOf(table))) {}
+DiffReady::~DiffReady() = default;
+DiffReady::DiffReady(DiffReady&&) noexcept = default;
+DiffReady& DiffReady::operator=(DiffReady&&) noexcept = default;
+
+TableDifferences DiffTables(const InventoryTable& a, const DiffReady& b) {
+    return Comparison(a, b.Side()).Run();
+}
+
 TableDifferences DiffTables(const InventoryTable& a, const InventoryTable& b) {
-    return Comparison(a, b).Run();
+    return DiffTables(a, DiffReady(b));
+}
+
+std::string DifferenceLine(const CellDifference& cell) {
+    return "row " + Quoted(cell.Row) + ", column " + Quoted(cell.Column) + ": " + Quoted(cell.A) +
+           " in A, " + Quoted(cell.B) + " in B";
+}
+
+std::string OnlyInLine(char side, const std::string& row) {
+    return std::string("only in ") + side + ": row " + Quoted(row);
 }

@@ -92,6 +92,22 @@ bool FindIn(const std::vector<WarningNode>& nodes, int rowByte, std::vector<int>
     return false;
 }
 
+// The choosers showing row's panel with part selected; a part out of range leaves the part.
+std::optional<ChooserState> PanelTarget(const InventoryTable& table, int row, int part,
+                                        const ChooserState& now) {
+    if (!HasRow(table, row)) return std::nullopt;
+    ChooserState next = now;
+    next.Resolution = IsLowResRow(row) ? 0 : 1;
+    auto indexIn = [&](int game) { return PanelIndexOf(table, {game, next.Resolution}, row); };
+    // A panel only one game shows (the bank page, the expansion's panels) switches the game.
+    if (!indexIn(next.Game)) next.Game = 1 - next.Game;
+    auto index = indexIn(next.Game);
+    if (!index) return std::nullopt;
+    next.Panel = *index;
+    if (part >= 0 && part < PartCount) next.Part = part;
+    return next;
+}
+
 } // namespace
 
 std::string ClampText(const ClampedValue& clamp) {
@@ -124,15 +140,8 @@ std::optional<std::vector<int>> FindNodeToReselect(const WarningTree& tree, int 
 
 std::optional<ChooserState> WarningTarget(const InventoryTable& table, int rowByte, int partByte,
                                           const ChooserState& now) {
-    if (!HasRow(table, rowByte) || partByte < 0 || partByte >= PartCount) return std::nullopt;
-    ChooserState next = now;
-    next.Resolution = IsLowResRow(rowByte) ? 0 : 1;
-    auto indexIn = [&](int game) { return PanelIndexOf(table, {game, next.Resolution}, rowByte); };
-    // A panel only one game shows (the bank page, the expansion's panels) switches the game.
-    if (!indexIn(next.Game)) next.Game = 1 - next.Game;
-    auto index = indexIn(next.Game);
-    if (!index) return std::nullopt;
-    next.Panel = *index;
-    if (partByte > 0) next.Part = partByte;
-    return next;
+    if (rowByte >= DifferenceRowBase)
+        return PanelTarget(table, rowByte - DifferenceRowBase, partByte, now);
+    if (partByte < 0 || partByte >= PartCount) return std::nullopt;
+    return PanelTarget(table, rowByte, partByte > 0 ? partByte : -1, now);
 }

@@ -35,6 +35,15 @@ constexpr int RowNodeByte(int row) {
     return -row - 10;
 }
 
+// Row byte of the "Differences" node and of its lines that name no panel.
+constexpr int DifferencesNodeByte = -3;
+// Row bytes of the difference lines of a row: their part byte 0 selects the main part,
+// where a warning line's 0 leaves the part as it is, and -1 leaves it.
+constexpr int DifferenceRowBase = 64;
+constexpr int DifferenceRowByte(int row) {
+    return row + DifferenceRowBase;
+}
+
 // A clamped size as its line says it after the row's name: "Grid Width 446 read as 255."
 std::string ClampText(const ClampedValue& clamp);
 
@@ -57,6 +66,6 @@ struct ChooserState {
 };
 
 // The choosers after a double click on a node with these data bytes, or nothing for a
-// node that names no row of the table and part (row nodes and "Overlaps.").
+// node that names no row of the table and part (row nodes, "Overlaps.", "Differences").
 std::optional<ChooserState> WarningTarget(const InventoryTable& table, int rowByte, int partByte,
                                           const ChooserState& now);

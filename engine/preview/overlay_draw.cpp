@@ -56,10 +56,9 @@ void Grow(PixelBounds& bounds, int l, int t, int r, int b, const Bitmap32& surfa
 }
 
 void DrawPart(Bitmap32& overlay, const TableRow& row, int part, uint32_t fill, uint32_t frame,
-              RowOverlay& drawn) {
+              PartLook& look, PixelBounds& bounds) {
     int l, t, r, b;
     FrameBounds(row.Parts[part], l, t, r, b);
-    PartLook& look = drawn.Parts[std::size_t(part)];
     look = {row.Parts[part], 0, 0, fill, frame, {}};
     if (part == PartIndex(PartKind::grid)) {
         look.Columns = row.Part(PartKind::main).Width;
@@ -68,7 +67,7 @@ void DrawPart(Bitmap32& overlay, const TableRow& row, int part, uint32_t fill, u
     // Ordered, so the grid lines of a rectangle whose edges are swapped are inside too.
     Grow(look.Box, std::min(l, r - 2), std::min(t, b - 2), std::max(r, l + 2), std::max(b, t + 2),
          overlay);
-    drawn.Bounds = Union(drawn.Bounds, look.Box);
+    bounds = Union(bounds, look.Box);
     if (fill) FillOver(overlay, l, t, r, b, fill);
     FramePart(overlay, row.Parts[part], frame);
     if (part == PartIndex(PartKind::grid)) DrawGridLines(overlay, row, frame);
@@ -103,20 +102,30 @@ void DrawGridLines(Bitmap32& overlay, const TableRow& row, uint32_t color) {
     }
 }
 
-RowOverlay DrawRowOverlay(Bitmap32& overlay, const TableRow& row, int selectedPart, bool dragging) {
+RowOverlay DrawRowOverlay(Bitmap32& overlay, const TableRow& row, int selectedPart, bool dragging,
+                          const TableRow* compared) {
     RowOverlay drawn;
+    for (int p = 0; compared && p < PartCount; ++p)
+        DrawPart(overlay, *compared, p, 0, OverlayComparedColor, drawn.Compared[size_t(p)],
+                 drawn.Bounds);
     for (int p = 0; p < PartCount; ++p)
-        if (p != selectedPart) DrawPart(overlay, row, p, 0, OverlayPartColor, drawn);
+        if (p != selectedPart)
+            DrawPart(overlay, row, p, 0, OverlayPartColor, drawn.Parts[size_t(p)], drawn.Bounds);
     if (selectedPart >= 0 && selectedPart < PartCount)
         DrawPart(overlay, row, selectedPart, dragging ? OverlayDragFill : OverlaySelectedFill,
-                 dragging ? OverlayDragFrame : OverlaySelectedFrame, drawn);
+                 dragging ? OverlayDragFrame : OverlaySelectedFrame,
+                 drawn.Parts[size_t(selectedPart)], drawn.Bounds);
     return drawn;
 }
 
 PixelBounds ChangedParts(const RowOverlay& before, const RowOverlay& after) {
     PixelBounds changed;
-    for (std::size_t p = 0; p < before.Parts.size(); ++p)
-        if (!(before.Parts[p] == after.Parts[p]))
-            changed = Union(changed, Union(before.Parts[p].Box, after.Parts[p].Box));
+    auto add = [&changed](const PartLook& was, const PartLook& is) {
+        if (!(was == is)) changed = Union(changed, Union(was.Box, is.Box));
+    };
+    for (std::size_t p = 0; p < before.Parts.size(); ++p) {
+        add(before.Parts[p], after.Parts[p]);
+        add(before.Compared[p], after.Compared[p]);
+    }
     return changed;
 }

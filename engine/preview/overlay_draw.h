@@ -12,6 +12,8 @@ constexpr uint32_t OverlaySelectedFill = 0x6000FF00;
 constexpr uint32_t OverlaySelectedFrame = 0xFF00FF00;
 constexpr uint32_t OverlayDragFill = 0x6040FFFF;
 constexpr uint32_t OverlayDragFrame = 0xFF40FFFF;
+// The rectangles of the table the document is compared with.
+constexpr uint32_t OverlayComparedColor = 0xFFFF40FF;
 
 // How one part was drawn: two parts drawn with equal looks paint the same pixels, all
 // inside Box (empty for a part not drawn).
@@ -26,17 +28,21 @@ struct PartLook {
     friend bool operator==(const PartLook&, const PartLook&) = default;
 };
 
-// What an overlay drawing touched: all of it, and part by part.
+// What an overlay drawing touched: all of it, and part by part, the compared table's parts
+// apart.
 struct RowOverlay {
     PixelBounds Bounds;
     std::array<PartLook, PartCount> Parts;
+    std::array<PartLook, PartCount> Compared;
 };
 
 // Draws the part rectangles of a row onto a cleared overlay: every part framed in red
 // with the grid lines, the selected one filled and framed green, or light cyan while it is
-// being dragged. Returns the pixels it may have touched, so the next redraw clears only
-// those.
-RowOverlay DrawRowOverlay(Bitmap32& overlay, const TableRow& row, int selectedPart, bool dragging);
+// being dragged. The same row of a compared table, when given, is framed first in the
+// compared colour, so the document's own parts stay on top. Returns the pixels it may have
+// touched, so the next redraw clears only those.
+RowOverlay DrawRowOverlay(Bitmap32& overlay, const TableRow& row, int selectedPart, bool dragging,
+                          const TableRow* compared = nullptr);
 
 // The pixels that may differ between two drawings: the boxes, before and after, of every
 // part drawn differently.

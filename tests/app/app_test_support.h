@@ -5,12 +5,16 @@
 
 #include "app/dialog_service.h"
 #include "app/main_window.h"
+#include "app/tool_column.h"
+#include "app/warning_list.h"
 #include "engine/settings/resources.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -135,3 +139,19 @@ struct StartedWindow {
     }
     EditorCore& Engine() { return Window->Engine(); }
 };
+
+// Double-clicks a line of the window's warnings list as the user does: the column scrolled
+// to the list, the line shown, a click, then a second press the system marks double.
+inline void DoubleClickWarningLine(MainWindow& window, QTreeWidgetItem* line) {
+    QTreeWidget* tree = window.Warnings().Tree();
+    if (line->parent()) line->parent()->setExpanded(true);
+    tree->setCurrentItem(line);
+    tree->scrollToItem(line);
+    window.Column()->ensureWidgetVisible(tree);
+    // A line longer than the list is clicked in its shown part.
+    const QRect shown = tree->visualItemRect(line);
+    const QPoint point((shown.left() + std::min(shown.right(), tree->viewport()->width() - 1)) / 2,
+                       shown.center().y());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, point);
+}

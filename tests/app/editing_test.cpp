@@ -196,15 +196,7 @@ void EditingTest::warningDoubleClickSwitchesGameAndResolution() {
     QTreeWidgetItem* line =
         FindChild(tree, QStringLiteral("Druid2"), QStringLiteral("Grid not covered."));
     QVERIFY(line);
-    line->parent()->setExpanded(true);
-    tree->setCurrentItem(line);
-    tree->scrollToItem(line);
-    // The user scrolls the tool column down to the warnings first.
-    window.Column()->ensureWidgetVisible(tree);
-    // A double click is a press, a release and a second press that the system marks double.
-    const QPoint point = tree->visualItemRect(line).center();
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, point);
+    DoubleClickWarningLine(window, line);
     QCOMPARE(window.GameChooser()->checkedId(), 1);
     QCOMPARE(window.ResolutionChooser()->checkedId(), 1);
     QCOMPARE(window.PanelChooser()->currentText(), QStringLiteral("Druid2"));
@@ -232,13 +224,7 @@ void EditingTest::warningListOpenedLateShowsTheWarningsFoundAtStart() {
         FindChild(tree, QStringLiteral("Druid2"), QStringLiteral("Grid not covered."));
     QVERIFY(line);
     // Its double click leads to the warned panel as a list made at start does.
-    window.Column()->ensureWidgetVisible(tree);
-    line->parent()->setExpanded(true);
-    tree->setCurrentItem(line);
-    tree->scrollToItem(line);
-    const QPoint point = tree->visualItemRect(line).center();
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, point);
+    DoubleClickWarningLine(window, line);
     QCOMPARE(window.PanelChooser()->currentText(), QStringLiteral("Druid2"));
 }
 

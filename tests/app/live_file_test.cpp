@@ -24,6 +24,7 @@ private slots:
     void aRemovedFileIsReportedAndSaveAsksWhere();
     void aHalfWrittenVersionIsReportedAndLeavesTheDocument();
     void ourOwnSaveIsNoOutsideChange();
+    void undoingAReloadOfAnotherRowSetRefillsThePanels();
     void aNewSpriteInTheWorkingDirectoryIsDrawnAndCounted();
 };
 
@@ -192,6 +193,23 @@ void LiveFileTest::ourOwnSaveIsNoOutsideChange() {
     QCOMPARE(live.Engine().UndoHistory().UndoName(), editName);
     QCOMPARE(live.Engine().UndoHistory().Count(), size_t(1));
     QVERIFY(live.Bar().isHidden());
+}
+
+// A version without the Amazon2 row is read by name; undo and redo bring each panel list.
+void LiveFileTest::undoingAReloadOfAnotherRowSetRefillsThePanels() {
+    LiveWindow live;
+    QComboBox* panels = live.Window().PanelChooser();
+    const int expansionPanels = panels->count();
+    QList<QByteArray> lines = TableWithAmazonLeft(1).split('\n');
+    lines.removeIf([](const QByteArray& line) { return line.startsWith("Amazon2\t"); });
+    live.Home.WriteFile(TableName, lines.join('\n'));
+    QTRY_COMPARE(panels->count(), expansionPanels - 1);
+
+    live.Window().Actions().Undo->trigger();
+    QCOMPARE(panels->count(), expansionPanels);
+    QCOMPARE(panels->itemText(0), QStringLiteral("Amazon2"));
+    live.Window().Actions().Redo->trigger();
+    QCOMPARE(panels->count(), expansionPanels - 1);
 }
 
 // Counts of the status bar: "Graphics: N from files, M built-in[, K unreadable]".

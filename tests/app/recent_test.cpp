@@ -88,14 +88,14 @@ void RecentTest::threeEntriesGiveASeparatorAndCtrlOneToThree() {
     StartedWindow started(home);
     QVERIFY(started.Started);
     const QList<QAction*> items = started.Window->FileMenu()->actions();
-    QCOMPARE(items.size(), 9);
-    QCOMPARE(items[4]->text(), QStringLiteral("&Quit"));
-    QVERIFY(items[5]->isSeparator());
+    const qsizetype quit = items.indexOf(started.Window->Actions().Quit);
+    QCOMPARE(items.size(), quit + 5);
+    QVERIFY(items[quit + 1]->isSeparator());
     const auto& recent = started.Window->Document().RecentActions();
     QCOMPARE(int(recent.size()), 3);
     const QStringList tables = {"a.txt", "b.txt", "c.txt"};
     for (int k = 0; k < 3; ++k) {
-        QCOMPARE(items[6 + k], recent[std::size_t(k)]);
+        QCOMPARE(items[quit + 2 + k], recent[std::size_t(k)]);
         QCOMPARE(recent[std::size_t(k)]->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + k)));
         QCOMPARE(recent[std::size_t(k)]->statusTip(), home.File(tables[k]));
@@ -134,7 +134,7 @@ void RecentTest::withoutEntriesTheFileMenuEndsAtQuit() {
     TestHome home;
     home.WriteOptions(RecentOptions(home, {}));
     StartedWindow started(home);
-    QCOMPARE(started.Window->FileMenu()->actions().size(), 5);
+    QCOMPARE(started.Window->FileMenu()->actions().last(), started.Window->Actions().Quit);
     QVERIFY(started.Window->Document().RecentActions().empty());
 }
 

@@ -7,7 +7,7 @@ namespace {
 constexpr const char* HirelingSection = "Hiraling";
 constexpr PanelGraphic Graphic{HirelingSection, "NpcInv.dc6", "NPC.dc6"};
 
-constexpr std::array<SlotPicture, 4> SlotPictures = {{
+constexpr std::array<SlotPicture, 4> HirelingSlotPictures = {{
     {"Imgs_File_Weapon", "inv_weapons.dc6", "Inv2x3w.dc6", 0, PartKind::rArm},
     {"Imgs_File_Weapon", "inv_weapons.dc6", "Inv2x3w.dc6", 0, PartKind::lArm},
     {"Imgs_File_HlmGlv", "inv_helm_glove.dc6", "Inv2x2.dc6", 1, PartKind::head},
@@ -26,14 +26,14 @@ HirelingPage::HirelingPage(PageHost& host)
 
 void HirelingPage::LoadLayout() {
     LoadPanel(Host, Panel, Graphic);
-    LoadSlotPictures(Host, SlotBackgrounds, HirelingSection, SlotPictures);
+    LoadSlotPictures(Host, SlotBackgrounds, HirelingSection, HirelingSlotPictures);
     LoadButton(Host, CloseButton, HirelingSection, "Btn_Close", 10, "buysellbtn.dc6", "Btn.dc6");
     CloseHit = ReadHitArea(Host, HirelingSection, "Btn_Close_Hit");
 }
 
 void HirelingPage::PlaceSlots(const TableRow& row) {
     SetHold(true);
-    PlaceSlotPictures(SlotBackgrounds, SlotPictures, row);
+    PlaceSlotPictures(SlotBackgrounds, HirelingSlotPictures, row);
     SetHold(false);
 }
 

@@ -17,7 +17,7 @@ constexpr PanelGraphic InventoryClassicGraphic{
 constexpr PanelGraphic InventoryExpansionGraphic{
     InventorySection, "invchar6.dc6", "InvE.dc6", "PanelE", "PositionE_", "OriginE", 4};
 
-constexpr std::array<SlotPicture, 10> SlotPictures = {{
+constexpr std::array<SlotPicture, 10> InventorySlotPictures = {{
     {"Imgs_File_Weapon", "inv_weapons.dc6", "Inv2x3w.dc6", 0, PartKind::rArm},
     {"Imgs_File_Weapon", "inv_weapons.dc6", "Inv2x3w.dc6", 0, PartKind::lArm},
     {"Imgs_File_HlmGlv", "inv_helm_glove.dc6", "Inv2x2.dc6", 0, PartKind::gloves},
@@ -56,7 +56,7 @@ void InventoryPage::LoadLayout() {
     SecondWeaponSet = Host.ReadSettingBool(InventorySection, "WeapTab_Id", false);
     TabBandHeight = std::clamp(Host.ReadSettingInt(InventorySection, "WeapTab_Hight", 20), 5, 50);
     PressOffset = ParseOffsets(Host.ReadSettingString(InventorySection, "PressOffset", ""));
-    LoadSlotPictures(Host, SlotBackgrounds, InventorySection, SlotPictures);
+    LoadSlotPictures(Host, SlotBackgrounds, InventorySection, InventorySlotPictures);
     LoadButton(Host, CloseButton, InventorySection, "Btn_Close", 10, "buysellbtn.dc6", "Btn.dc6");
     LoadButton(Host, GoldButton, InventorySection, "Btn_Money", 0, "goldcoinbtn.dc6",
                "BtnGold.dc6");
@@ -80,7 +80,7 @@ void InventoryPage::PlaceSlots(const TableRow& row) {
         dx = PressOffset[SecondWeaponSet ? 2 : 0];
         dy = PressOffset[SecondWeaponSet ? 3 : 1];
     }
-    PlaceSlotPictures(SlotBackgrounds, SlotPictures, row, dx, dy);
+    PlaceSlotPictures(SlotBackgrounds, InventorySlotPictures, row, dx, dy);
     SetHold(false);
 }
 

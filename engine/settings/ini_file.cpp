@@ -1,5 +1,6 @@
 #include "engine/settings/ini_file.h"
 
+#include "base/ascii_case.h"
 #include "engine/document/parse.h"
 
 #include <algorithm>
@@ -8,17 +9,6 @@ namespace {
 
 constexpr size_t npos = std::string::npos;
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-// ASCII letters only, whatever the locale: names are compared as the store's rules say, and a
-// lookup among many keys costs no library call per letter.
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
 
 std::string_view Trim(std::string_view text) {
     auto blank = [](char c) { return c == ' ' || c == '\t'; };

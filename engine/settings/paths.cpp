@@ -1,7 +1,8 @@
 #include "engine/settings/paths.h"
 
+#include "base/ascii_case.h"
+
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <vector>
 
@@ -12,13 +13,6 @@ namespace {
 bool Exists(const fs::path& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 // The entry of folder whose name matches name without regard to case, first in name order.

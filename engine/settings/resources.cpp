@@ -1,19 +1,12 @@
 #include "engine/settings/resources.h"
 
+#include "base/ascii_case.h"
 #include "resources/embedded_resources.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace {
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::toupper(static_cast<unsigned char>(x)) ==
-               std::toupper(static_cast<unsigned char>(y));
-    });
-}
 
 struct SplitName {
     std::string_view Name;

@@ -7,11 +7,11 @@
 #include "engine/preview/overlay_draw.h"
 #include "engine/preview/zoom_box.h"
 #include "engine/tools/tools_fix_grid.h"
+#include "row_numbers.h"
 #include "scripted_prompt.h"
 
 namespace {
 
-constexpr int Amazon2 = 16;
 constexpr PartKind Grid = PartKind::grid, Torso = PartKind::torso;
 constexpr PartKind Gloves = PartKind::gloves;
 
@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         engine_.ReplaceTable(BuiltInTable(false));
         engine_.SetGridLayer(true);
-        engine_.SelectRow(Amazon2);
+        engine_.SelectRow(Amazon800);
         engine_.SelectPart(Grid);
     }
     TablePart& Selected() {
@@ -117,7 +117,7 @@ int VerticalLinesOf(const Bitmap32& overlay, const TablePart& g, int y) {
 
 TEST_F(EditingTest, GridLinesStopAtTheGridOrTheLastCell) {
     engine_.SelectPart(PartAt(int(PartKind::head)));
-    TableRow& row = engine_.TableForSetup().Rows[Amazon2];
+    TableRow& row = engine_.TableForSetup().Rows[Amazon800];
     TablePart& g = row.Part(PartKind::grid);
     SetEdges(g, 100, 387, 100, 216);
     g.Width = g.Height = 29;
@@ -138,7 +138,7 @@ TEST_F(EditingTest, GridLinesStopAtTheGridOrTheLastCell) {
 }
 
 TEST_F(EditingTest, RedrawLeavesNothingWhereAPartWas) {
-    TableRow& row = engine_.TableForSetup().Rows[Amazon2];
+    TableRow& row = engine_.TableForSetup().Rows[Amazon800];
     TablePart& g = row.Part(PartKind::grid);
     SetEdges(g, 100, 390, 300, 180); // swapped vertical edges: the lines run upwards
     row.Part(PartKind::main).Width = 10;
@@ -220,7 +220,7 @@ TEST_F(EditingTest, PreventOptions) {
 }
 
 TEST_F(EditingTest, ClickInsidePanelSelectsTopmostPart) {
-    TableRow& row = engine_.TableForSetup().Rows[Amazon2];
+    TableRow& row = engine_.TableForSetup().Rows[Amazon800];
     engine_.SelectPart(PartKind::main);
     SetEdges(row.Part(PartKind::main), 400, 720, 60, 500);
     SetEdges(row.Part(PartKind::head), 500, 560, 100, 160);
@@ -241,9 +241,9 @@ TEST_F(EditingTest, ClickInsidePanelSelectsTopmostPart) {
 
 TEST_F(EditingTest, DragScriptOfTheGridsCorner) {
     engine_.CommitField(EditField::Left, engine_.PartFields()[0]);
-    ASSERT_TRUE(HasWarning(engine_.Table().Rows[Amazon2], WarningBit::GridNotCovered));
+    ASSERT_TRUE(HasWarning(engine_.Table().Rows[Amazon800], WarningBit::GridNotCovered));
     TablePart before = Selected();
-    const TablePart& m = engine_.Table().Rows[Amazon2].Part(PartKind::main);
+    const TablePart& m = engine_.Table().Rows[Amazon800].Part(PartKind::main);
     // Where the grid fits its cells.
     int right = before.Left + m.Width * before.Width - 1;
     int bottom = before.Top + m.Height * before.Height - 1;
@@ -263,12 +263,12 @@ TEST_F(EditingTest, DragScriptOfTheGridsCorner) {
     EXPECT_EQ(Selected().Bottom, bottom);
     EXPECT_EQ(Selected().Left, before.Left);
     EXPECT_EQ(Selected().Width, before.Width);
-    EXPECT_FALSE(HasWarning(engine_.Table().Rows[Amazon2],
+    EXPECT_FALSE(HasWarning(engine_.Table().Rows[Amazon800],
                             WarningBit::GridNotCovered)); // the release rechecked
 
     EXPECT_TRUE(engine_.Undo());
     EXPECT_EQ(Selected(), before);
-    EXPECT_TRUE(HasWarning(engine_.Table().Rows[Amazon2], WarningBit::GridNotCovered));
+    EXPECT_TRUE(HasWarning(engine_.Table().Rows[Amazon800], WarningBit::GridNotCovered));
     EXPECT_TRUE(engine_.Redo());
     EXPECT_EQ(Selected().Right, right);
 }
@@ -372,9 +372,9 @@ TEST_F(EditingTest, KeyEndsADrag) {
 
 TEST_F(EditingTest, UndoRestoresAnotherPanelWithoutSwitching) {
     engine_.SetPartValue(3, Torso, Edge::Left, 1);
-    engine_.SelectRow(Amazon2);
+    engine_.SelectRow(Amazon800);
     engine_.Undo();
-    EXPECT_EQ(engine_.SelectedRow(), Amazon2);
+    EXPECT_EQ(engine_.SelectedRow(), Amazon800);
     EXPECT_EQ(engine_.Table().Rows[3].Part(Torso), BuiltInTable(false).Rows[3].Part(Torso));
     EXPECT_FALSE(engine_.Undo());
 }
@@ -384,7 +384,7 @@ TEST_F(EditingTest, NotifyHandsTheSelectedPart) {
     engine_.SetPartChangedHandler([&](const TablePart& part, int row, PartKind p) {
         ++calls;
         EXPECT_EQ(part, Selected());
-        EXPECT_EQ(row, Amazon2);
+        EXPECT_EQ(row, Amazon800);
         EXPECT_EQ(p, Grid);
     });
     engine_.NotifyPartChanged();
@@ -398,7 +398,7 @@ TEST_F(EditingTest, NotifyHandsTheSelectedPart) {
 }
 
 TEST_F(EditingTest, ExtremeEdgesFromAFileStayHarmless) {
-    TableRow& row = engine_.TableForSetup().Rows[Amazon2];
+    TableRow& row = engine_.TableForSetup().Rows[Amazon800];
     for (int p = 0; p < PartCount; ++p) {
         SetEdges(row.Parts[p], INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN);
         row.Parts[p].Width = row.Parts[p].Height = 255;

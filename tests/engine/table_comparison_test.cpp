@@ -4,13 +4,13 @@
 #include "engine/core/editor_core.h"
 #include "engine/editing/difference_list.h"
 #include "engine/preview/overlay_draw.h"
+#include "row_numbers.h"
 #include "scripted_prompt.h"
 #include "table_text.h"
 #include "temp_folder.h"
 
 namespace {
 
-constexpr int Amazon2 = 16;
 constexpr int Main = PartIndex(PartKind::main);
 constexpr int Grid = PartIndex(PartKind::grid);
 
@@ -25,12 +25,14 @@ protected:
     void SetUp() override {
         engine_.ReplaceTable(BuiltInTable(false));
         engine_.SetGridLayer(true);
-        engine_.SelectRow(Amazon2);
+        engine_.SelectRow(Amazon800);
         engine_.SelectPart(PartKind::grid);
         other_ = engine_.Table();
-        PartOf(other_, Amazon2, PartKind::main).Left -= 20;
+        PartOf(other_, Amazon800, PartKind::main).Left -= 20;
     }
-    const TablePart& OwnMain() const { return engine_.Table().Rows[Amazon2].Part(PartKind::main); }
+    const TablePart& OwnMain() const {
+        return engine_.Table().Rows[Amazon800].Part(PartKind::main);
+    }
     // A pixel of the compared panel's left frame, clear of the document's own parts.
     std::pair<int, int> ComparedFramePixel() const {
         const TablePart& m = OwnMain();
@@ -55,9 +57,9 @@ TEST_F(ComparisonTest, DifferencesFollowEditsAndUndo) {
     EXPECT_EQ(first.Cells[0].Part, Main);
     EXPECT_EQ(first.Cells, DiffTables(engine_.Table(), other_).Cells);
 
-    engine_.SetPartValue(Amazon2, PartKind::main, Edge::Left, OwnMain().Left - 20);
+    engine_.SetPartValue(Amazon800, PartKind::main, Edge::Left, OwnMain().Left - 20);
     EXPECT_TRUE(engine_.Differences().Same());
-    engine_.SetPartValue(Amazon2, PartKind::grid, Edge::Top, 3);
+    engine_.SetPartValue(Amazon800, PartKind::grid, Edge::Top, 3);
     const TableDifferences edited = engine_.Differences();
     EXPECT_EQ(edited.Cells, DiffTables(engine_.Table(), other_).Cells);
     ASSERT_EQ(edited.Cells.size(), size_t(1));
@@ -83,7 +85,7 @@ TEST_F(ComparisonTest, TheOverlayFramesTheComparedRowBelowTheDocumentsOwn) {
     engine_.DrawOverlay(PartKind::grid);
     EXPECT_EQ(OverlayAt(at), OverlayComparedColor);
     // Where both tables have the same rectangle the document's own colour shows.
-    const TablePart& grid = engine_.Table().Rows[Amazon2].Part(PartKind::grid);
+    const TablePart& grid = engine_.Table().Rows[Amazon800].Part(PartKind::grid);
     EXPECT_EQ(OverlayAt({grid.Left - 1, grid.Top + 1}), OverlaySelectedFrame);
     EXPECT_EQ(OverlayAt({OwnMain().Left - 1, at.second}), OverlayPartColor);
 
@@ -100,7 +102,7 @@ TEST_F(ComparisonTest, TheOverlayFramesTheComparedRowBelowTheDocumentsOwn) {
 }
 
 TEST_F(ComparisonTest, ARowTheComparedTableLacksDrawsNothingOfIt) {
-    other_.Rows[Amazon2].Used = false;
+    other_.Rows[Amazon800].Used = false;
     engine_.CompareWith(other_, "Other.txt");
     engine_.DrawOverlay(PartKind::grid);
     const Bitmap32& overlay = engine_.Layers().Overlay;
@@ -111,11 +113,11 @@ TEST_F(ComparisonTest, ARowTheComparedTableLacksDrawsNothingOfIt) {
 
 TEST(ComparedOverlay, ChangedPartsCoverTheComparedPartsThatMoved) {
     const InventoryTable table = BuiltInTable(false);
-    TableRow moved = table.Rows[Amazon2];
+    TableRow moved = table.Rows[Amazon800];
     moved.Part(PartKind::head).Left -= 40;
     Bitmap32 overlay(ScreenWidth, ScreenHeight, 0);
-    const RowOverlay before = DrawRowOverlay(overlay, table.Rows[Amazon2], Grid, false, &moved);
-    const RowOverlay after = DrawRowOverlay(overlay, table.Rows[Amazon2], Grid, false);
+    const RowOverlay before = DrawRowOverlay(overlay, table.Rows[Amazon800], Grid, false, &moved);
+    const RowOverlay after = DrawRowOverlay(overlay, table.Rows[Amazon800], Grid, false);
     const PixelBounds changed = ChangedParts(before, after);
     const TablePart& head = moved.Part(PartKind::head);
     EXPECT_TRUE(Inside(changed, head.Left - 1, head.Top));
@@ -144,16 +146,16 @@ TEST_F(ComparisonTest, AnUnreadableTableIsReportedNamingTheFile) {
 TEST(DifferenceList, LinesNameRowColumnAndBothValuesAndLeadToThePart) {
     const InventoryTable a = BuiltInTable(false);
     InventoryTable b = a;
-    PartOf(b, Amazon2, PartKind::main).Left += 5;
-    PartOf(b, Amazon2, PartKind::grid).Top += 2;
+    PartOf(b, Amazon800, PartKind::main).Left += 5;
+    PartOf(b, Amazon800, PartKind::grid).Top += 2;
     const TableDifferences differences = DiffTables(a, b);
     const WarningNode node = DifferencesNode(differences, "Other.txt");
     EXPECT_EQ(node.Text, "Differences with Other.txt (2)");
     ASSERT_EQ(node.Children.size(), size_t(2));
     const WarningNode& left = node.Children[0];
     EXPECT_EQ(left.Text, DifferenceLine(differences.Cells[0]));
-    const std::string oldLeft = std::to_string(a.Rows[Amazon2].Part(PartKind::main).Left);
-    const std::string newLeft = std::to_string(b.Rows[Amazon2].Part(PartKind::main).Left);
+    const std::string oldLeft = std::to_string(a.Rows[Amazon800].Part(PartKind::main).Left);
+    const std::string newLeft = std::to_string(b.Rows[Amazon800].Part(PartKind::main).Left);
     EXPECT_EQ(left.Text,
               "row 'Amazon2', column 'invLeft': '" + oldLeft + "' in A, '" + newLeft + "' in B");
 
@@ -169,7 +171,7 @@ TEST(DifferenceList, LinesNameRowColumnAndBothValuesAndLeadToThePart) {
         EXPECT_EQ(target->Resolution, 1);
     }
     // A warning line's part byte 0 still leaves the chosen part as it is.
-    EXPECT_EQ(WarningTarget(a, Amazon2, 0, gridChosen)->Part, Grid);
+    EXPECT_EQ(WarningTarget(a, Amazon800, 0, gridChosen)->Part, Grid);
     EXPECT_FALSE(WarningTarget(a, node.RowByte, node.PartByte, gridChosen));
 
     EXPECT_EQ(DifferencesNode(DiffTables(a, a), "Other.txt").Text,

@@ -89,7 +89,7 @@ private:
         }
     }
 
-    const std::string& pdf_;
+    const std::string pdf_;
     std::map<long, std::size_t> offsets_;
 };
 

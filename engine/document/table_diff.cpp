@@ -42,7 +42,9 @@ Cells SplitCells(std::string_view line) {
 DiffSide SideOf(const InventoryTable& table) {
     InventoryTable written;
     ReadTable(written, ComposeTable(table));
-    DiffSide side{.Layout = written.Source.Layout, .Classic = written.Classic};
+    DiffSide side;
+    side.Layout = written.Source.Layout;
+    side.Classic = written.Classic;
     for (const auto& line : side.Layout->Lines) {
         if (line.Kind == SourceLineKind::Header) side.Header = SplitCells(line.Text);
         if (line.Kind != SourceLineKind::Row) continue;

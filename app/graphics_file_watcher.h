@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
+
+#include "app/settling_watcher.h"
 
 // Watches the graphics the preview draws from files, the palette, and the folders they are
 // looked for in, so a sprite a mod tool writes, replaces or adds shows without a Reload.
@@ -16,14 +16,11 @@ public:
     // Watches these files and folders instead of the ones before.
     void Watch(const QStringList& files, const QStringList& folders);
 
-    static constexpr int SettleMilliseconds = 300;
-
 signals:
     void Changed();
 
 private:
-    QFileSystemWatcher watcher_;
-    QTimer settle_;
+    SettlingWatcher watcher_;
     QStringList files_;
     QStringList folders_;
 };

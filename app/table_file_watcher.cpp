@@ -20,25 +20,18 @@ std::optional<QByteArray> FileBytes(const QString& path) {
 } // namespace
 
 TableFileWatcher::TableFileWatcher(QObject* parent) : QObject(parent) {
-    settle_.setSingleShot(true);
-    settle_.setInterval(SettleMilliseconds);
-    connect(&settle_, &QTimer::timeout, this, &TableFileWatcher::Settled);
-    // Every event restarts the wait: a save in several writes is taken once, whole.
-    connect(&watcher_, &QFileSystemWatcher::fileChanged, &settle_, qOverload<>(&QTimer::start));
-    connect(&watcher_, &QFileSystemWatcher::directoryChanged, &settle_,
-            qOverload<>(&QTimer::start));
+    connect(&watcher_, &SettlingWatcher::Settled, this, &TableFileWatcher::Settled);
 }
 
 void TableFileWatcher::Watch(const QString& path, const QByteArray& known) {
-    if (!watcher_.files().isEmpty()) watcher_.removePaths(watcher_.files());
-    if (!watcher_.directories().isEmpty()) watcher_.removePaths(watcher_.directories());
-    settle_.stop();
+    watcher_.RemoveAll();
+    watcher_.ForgetWait();
     path_ = path;
     known_ = known;
     seen_ = known;
     removed_ = false;
     if (path_.isEmpty()) return;
-    watcher_.addPath(QFileInfo(path_).absolutePath());
+    watcher_.Add(QFileInfo(path_).absolutePath());
     FollowFile();
 }
 
@@ -57,8 +50,7 @@ bool TableFileWatcher::ChangedSinceRead() const {
 
 // A file replaced by a rename is a new file: the watcher lost the old one.
 void TableFileWatcher::FollowFile() {
-    if (!path_.isEmpty() && QFileInfo::exists(path_) && !watcher_.files().contains(path_))
-        watcher_.addPath(path_);
+    if (!path_.isEmpty()) watcher_.Add(path_);
 }
 
 // Each version is told once: events of other files in the folder repeat nothing.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
-#include <QTimer>
+
+#include "app/settling_watcher.h"
 
 // Watches the document's file for changes made by other programs. Editors that save by
 // writing another file and renaming it over the document are followed: the folder is
@@ -25,7 +25,7 @@ public:
     bool ChangedSinceRead() const;
 
     // How long the file must stay quiet before a change is taken.
-    static constexpr int SettleMilliseconds = 300;
+    static constexpr int SettleMilliseconds = SettlingWatcher::SettleMilliseconds;
 
 signals:
     // The file holds another version than the document was read from.
@@ -39,8 +39,7 @@ private:
     void Settled();
     void FollowFile();
 
-    QFileSystemWatcher watcher_;
-    QTimer settle_;
+    SettlingWatcher watcher_;
     QString path_;
     QByteArray known_;
     // The version last told or known, so each is told once.

@@ -2,15 +2,14 @@
 // overlay without a fault; a grid the repair accepted passes its check.
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
-#include "engine/document/table_reader.h"
 #include "engine/editing/layout_check.h"
 #include "engine/editing/warning_tree.h"
 #include "engine/preview/overlay_draw.h"
 #include "engine/tools/tools_copy.h"
 #include "engine/tools/tools_fix_grid.h"
+#include "fuzz/fuzzed_table.h"
 
 namespace {
 
@@ -24,11 +23,7 @@ bool FitsCells(const GridCoverEdges& edges) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InventoryTable table;
-    try {
-        ReadTable(table, std::span(data, size));
-    } catch (const TableReadError&) {
-        return 0;
-    }
+    if (!ReadFuzzedTable(table, data, size)) return 0;
     CheckLayout(table);
     WarningTree tree = FillWarningTree(table);
     (void)FindNodeToReselect(tree, 3);

@@ -3,18 +3,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <span>
 
-#include "engine/document/table_reader.h"
 #include "engine/document/table_writer.h"
+#include "fuzz/fuzzed_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InventoryTable table;
-    try {
-        ReadTable(table, std::span(data, size));
-    } catch (const TableReadError&) {
-        return 0;
-    }
+    if (!ReadFuzzedTable(table, data, size)) return 0;
     const std::vector<uint8_t> saved = ComposeTable(table);
     if (!std::equal(saved.begin(), saved.end(), data, data + size)) __builtin_trap();
     InventoryTable again;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/document/row_set.h"
-#include "engine/document/table_reader.h"
 #include "engine/document/table_writer.h"
+#include "fuzz/fuzzed_table.h"
 
 namespace {
 
@@ -87,11 +87,7 @@ bool SameValues(const InventoryTable& a, const InventoryTable& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InventoryTable table;
-    try {
-        ReadTable(table, std::span(data, size));
-    } catch (const TableReadError&) {
-        return 0;
-    }
+    if (!ReadFuzzedTable(table, data, size)) return 0;
     EditChooser chooser(std::span(data, size));
     Edit(table, chooser);
     const std::vector<uint8_t> saved = ComposeTable(table);

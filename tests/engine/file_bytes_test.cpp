@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,16 +128,11 @@ TEST(WriteFileAtomic, AFolderThatRefusesTheWriteIsNamed) {
 TEST(WriteFileAtomic, AWriteThatFailsMidwayRemovesItsTemporaryAndKeepsTheOldFile) {
     TempFolder folder;
     std::string file = folder.Write("Inventory.txt", "old");
-    // A file size limit makes the system refuse the data, as a full disk would.
-    auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit small = previous;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    std::string message = WriteError(file, std::string(100000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousSignal);
+    std::string message;
+    {
+        const FileSizeLimit limit(16);
+        message = WriteError(file, std::string(100000, 'x'));
+    }
     EXPECT_NE(message.find("Cannot create file " + file + ": "), std::string::npos) << message;
     EXPECT_NE(message.find("large"), std::string::npos) << message;
     EXPECT_EQ(Text(file), "old");

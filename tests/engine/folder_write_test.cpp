@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 
 namespace {
 
@@ -94,14 +92,8 @@ TEST(FolderWrite, AFailurePartWayLeavesEveryTargetAsItWas) {
     folder.Write("out/a.png", "old a");
     folder.Write("out/b.png", "old b");
     std::string message = "<no error>";
-    // A file size limit makes the system refuse the data, as a full disk would.
-    auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit small = previous;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     try {
+        const FileSizeLimit limit(16);
         FolderWrite write(folder.Path("out"));
         write.Add("a.png", BytesOf("new a"));
         write.Add("b.png", std::vector<uint8_t>(100000, 'x'));
@@ -109,8 +101,6 @@ TEST(FolderWrite, AFailurePartWayLeavesEveryTargetAsItWas) {
     } catch (const FileWriteError& error) {
         message = error.what();
     }
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousSignal);
     EXPECT_NE(message.find("Cannot create file " + folder.Path("out/b.png") + ": File too large"),
               std::string::npos)
         << message;

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+
 #include <stdlib.h>
+#include <sys/resource.h>
 
 // A fresh folder under the system's temporary directory, removed with everything in it
 // when the object goes away. Path() ends in "/".
@@ -63,3 +66,26 @@ inline std::vector<std::string> FolderNames(const std::string& folder) {
 inline std::vector<uint8_t> BytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
+
+// While alive, files this process writes may grow to limit bytes at most, as a full disk
+// stops a write part-way; the size signal is ignored so that the write reports the failure.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) : previousSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit small = previous_;
+        small.rlim_cur = limit;
+        if (setrlimit(RLIMIT_FSIZE, &small) != 0)
+            throw std::runtime_error("cannot limit file sizes");
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*previousSignal_)(int);
+    rlimit previous_{};
+};

@@ -63,7 +63,7 @@ void TableGridModel::Fill(const InventoryTable& table) {
 }
 
 void TableGridModel::FillExtraLine(int line, std::string_view text) {
-    const std::vector<std::string_view> cells = SplitRowCells(text);
+    const RowCells cells = SplitRowCells(text);
     tableRows_.push_back(-1);
     rowNames_.push_back(Latin(cells.front()));
     for (std::size_t column = 1; column < cells.size() && column <= ColumnCount; ++column)

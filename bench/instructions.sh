@@ -53,7 +53,7 @@ million() { awk -v n="$1" 'BEGIN { printf "%.1f M", n / 1e6 }'; }
 report() {
     local met
     if [ "$5" = ratio ]; then
-        met=$(awk -v c="$3" -v f="$4" -v l="$2" 'BEGIN { r = c / f; printf "%.2fx %s", r, r <= l ? "met" : "NOT met" }')
+        met=$(awk -v c="$3" -v f="$4" -v l="$2" 'BEGIN { r = c / f; printf "%.3fx %s", r, r <= l ? "met" : "NOT met" }')
         printf '%-26s %12s  floor %12s  %s (target <= %sx)\n' "$1" "$(million "$3")" "$(million "$4")" "$met" "$2"
     else
         met=$(awk -v c="$3" -v l="$4" 'BEGIN { print c <= l ? "met" : "NOT met" }')

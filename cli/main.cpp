@@ -64,9 +64,18 @@ CliCommandTable AllCommands() {
     return table;
 }
 
+// A table command needs only the table commands: describing the picture commands costs more
+// than a whole table check.
+CliCommandTable CommandsFor(int argc, char** argv) {
+    CliCommandTable core = CoreCommands();
+    qsizetype words = 0;
+    if (FindCommand(core, ProgramArguments(argc, argv), words)) return core;
+    return AllCommands();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     HandedArguments().assign(argv, argv + argc);
-    return RunProgram(argc, argv, AllCommands());
+    return RunProgram(argc, argv, CommandsFor(argc, argv));
 }

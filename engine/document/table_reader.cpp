@@ -212,7 +212,7 @@ private:
         return text;
     }
 
-    void ReadRowLine(const SourceLine& line) {
+    void ReadRowLine(SourceLine& line) {
         auto cells = SplitRowCells(line.Text);
         const int values = int(std::min(cells.size() - 1, size_t(ValuesPerRow)));
         // A line may stop after a size, never after an edge: that line was cut.
@@ -223,17 +223,18 @@ private:
             CellReading reading = ReadCellText(text);
             if (reading.Problem != CellProblem::None)
                 Fail(CellLabel(line.Number, k) + ": " + CellProblemText(text, reading.Problem));
-            if (line.Row >= 0) StoreValue(line.Row, k, reading.Value);
+            if (line.Row >= 0) line.ReadValues[size_t(k)] = StoreValue(line.Row, k, reading.Value);
         }
     }
 
-    void StoreValue(int rowIndex, int k, int32_t value) {
+    // Stores value k of a row; returns what the table holds for it.
+    int32_t StoreValue(int rowIndex, int k, int32_t value) {
         TablePart& part = table_.Rows[size_t(rowIndex)].Parts[size_t(k / ValuesPerPart)];
         int field = k % ValuesPerPart;
         if (!IsSizeColumn(k)) {
             int32_t* edges[] = {&part.Left, &part.Right, &part.Top, &part.Bottom};
             *edges[field] = value;
-            return;
+            return value;
         }
         uint8_t kept = ClampToSize(value);
         (field == 4 ? part.Width : part.Height) = kept;
@@ -241,6 +242,7 @@ private:
         // is a value the user should hear about.
         if (kept != value && value != -1)
             table_.Clamps.push_back({rowIndex, k / ValuesPerPart, field == 5, value, kept});
+        return kept;
     }
 
     // What the rows and the last line say about the file as a whole.

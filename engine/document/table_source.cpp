@@ -33,6 +33,20 @@ bool IsFraction(std::string_view text) {
     return digits(whole) && digits(text.substr(point + 1)) && text.size() > 1;
 }
 
+// A cell of a minus and up to nine digits, as nearly every cell is, read without the general
+// conversion; nothing for any other text.
+std::optional<int32_t> PlainDecimal(std::string_view text) {
+    const size_t first = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() == first || text.size() - first > 9) return std::nullopt;
+    int32_t value = 0;
+    for (size_t i = first; i < text.size(); ++i) {
+        const unsigned digit = unsigned(text[i]) - '0';
+        if (digit > 9) return std::nullopt;
+        value = value * 10 + int32_t(digit);
+    }
+    return first ? -value : value;
+}
+
 bool IsDecimalDigits(std::string_view text) {
     if (!text.empty() && (text[0] == '-' || text[0] == '+')) text.remove_prefix(1);
     return !text.empty() &&
@@ -81,12 +95,11 @@ bool IsSeparatorLine(std::string_view line) {
     return FirstCell(line) == SeparatorName;
 }
 
-std::vector<std::string_view> SplitRowCells(std::string_view line) {
-    constexpr size_t MostCells = 1 + size_t(ValuesPerRow) + 1;
-    std::vector<std::string_view> cells;
+RowCells SplitRowCells(std::string_view line) {
+    RowCells cells;
     size_t start = 0;
-    for (size_t tab;
-         cells.size() + 1 < MostCells && (tab = line.find('\t', start)) != std::string_view::npos;
+    for (size_t tab; cells.size() + 1 < RowCells::MostCells &&
+                     (tab = line.find('\t', start)) != std::string_view::npos;
          start = tab + 1)
         cells.push_back(line.substr(start, tab - start));
     cells.push_back(line.substr(start));
@@ -98,6 +111,7 @@ std::string_view FirstCell(std::string_view line) {
 }
 
 CellReading ReadCellText(std::string_view text) {
+    if (auto value = PlainDecimal(text)) return {*value, CellProblem::None};
     std::string_view number = TrimSpaces(text);
     if (number.empty()) return {};
     if (auto value = StrictToInt(number)) return {*value, CellProblem::None};

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/document/constants.h"
 
 // The layout of the file a table was read from, kept so that a save changes nothing the
 // user did not edit: every line with its own line end, the byte-order mark, and which
@@ -27,6 +30,9 @@ struct SourceLine {
     size_t Number = 0; // the file's line number of the (first) line, 0 for the first line
     std::string Text;  // without its (last) line end; a run keeps the ends between its lines
     std::string End;   // "\r\n", "\n", "\r", a run of CRs before an LF, or "" at the end
+    // What a Row line's values read as (0 for the values it lacks): a row still holding
+    // them is written back as its line was, without looking at a cell.
+    std::array<int32_t, ValuesPerRow> ReadValues{};
 
     bool operator==(const SourceLine&) const = default;
 };
@@ -79,7 +85,20 @@ bool IsSeparatorLine(std::string_view line);
 // A row line's cells: its name, its values up to the 72 a row has and, when more follows,
 // the rest of the line (surplus cells with the TABs between them) as one last cell. So a
 // line of any length costs at most 74 cells.
-std::vector<std::string_view> SplitRowCells(std::string_view line);
+class RowCells {
+public:
+    static constexpr size_t MostCells = 1 + size_t(ValuesPerRow) + 1;
+    size_t size() const { return count_; }
+    std::string_view operator[](size_t i) const { return cells_[i]; }
+    std::string_view front() const { return cells_[0]; }
+    std::string_view back() const { return cells_[count_ - 1]; }
+    void push_back(std::string_view cell) { cells_[count_++] = cell; }
+
+private:
+    std::array<std::string_view, MostCells> cells_;
+    size_t count_ = 0;
+};
+RowCells SplitRowCells(std::string_view line);
 // The line's first cell (its row name), without splitting the rest.
 std::string_view FirstCell(std::string_view line);
 

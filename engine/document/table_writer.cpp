@@ -1,5 +1,6 @@
 #include "engine/document/table_writer.h"
 
+#include <array>
 #include <charconv>
 #include <stdexcept>
 #include <string>
@@ -15,24 +16,53 @@ constexpr std::string_view LineEnd = "\r\n";
 // Value k (0..71) of a row, in file column order.
 int32_t ValueAt(const TableRow& row, int k) {
     const TablePart& part = row.Parts[size_t(k / ValuesPerPart)];
-    const int32_t values[] = {part.Left,   part.Right, part.Top,
-                              part.Bottom, part.Width, part.Height};
-    return values[k % ValuesPerPart];
+    switch (k % ValuesPerPart) {
+    case 0:
+        return part.Left;
+    case 1:
+        return part.Right;
+    case 2:
+        return part.Top;
+    case 3:
+        return part.Bottom;
+    case 4:
+        return part.Width;
+    default:
+        return part.Height;
+    }
 }
 
-// A value as the game writes it: a size of 0 in an unused part is "-1".
-std::string GameCellText(const TableRow& row, int k) {
+using DecimalDigits = std::array<char, 12>;
+
+// value's plain decimal, held in digits.
+std::string_view DecimalText(int32_t value, DecimalDigits& digits) {
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return {digits.data(), size_t(end - digits.data())};
+}
+
+void AppendDecimal(std::string& out, int32_t value) {
+    DecimalDigits digits;
+    out += DecimalText(value, digits);
+}
+
+// A value as the game writes it: a size of 0 in an unused part is -1.
+int32_t GameValue(const TableRow& row, int k) {
     int32_t value = ValueAt(row, k);
-    if (IsSizeColumn(k) && value == 0 && !row.Parts[size_t(k / ValuesPerPart)].Used) return "-1";
-    return std::to_string(value);
+    if (IsSizeColumn(k) && value == 0 && !row.Parts[size_t(k / ValuesPerPart)].Used) return -1;
+    return value;
 }
 
+// The cells are written into one buffer first: a cell is shorter than what appending a
+// text to the file costs.
 void AppendRow(std::string& out, int row, const TableRow& values) {
     out += RowName(row);
+    std::array<char, size_t(ValuesPerRow) * (1 + DecimalDigits().size())> cells;
+    char* at = cells.data();
     for (int k = 0; k < ValuesPerRow; ++k) {
-        out += '\t';
-        out += GameCellText(values, k);
+        *at++ = '\t';
+        at = std::to_chars(at, at + DecimalDigits().size(), GameValue(values, k)).ptr;
     }
+    out.append(cells.data(), at);
     out += LineEnd;
 }
 
@@ -51,9 +81,8 @@ int32_t StoredValue(std::string_view text, int k) {
 // Whether a cell's text reads as value k of the table. Nearly every cell holds its value's
 // plain decimal, which is compared as text; only the others are read again.
 bool CellReadsAs(std::string_view text, int32_t value, int k) {
-    char digits[12];
-    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return text == std::string_view(digits, size_t(end - digits)) || StoredValue(text, k) == value;
+    DecimalDigits digits;
+    return text == DecimalText(value, digits) || StoredValue(text, k) == value;
 }
 
 // How many values a row line of present values is written with: as many as the table's
@@ -68,10 +97,20 @@ int WrittenValueCount(const TableRow& values, int present) {
     return count;
 }
 
+bool HoldsReadValues(const TableRow& values, const SourceLine& line) {
+    for (int k = 0; k < ValuesPerRow; ++k)
+        if (ValueAt(values, k) != line.ReadValues[size_t(k)]) return false;
+    return true;
+}
+
 // A row line of the file with only the cells whose value changed rewritten. A line cut
 // short after a size grows only as far as a changed value needs; the cells it gains hold
 // the table's values as plain decimals.
 void AppendSourceRow(std::string& out, const SourceLine& line, const TableRow& values) {
+    if (HoldsReadValues(values, line)) {
+        out += line.Text;
+        return;
+    }
     auto cells = SplitRowCells(line.Text);
     const int present = int(std::min(cells.size() - 1, size_t(ValuesPerRow)));
     const int written = WrittenValueCount(values, present);
@@ -79,11 +118,11 @@ void AppendSourceRow(std::string& out, const SourceLine& line, const TableRow& v
     for (int k = 0; k < written; ++k) {
         out += '\t';
         if (k >= present)
-            out += std::to_string(ValueAt(values, k));
+            AppendDecimal(out, ValueAt(values, k));
         else if (CellReadsAs(cells[size_t(k) + 1], ValueAt(values, k), k))
             out += cells[size_t(k) + 1];
         else
-            out += GameCellText(values, k);
+            AppendDecimal(out, GameValue(values, k));
     }
     if (cells.size() > size_t(ValuesPerRow) + 1) {
         out += '\t';

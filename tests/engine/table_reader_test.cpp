@@ -180,6 +180,35 @@ TEST(TableReader, NumbersTakeSpacesSignsHexadecimalAndEmptyCells) {
     EXPECT_EQ(table.Rows[0].Part(PartKind::grid).Left, 12);
 }
 
+// Plain decimals take a short path; texts at its edges read as the general conversion does.
+TEST(TableReader, CellsAtTheEdgesOfPlainDecimalsReadLikeAnyOther) {
+    struct Case {
+        std::string_view Text;
+        int32_t Value;
+        CellProblem Problem;
+    };
+    const Case cases[] = {
+        {"999999999", 999999999, CellProblem::None},
+        {"-999999999", -999999999, CellProblem::None},
+        {"2147483647", 2147483647, CellProblem::None},
+        {"-2147483648", INT32_MIN, CellProblem::None},
+        {"2147483648", 0, CellProblem::OutOfRange},
+        {"-0", 0, CellProblem::None},
+        {"000000000012", 12, CellProblem::None},
+        {"-", 0, CellProblem::NotANumber},
+        {"--5", 0, CellProblem::NotANumber},
+        {"5-", 0, CellProblem::NotANumber},
+        {"1/2", 0, CellProblem::NotANumber},
+        {"9:", 0, CellProblem::NotANumber},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        const CellReading reading = ReadCellText(c.Text);
+        EXPECT_EQ(reading.Problem, c.Problem);
+        EXPECT_EQ(reading.Value, c.Value);
+    }
+}
+
 TEST(TableReader, InvalidCellsFail) {
     const std::string badCells[] = {"abc", "1.5", "1 2", "99999999999", "Expansion", "\"5\""};
     for (const auto& bad : badCells) {

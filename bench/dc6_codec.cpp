@@ -1,6 +1,7 @@
-// DC6 coding speed in bytes of coded data per second, on sprites of 16 frames of 256 x 256:
-// long runs (panel artwork), short runs (dithered edges) and a mix. The floor is a loop
-// that only walks the same codes, writing nothing; decoding is measured against it.
+// DC6 coding speed in bytes of coded data and in pixels per second, on sprites of 16 frames
+// of 256 x 256: long runs (panel artwork), short runs (dithered edges) and a mix. The floor
+// is a loop that only walks the same codes, writing nothing; decoding is measured against
+// it. Tiny sprites (an item's icon, a two-frame button) must decode as fast per pixel.
 #include "graphics/dc6_decoder.h"
 
 #include <benchmark/benchmark.h>
@@ -11,15 +12,15 @@
 namespace {
 
 // Lines of opaque runs and transparent gaps of 1 .. maxRun pixels.
-ByteMap PatternFrame(int seed, int maxRun) {
-    ByteMap map(256, 256);
+ByteMap PatternFrame(int seed, int maxRun, int width = 256, int height = 256) {
+    ByteMap map(width, height);
     uint32_t state = uint32_t(seed) * 2654435761u + 1;
-    for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256;) {
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width;) {
             state = state * 1103515245u + 12345u;
             int run = 1 + int((state >> 16) % uint32_t(maxRun));
             bool opaque = (state >> 8) % 3 != 0;
-            for (int i = 0; i < run && x < 256; ++i, ++x)
+            for (int i = 0; i < run && x < width; ++i, ++x)
                 map.SetValue(x, y, opaque ? uint8_t(1 + (state >> 24) % 200) : 0);
         }
     return map;
@@ -85,16 +86,38 @@ void BM_DC6DecodedSizeMemcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_DC6DecodedSizeMemcpy)->Unit(benchmark::kMicrosecond);
 
-void BM_DC6Decode(benchmark::State& state) {
-    const auto bytes = SpriteBytes(int(state.range(0)));
+void DecodeEach(benchmark::State& state, const std::vector<uint8_t>& bytes, int64_t pixels) {
     for (auto _ : state) {
         Dc6Decoder loaded;
         loaded.LoadFromStream(std::span<const uint8_t>(bytes));
-        benchmark::DoNotOptimize(loaded.FrameMap(0, 15).Bits().data());
+        benchmark::DoNotOptimize(loaded.FrameMap(0, 0).Bits().data());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+    state.SetItemsProcessed(int64_t(state.iterations()) * pixels);
+}
+
+void BM_DC6Decode(benchmark::State& state) {
+    DecodeEach(state, SpriteBytes(int(state.range(0))), int64_t(16) * 256 * 256);
 }
 BENCHMARK(BM_DC6Decode)->Apply(RunLengths)->Unit(benchmark::kMicrosecond);
+
+// Frames of width x height, runs of up to 40 pixels.
+void BM_DC6DecodeTiny(benchmark::State& state) {
+    const int frames = int(state.range(0)), width = int(state.range(1)),
+              height = int(state.range(2));
+    Dc6Decoder sprite;
+    sprite.InsertDirections(0, 1);
+    for (int f = 0; f < frames; ++f)
+        sprite.InsertFrames(PatternFrame(f, 40, width, height), f, 1);
+    DecodeEach(state, sprite.SaveToStream(false), int64_t(frames) * width * height);
+}
+BENCHMARK(BM_DC6DecodeTiny)
+    ->ArgNames({"frames", "width", "height"})
+    ->Args({1, 28, 28})
+    ->Args({1, 56, 84})
+    ->Args({2, 60, 60})
+    ->Args({2, 90, 88})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_DC6Encode(benchmark::State& state) {
     Dc6Decoder sprite;

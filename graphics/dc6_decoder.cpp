@@ -43,11 +43,8 @@ uint32_t CheckCount(uint32_t value, auto& status, auto tooSmall, auto tooBig) {
 
 void Dc6Decoder::Reset() {
     header_ = Dc6MainHeader{};
-    framesHeader_.clear();
     headerStatus_ = {};
-    framesStatus_.clear();
     frames_.clear();
-    masks_.clear();
     comment_.clear();
     commentBuffer_.fill(0);
     decodedPixels_ = 0;
@@ -132,18 +129,14 @@ void Dc6Decoder::ReadComment(Reader& stream) {
 }
 
 void Dc6Decoder::ResizeFrameArrays() {
-    std::size_t dirs = header_.Directions, frames = header_.FramesPerDirection;
-    framesHeader_.assign(dirs, std::vector<Dc6FrameHeader>(frames));
-    framesStatus_.assign(dirs, std::vector<Dc6FrameStatus>(frames));
-    frames_.assign(dirs, std::vector<ByteMap>(frames));
-    masks_.assign(dirs, std::vector<BitsMap>(frames));
+    frames_.assign(std::size_t(header_.Directions) * header_.FramesPerDirection, Frame{});
 }
 
 void Dc6Decoder::ReadFrameHeader(Reader& stream, int dir, int frame) {
     std::size_t k = std::size_t(dir) * header_.FramesPerDirection + std::size_t(frame);
     uint32_t pointer = header_.Pointers[k];
-    Dc6FrameHeader& h = framesHeader_[dir][frame];
-    Dc6FrameStatus& status = framesStatus_[dir][frame];
+    Dc6FrameHeader& h = FrameAt(dir, frame).Header;
+    Dc6FrameStatus& status = FrameAt(dir, frame).Status;
     stream.Seek(pointer);
     h.Flip = stream.U32();
     h.Width = CheckCount(stream.U32(), status, DC6F_WidthToSmall, DC6F_WidthToBig);
@@ -162,7 +155,7 @@ void Dc6Decoder::ReadFrameHeader(Reader& stream, int dir, int frame) {
 }
 
 void Dc6Decoder::DecodeFrame(int dir, int frame, uint8_t fill, Reader& stream) {
-    Dc6FrameHeader& h = framesHeader_[dir][frame];
+    Dc6FrameHeader& h = FrameAt(dir, frame).Header;
     uint64_t start =
         uint64_t(
             header_.Pointers[std::size_t(dir) * header_.FramesPerDirection + std::size_t(frame)]) +
@@ -175,8 +168,8 @@ void Dc6Decoder::DecodeFrame(int dir, int frame, uint8_t fill, Reader& stream) {
         LeaveUndecoded(dir, frame);
         return;
     }
-    ByteMap& map = frames_[dir][frame];
-    BitsMap& mask = masks_[dir][frame];
+    ByteMap& map = FrameAt(dir, frame).Map;
+    BitsMap& mask = FrameAt(dir, frame).Mask;
     int width = int(h.Width), height = int(h.Height);
     // Every pixel and bit is written by the decoding, so neither is cleared first.
     map.SetSizeToOverwrite(width, height);
@@ -202,8 +195,9 @@ bool Dc6Decoder::TakeFromBudget(std::size_t pixels, std::size_t codes) {
 
 void Dc6Decoder::LeaveUndecoded(int dir, int frame) {
     headerStatus_.Add(DC6H_TooLarge);
-    framesStatus_[dir][frame].Add(DC6F_NotDecoded);
-    framesHeader_[dir][frame].Width = framesHeader_[dir][frame].Height = 0;
-    frames_[dir][frame].SetSize(0, 0);
-    masks_[dir][frame].SetSize(0, 0);
+    Frame& left = FrameAt(dir, frame);
+    left.Status.Add(DC6F_NotDecoded);
+    left.Header.Width = left.Header.Height = 0;
+    left.Map.SetSize(0, 0);
+    left.Mask.SetSize(0, 0);
 }

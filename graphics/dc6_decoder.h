@@ -15,12 +15,6 @@
 // the header and frame statuses. A sprite can also be built frame by frame and written.
 class Dc6Decoder {
 public:
-    template <typename T> using PerDirection = std::vector<std::vector<T>>;
-    using Dc6FramesHeader = PerDirection<Dc6FrameHeader>;
-    using Dc6FramesStatus = PerDirection<Dc6FrameStatus>;
-    using Dc6FramesList = PerDirection<ByteMap>;
-    using Dc6MasksList = PerDirection<BitsMap>;
-
     // Frames are decoded only while their pixels add up to at most this many (room for 256
     // frames of the largest size), so a hostile header cannot make loading allocate without
     // bound...
@@ -105,6 +99,21 @@ public:
 
 private:
     class Reader;
+    // Everything of one frame in one place: a small sprite costs few allocations.
+    struct Frame {
+        Dc6FrameHeader Header;
+        Dc6FrameStatus Status;
+        ByteMap Map;
+        BitsMap Mask;
+    };
+    // Frames direction by direction; dir and frame within the counts.
+    Frame& FrameAt(int dir, int frame) { return frames_[FrameIndex(dir, frame)]; }
+    const Frame& FrameAt(int dir, int frame) const { return frames_[FrameIndex(dir, frame)]; }
+    // The frame at dir and frame clamped into the counts; nullptr when there is none.
+    const Frame* ClampedFrame(int dir, int frame) const;
+    std::size_t FrameIndex(int dir, int frame) const {
+        return std::size_t(dir) * header_.FramesPerDirection + std::size_t(frame);
+    }
     void ReadHeaders(Reader& stream);
     void CapCountsByPointerRoom(uint64_t fileSize);
     void ReadComment(Reader& stream);
@@ -116,11 +125,8 @@ private:
     std::array<uint8_t, DC6_CommentSize> StoreComment();
 
     Dc6MainHeader header_;
-    Dc6FramesHeader framesHeader_;
     Dc6HeaderStatus headerStatus_;
-    Dc6FramesStatus framesStatus_;
-    Dc6FramesList frames_;
-    Dc6MasksList masks_;
+    std::vector<Frame> frames_;
     std::string comment_;
     std::array<uint8_t, DC6_CommentSize> commentBuffer_{};
     std::size_t decodedPixels_ = 0;

@@ -80,8 +80,8 @@ private:
 std::vector<uint8_t> Dc6Decoder::EncodeFrame(int dir, int frame, bool useMasks) const {
     std::vector<uint8_t> out;
     if (FrameOutOfRange(dir, frame)) return out;
-    const ByteMap& map = frames_[dir][frame];
-    const BitsMap& mask = masks_[dir][frame];
+    const ByteMap& map = FrameAt(dir, frame).Map;
+    const BitsMap& mask = FrameAt(dir, frame).Mask;
     out.reserve(std::size_t(map.Width()) * std::size_t(map.Height()) * 9 / 8 + 8);
     LineCoder coder(out, uint32_t(map.Height()));
     for (int y = map.Height() - 1; y >= 0; --y) {
@@ -123,8 +123,9 @@ std::vector<uint8_t> Dc6Decoder::SaveToStream(bool useMasks) {
         for (uint32_t f = 0; f < header_.FramesPerDirection; ++f) {
             header_.Pointers[d * header_.FramesPerDirection + f] = uint32_t(out.size());
             auto coded = EncodeFrame(int(d), int(f), useMasks);
-            framesHeader_[d][f].Length = uint32_t(coded.size() - 3);
-            PutFrameHeader(out, framesHeader_[d][f]);
+            Dc6FrameHeader& h = FrameAt(int(d), int(f)).Header;
+            h.Length = uint32_t(coded.size() - 3);
+            PutFrameHeader(out, h);
             out.insert(out.end(), coded.begin(), coded.end());
         }
     }
@@ -132,8 +133,7 @@ std::vector<uint8_t> Dc6Decoder::SaveToStream(bool useMasks) {
         PokeU32(out, DC6_HeaderSize + 4 * k, header_.Pointers[k]);
         uint32_t next = k + 1 < n ? header_.Pointers[k + 1] : uint32_t(out.size());
         PokeU32(out, header_.Pointers[k] + 24, next);
-        framesHeader_[k / header_.FramesPerDirection][k % header_.FramesPerDirection].NextBlock =
-            next;
+        frames_[k].Header.NextBlock = next;
     }
     return out;
 }

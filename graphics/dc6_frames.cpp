@@ -20,36 +20,38 @@ Dc6FrameHeader NewFrameHeader(uint32_t width, uint32_t height) {
 } // namespace
 
 bool Dc6Decoder::FrameOutOfRange(int dir, int frame) const {
-    return dir < 0 || frame < 0 || std::size_t(dir) >= frames_.size() ||
-           std::size_t(frame) >= frames_[std::size_t(dir)].size();
+    return dir < 0 || frame < 0 || uint32_t(dir) >= header_.Directions ||
+           uint32_t(frame) >= header_.FramesPerDirection;
 }
 
 Dc6FrameStatus Dc6Decoder::FrameStatus(int dir, int frame) const {
-    return FrameOutOfRange(dir, frame) ? Dc6FrameStatus{} : framesStatus_[dir][frame];
+    return FrameOutOfRange(dir, frame) ? Dc6FrameStatus{} : FrameAt(dir, frame).Status;
 }
 
 Dc6FrameHeader* Dc6Decoder::FrameHeader(int dir, int frame) {
-    return FrameOutOfRange(dir, frame) ? nullptr : &framesHeader_[dir][frame];
+    return FrameOutOfRange(dir, frame) ? nullptr : &FrameAt(dir, frame).Header;
 }
 
 const Dc6FrameHeader* Dc6Decoder::FrameHeader(int dir, int frame) const {
-    return FrameOutOfRange(dir, frame) ? nullptr : &framesHeader_[dir][frame];
+    return FrameOutOfRange(dir, frame) ? nullptr : &FrameAt(dir, frame).Header;
+}
+
+const Dc6Decoder::Frame* Dc6Decoder::ClampedFrame(int dir, int frame) const {
+    if (header_.Directions == 0 || header_.FramesPerDirection == 0) return nullptr;
+    return &FrameAt(std::clamp(dir, 0, int(header_.Directions) - 1),
+                    std::clamp(frame, 0, int(header_.FramesPerDirection) - 1));
 }
 
 const ByteMap& Dc6Decoder::FrameMap(int dir, int frame) const {
     static const ByteMap empty;
-    if (frames_.empty()) return empty;
-    auto& direction = frames_[std::size_t(std::clamp(dir, 0, int(frames_.size()) - 1))];
-    if (direction.empty()) return empty;
-    return direction[std::size_t(std::clamp(frame, 0, int(direction.size()) - 1))];
+    const Frame* clamped = ClampedFrame(dir, frame);
+    return clamped ? clamped->Map : empty;
 }
 
 const BitsMap& Dc6Decoder::FrameMask(int dir, int frame) const {
     static const BitsMap empty;
-    if (masks_.empty()) return empty;
-    auto& direction = masks_[std::size_t(std::clamp(dir, 0, int(masks_.size()) - 1))];
-    if (direction.empty()) return empty;
-    return direction[std::size_t(std::clamp(frame, 0, int(direction.size()) - 1))];
+    const Frame* clamped = ClampedFrame(dir, frame);
+    return clamped ? clamped->Mask : empty;
 }
 
 uint32_t Dc6Decoder::FrameWidth(int dir, int frame) const {
@@ -104,7 +106,7 @@ void Dc6Decoder::SetFramePointer(int index, uint32_t value) {
 }
 
 bool Dc6Decoder::IsOpaque(int dir, int frame, int x, int y) const {
-    return !FrameOutOfRange(dir, frame) && masks_[dir][frame].Value(x, y);
+    return !FrameOutOfRange(dir, frame) && FrameAt(dir, frame).Mask.Value(x, y);
 }
 
 int32_t Dc6Decoder::InsertDirections(int32_t at, int32_t count) {
@@ -112,12 +114,9 @@ int32_t Dc6Decoder::InsertDirections(int32_t at, int32_t count) {
     if (at < 0 || at > directions) return 0;
     count = std::clamp(count, 0, int32_t(DC6_MaxCount) - directions);
     if (count == 0) return 0;
-    std::size_t frames = header_.FramesPerDirection;
-    auto pos = std::size_t(at), n = std::size_t(count);
-    InsertCopies(framesHeader_, pos, n, std::vector(frames, NewFrameHeader(1, 1)));
-    InsertCopies(framesStatus_, pos, n, std::vector<Dc6FrameStatus>(frames));
-    InsertCopies(frames_, pos, n, std::vector(frames, ByteMap(1, 1, 0)));
-    InsertCopies(masks_, pos, n, std::vector(frames, BitsMap(1, 1)));
+    const Frame blank{NewFrameHeader(1, 1), {}, ByteMap(1, 1, 0), BitsMap(1, 1)};
+    const std::size_t frames = header_.FramesPerDirection;
+    InsertCopies(frames_, std::size_t(at) * frames, std::size_t(count) * frames, blank);
     header_.Directions += uint32_t(count);
     return count;
 }
@@ -129,23 +128,22 @@ int32_t Dc6Decoder::InsertFrames(const ByteMap& map, int32_t at, int32_t count) 
     if (count == 0) return 0;
     BitsMap mask;
     mask.AssignFrom(map);
-    auto header = NewFrameHeader(uint32_t(map.Width()), uint32_t(map.Height()));
-    auto pos = std::size_t(at), n = std::size_t(count);
-    for (std::size_t d = 0; d < header_.Directions; ++d) {
-        InsertCopies(framesHeader_[d], pos, n, header);
-        InsertCopies(framesStatus_[d], pos, n, Dc6FrameStatus{});
-        InsertCopies(frames_[d], pos, n, map);
-        InsertCopies(masks_[d], pos, n, mask);
-    }
+    const Frame inserted{
+        NewFrameHeader(uint32_t(map.Width()), uint32_t(map.Height())), {}, map, mask};
+    // From the last direction back, so the places of those before stay where they were.
+    for (std::size_t d = header_.Directions; d-- > 0;)
+        InsertCopies(frames_, d * std::size_t(frames) + std::size_t(at), std::size_t(count),
+                     inserted);
     header_.FramesPerDirection += uint32_t(count);
     return count;
 }
 
 void Dc6Decoder::ReplaceFrame(int dir, int frame, const ByteMap& map, const BitsMap& mask) {
     if (FrameOutOfRange(dir, frame)) return;
-    frames_[dir][frame] = map;
-    masks_[dir][frame] = mask;
-    framesHeader_[dir][frame].Width = uint32_t(map.Width());
-    framesHeader_[dir][frame].Height = uint32_t(map.Height());
-    framesStatus_[dir][frame] = {};
+    Frame& replaced = FrameAt(dir, frame);
+    replaced.Map = map;
+    replaced.Mask = mask;
+    replaced.Header.Width = uint32_t(map.Width());
+    replaced.Header.Height = uint32_t(map.Height());
+    replaced.Status = {};
 }

@@ -197,7 +197,7 @@ private:
     }
 
     [[gnu::always_inline]] void EndLine() {
-        PlaceFill(width_ - x_);
+        if (x_ < width_) PlaceFill(width_ - x_);
         bits_.EndOnto(bitsBelow_);
         if (!BottomLine()) std::memcpy(map_.Row(y_ + 1), pixelsBelow_, PixelReach);
     }

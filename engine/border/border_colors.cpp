@@ -7,15 +7,24 @@ void DropAlpha(Bitmap32& picture) {
         pixel[i] = (pixel[i] >> 24) == 0 ? 0 : pixel[i] & 0x00FFFFFFu;
 }
 
+namespace {
+
+constexpr int AnswerSlotBits = 12;
+
+} // namespace
+
 ColorMatcher::ColorMatcher(const Palette& palette, PaletteMode mode)
-    : palette_(palette), search_(palette, PaletteModeLimit(mode)) {}
+    : palette_(palette), search_(palette, PaletteModeLimit(mode)),
+      answers_(std::size_t(1) << AnswerSlotBits) {}
+
+// A multiplicative hash spreads neighbouring shades over the slots.
+ColorMatcher::Answer& ColorMatcher::SlotOf(uint32_t rgb) {
+    return answers_[(rgb * 2654435761u) >> (32 - AnswerSlotBits)];
+}
 
 uint8_t ColorMatcher::Index(uint32_t color) {
     const uint32_t rgb = color & 0x00FFFFFFu;
-    if (rgb == lastColor_) return lastIndex_;
-    auto [entry, added] = known_.try_emplace(rgb, uint8_t(0));
-    if (added) entry->second = search_.Index(rgb);
-    lastColor_ = rgb;
-    lastIndex_ = entry->second;
-    return lastIndex_;
+    Answer& answer = SlotOf(rgb);
+    if (answer.Color != rgb) answer = {rgb, search_.Index(rgb)};
+    return answer.Index;
 }

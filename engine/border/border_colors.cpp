@@ -17,14 +17,19 @@ ColorMatcher::ColorMatcher(const Palette& palette, PaletteMode mode)
     : palette_(palette), search_(palette, PaletteModeLimit(mode)),
       answers_(std::size_t(1) << AnswerSlotBits) {}
 
-// A multiplicative hash spreads neighbouring shades over the slots.
+// Every bit of the colour moves the slot: the shades of a painted ramp lie at even steps,
+// which a plain multiplication crowds into a few slots.
 ColorMatcher::Answer& ColorMatcher::SlotOf(uint32_t rgb) {
-    return answers_[(rgb * 2654435761u) >> (32 - AnswerSlotBits)];
+    uint32_t mixed = (rgb ^ (rgb >> 16)) * 0x85EBCA6Bu;
+    mixed = (mixed ^ (mixed >> 13)) * 0xC2B2AE35u;
+    return answers_[(mixed ^ (mixed >> 16)) >> (32 - AnswerSlotBits)];
 }
 
 uint8_t ColorMatcher::Index(uint32_t color) {
     const uint32_t rgb = color & 0x00FFFFFFu;
+    if (rgb == last_.Color) return last_.Index;
     Answer& answer = SlotOf(rgb);
     if (answer.Color != rgb) answer = {rgb, search_.Index(rgb)};
+    last_ = answer;
     return answer.Index;
 }

@@ -34,4 +34,6 @@ private:
     Palette palette_;
     NearestColorSearch search_;
     std::vector<Answer> answers_;
+    // Neighbouring pixels mostly share their colour: the last answer is checked first.
+    Answer last_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -7,21 +8,32 @@
 
 // MatchColor's answer for a palette searched many times: the same distance (the sum of
 // absolute differences of red, green and blue), the same entries (0..limit) and the same
-// tie rule (the lower index wins), found without looking at every entry. The sum of a
-// colour's components differs from an entry's by no more than their distance, so the
-// entries sorted by that sum are searched outwards from the colour's own and the search
-// stops where the sums alone lie further off than the best distance found.
+// tie rule (the lower index wins), found without looking at every entry. The colour cube is
+// cut into cells. The first colour searched in a cell lists, in index order, every entry that
+// can be nearest to some colour of that cell; every colour of the cell then compares only
+// those.
 class NearestColorSearch {
 public:
     NearestColorSearch(const Palette& palette, int limit);
 
-    uint8_t Index(uint32_t color) const;
+    uint8_t Index(uint32_t color);
+
+    struct Entry {
+        uint8_t Red, Green, Blue, Index;
+    };
 
 private:
-    struct Entry {
-        int Sum;
-        int16_t Red, Green, Blue;
-        uint8_t Index;
+    // One channel of every entry, entries past the limit repeating entry 0, so that loops
+    // over all 256 run without a remainder and the compiler turns them into vector code.
+    using Lane = std::array<int16_t, 256>;
+    struct Cell {
+        uint32_t First = 0;
+        uint32_t Count = 0; // 0 until listed: a listed cell always holds an entry
     };
-    std::vector<Entry> bySum_;
+    void List(const Entry& color, Cell& cell);
+
+    std::vector<Entry> entries_;
+    Lane red_{}, green_{}, blue_{};
+    std::vector<Cell> cells_;
+    std::vector<Entry> candidates_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "graphics/bitmap32.h"
 #include "graphics/nearest_color.h"
@@ -11,8 +11,8 @@
 // black is 0 and thus transparent, as in every picture the editors import.
 void DropAlpha(Bitmap32& picture);
 
-// Matches colours to the palette within an import palette mode, remembering every colour it
-// has matched: a border picture holds a few hundred colours over half a million pixels.
+// Matches colours to the palette within an import palette mode, remembering recent answers:
+// a border picture holds a few hundred colours over half a million pixels.
 class ColorMatcher {
 public:
     ColorMatcher(const Palette& palette, PaletteMode mode);
@@ -23,10 +23,17 @@ public:
     uint32_t Color(uint32_t color) { return palette_[Index(color)]; }
 
 private:
+    // One answer per slot, the slot chosen by the colour: a picture of few colours keeps them
+    // all, while one of all-distinct colours costs no more than a slot's overwrite per pixel.
+    struct Answer {
+        uint32_t Color = 0xFFFFFFFFu; // no colour: colours are looked up without alpha
+        uint8_t Index = 0;
+    };
+    Answer& SlotOf(uint32_t rgb);
+
     Palette palette_;
     NearestColorSearch search_;
-    std::unordered_map<uint32_t, uint8_t> known_;
+    std::vector<Answer> answers_;
     // Neighbouring pixels mostly share their colour: the last answer is checked first.
-    uint32_t lastColor_ = 0xFFFFFFFFu;
-    uint8_t lastIndex_ = 0;
+    Answer last_;
 };

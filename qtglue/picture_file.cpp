@@ -2,7 +2,7 @@
 
 #include "base/file_bytes.h"
 #include "qtglue/bitmap_image.h"
-#include "qtglue/png_form.h"
+#include "qtglue/png_encoder.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -92,13 +92,15 @@ std::string DecodePictureFile(const std::string& path, Bitmap32& pixels) {
 
 EncodedPicture EncodePicture(const QImage& picture, const char* format) {
     EncodedPicture result;
+    if (qstricmp(format, "PNG") == 0) {
+        if (std::string problem = EncodePng(picture, result.Bytes); !problem.empty())
+            result.Problem = "cannot encode the picture: " + problem;
+        return result;
+    }
     QBuffer buffer(&result.Bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    const bool png = qstricmp(format, "PNG") == 0;
-    // Qt maps 0..100 onto zlib's levels 0..9: 11 is level 1.
-    if (png) writer.setCompression(11);
-    if (!writer.write(png ? PngForm(picture) : picture))
+    if (!writer.write(picture))
         result.Problem = "cannot encode the picture: " + writer.errorString().toStdString();
     return result;
 }

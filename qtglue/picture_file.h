@@ -39,8 +39,7 @@ PictureRead ReadPictureFile(const std::string& path, const PictureSizeRule& rule
 std::string DecodePictureFile(const std::string& path, Bitmap32& pixels);
 
 // picture encoded as format ("PNG", "BMP") in memory, or the problem that stopped it. PNG is
-// written at zlib's fastest level that still compresses: about three times faster than Qt's
-// default for a sixth more bytes.
+// written by EncodePng, every other format by Qt.
 struct EncodedPicture {
     QByteArray Bytes;
     std::string Problem; // empty when encoded

@@ -77,14 +77,15 @@ bool AllOpaque(const QImage& picture) {
 
 QImage PngForm(const QImage& picture) {
     const QImage::Format format = picture.format();
-    if (format != QImage::Format_ARGB32 && format != QImage::Format_RGB32 &&
-        format != QImage::Format_ARGB32_Premultiplied)
-        return picture;
-    const QImage argb = format == QImage::Format_ARGB32_Premultiplied
-                            ? picture.convertToFormat(QImage::Format_ARGB32)
-                            : picture;
+    const QImage argb = format == QImage::Format_ARGB32 || format == QImage::Format_RGB32
+                            ? picture
+                            : picture.convertToFormat(QImage::Format_ARGB32);
     if (QImage indexed = IndexedForm(argb); !indexed.isNull()) return indexed;
-    if (argb.format() == QImage::Format_ARGB32 && AllOpaque(argb))
-        return argb.convertToFormat(QImage::Format_RGB32);
+    if (argb.format() == QImage::Format_ARGB32 && AllOpaque(argb)) {
+        // Opaque ARGB32 pixels are RGB32 pixels bit for bit: a copy, no conversion.
+        QImage opaque = argb;
+        opaque.reinterpretAsFormat(QImage::Format_RGB32);
+        return opaque;
+    }
     return argb;
 }

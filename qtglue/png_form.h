@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-// The cheapest form of a picture for a PNG that keeps every pixel: indexed when the picture
-// holds at most 256 colours (libpng writes indexed rows without its adaptive row filter,
-// which costs most of the writing), else 24-bit when every pixel is opaque, else 32-bit.
+// The cheapest form of a picture for a PNG that keeps every pixel: Indexed8 when the picture
+// holds at most 256 colours (a third of the bytes to write, or a quarter), else RGB32 when
+// every pixel is opaque (written as 24-bit), else ARGB32.
 QImage PngForm(const QImage& picture);

@@ -110,6 +110,9 @@ void QtGlueTest::pngsTakeTheirCheapestFormAndKeepEveryPixel_data() {
     QTest::newRow("premultiplied, 3 colours")
         << PictureOfColours(3, half, QImage::Format_ARGB32_Premultiplied) << 3;
     QTest::newRow("RGB32, 257 colours") << PictureOfColours(257, opaque, QImage::Format_RGB32) << 2;
+    QTest::newRow("RGB888, 3 colours") << PictureOfColours(3, opaque, QImage::Format_RGB888) << 3;
+    QTest::newRow("RGBA8888, 257 colours and a transparent one")
+        << PictureOfColours(257, 0u, QImage::Format_RGBA8888) << 6;
 }
 
 void QtGlueTest::pngsTakeTheirCheapestFormAndKeepEveryPixel() {

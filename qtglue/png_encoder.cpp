@@ -1,9 +1,11 @@
 #include "qtglue/png_encoder.h"
 
 #include "qtglue/png_form.h"
+#include "qtglue/run_deflate.h"
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -23,22 +25,21 @@ enum class PngColourType : uint8_t { Rgb = 2, Indexed = 3, Rgba = 6 };
 
 // How one kind of row is written. zlib costs about 80 instructions for every byte it
 // compresses at any level, which a full-colour screen picture cannot afford (over 100 million
-// for 800 x 600); indexed rows hold a third of the bytes and compress well at the fastest
-// level, so only they are compressed.
+// for 800 x 600): its rows take the Sub filter, which makes flat areas runs of zeros, and the
+// run coder. Indexed rows hold a third of the bytes and compress well at zlib's fastest level.
 struct PngRowForm {
     PngColourType ColourType;
     int PixelBytes;
-    int ZlibLevel;
 };
 
 PngRowForm RowFormOf(QImage::Format format) {
     switch (format) {
     case QImage::Format_Indexed8:
-        return {PngColourType::Indexed, 1, 1};
+        return {PngColourType::Indexed, 1};
     case QImage::Format_RGB32:
-        return {PngColourType::Rgb, 3, 0};
+        return {PngColourType::Rgb, 3};
     default:
-        return {PngColourType::Rgba, 4, 0};
+        return {PngColourType::Rgba, 4};
     }
 }
 
@@ -150,6 +151,38 @@ private:
     bool ready_ = false;
 };
 
+// The rows with the Sub filter: each byte less the same byte of the pixel before it.
+std::vector<uint8_t> SubFilteredRows(const QImage& form, int pixelBytes) {
+    const std::size_t rowBytes = 1 + std::size_t(form.width()) * std::size_t(pixelBytes);
+    std::vector<uint8_t> rows(rowBytes * std::size_t(form.height()));
+    for (int y = 0; y < form.height(); ++y) {
+        uint8_t* row = rows.data() + std::size_t(y) * rowBytes;
+        row[0] = 1;
+        PackRow(form, y, row + 1);
+        for (std::size_t x = rowBytes - 1; x > std::size_t(pixelBytes); --x)
+            row[x] = uint8_t(row[x] - row[x - std::size_t(pixelBytes)]);
+    }
+    return rows;
+}
+
+void AppendIdatChunks(QByteArray& png, const std::vector<uint8_t>& stream) {
+    for (std::size_t at = 0; at < stream.size(); at += IdatChunkBytes)
+        AppendChunk(png, "IDAT", stream.data() + at, std::min(IdatChunkBytes, stream.size() - at));
+}
+
+std::string AppendIndexedRows(QByteArray& png, const QImage& form) {
+    IdatStream stream(png, 1);
+    if (!stream.Ready()) return "not enough memory to compress the picture";
+    // Filter type 0: the row's bytes as they are.
+    std::vector<uint8_t> row(1 + std::size_t(form.width()), 0);
+    png.reserve(png.size() + qsizetype(stream.Bound(row.size() * std::size_t(form.height()))));
+    for (int y = 0; y < form.height(); ++y) {
+        PackRow(form, y, row.data() + 1);
+        stream.Write(row, y + 1 == form.height());
+    }
+    return {};
+}
+
 } // namespace
 
 std::string EncodePng(const QImage& picture, QByteArray& png) {
@@ -157,18 +190,16 @@ std::string EncodePng(const QImage& picture, QByteArray& png) {
     if (picture.isNull()) return "the picture is empty";
     const QImage form = PngForm(picture);
     const PngRowForm rowForm = RowFormOf(form.format());
-    IdatStream stream(png, rowForm.ZlibLevel);
-    if (!stream.Ready()) return "not enough memory to compress the picture";
-    // Filter type 0: the row's bytes as they are.
-    std::vector<uint8_t> row(1 + std::size_t(form.width()) * rowForm.PixelBytes, 0);
-    png.reserve(
-        qsizetype(stream.Bound(row.size() * std::size_t(form.height())) + MostBytesBesideIdat));
+    png.reserve(qsizetype(MostBytesBesideIdat));
     png.append(PngSignature, 8);
     AppendHeader(png, form.size(), rowForm.ColourType);
-    if (rowForm.ColourType == PngColourType::Indexed) AppendPalette(png, form.colorTable());
-    for (int y = 0; y < form.height(); ++y) {
-        PackRow(form, y, row.data() + 1);
-        stream.Write(row, y + 1 == form.height());
+    if (rowForm.ColourType == PngColourType::Indexed) {
+        AppendPalette(png, form.colorTable());
+        if (std::string problem = AppendIndexedRows(png, form); !problem.empty()) return problem;
+    } else {
+        const std::vector<uint8_t> stream = RunDeflate(SubFilteredRows(form, rowForm.PixelBytes));
+        png.reserve(png.size() + qsizetype(stream.size() + MostBytesBesideIdat));
+        AppendIdatChunks(png, stream);
     }
     AppendChunk(png, "IEND", nullptr, 0);
     return {};

@@ -1,8 +1,10 @@
 // The PNG encoder: every form it writes reads back through Qt to the same pixels, in a file
-// whose chunks are whole, whose CRCs are right and whose rows are stored unfiltered.
+// whose chunks are whole, whose CRCs are right and whose rows carry the filter of their
+// form; and the run coder's streams inflate to what it was given.
 
 #include "qtglue/picture_file.h"
 #include "qtglue/png_encoder.h"
+#include "qtglue/run_deflate.h"
 
 #include <QTest>
 
@@ -10,6 +12,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
+#include <tuple>
 #include <vector>
 
 class PngEncoderTest : public QObject {
@@ -18,6 +22,8 @@ private slots:
     void everyFormReadsBackToTheSamePixels_data();
     void everyFormReadsBackToTheSamePixels();
     void anEmptyPictureIsRefused();
+    void runStreamsInflateToTheirData_data();
+    void runStreamsInflateToTheirData();
 };
 
 namespace {
@@ -95,6 +101,22 @@ QRgb Distinct(int i) {
     return 0xFF000000u | ((uint32_t(i) * 2654435761u) & 0xFFFFFFu);
 }
 
+// Colours without a pattern the Sub filter could flatten.
+QRgb Noise(int i) {
+    uint32_t x = uint32_t(i) * 2654435761u;
+    x ^= x >> 15;
+    x *= 2246822519u;
+    return 0xFF000000u | ((x ^ x >> 13) & 0xFFFFFFu);
+}
+
+// Flat areas, ramps and edges, as a screen picture has them, in more than 256 colours.
+QRgb Screen(int i) {
+    const int x = i % 320, y = i / 320;
+    if (x < 100) return qRgb(20, 20, 30);
+    if (y % 50 < 3) return qRgb(255, 255, 255);
+    return qRgb(x % 256, y % 256, (x / 7 + y) % 256);
+}
+
 QRgb DistinctWithAlpha(int i) {
     return (Distinct(i) & 0xFFFFFFu) | uint32_t(i * 37 % 256) << 24;
 }
@@ -132,7 +154,8 @@ void PngEncoderTest::everyFormReadsBackToTheSamePixels_data() {
         << PictureOf(3, 101, Distinct) << RgbType << false << false;
     QTest::newRow("3 wide, alpha")
         << PictureOf(3, 101, DistinctWithAlpha) << RgbaType << false << false;
-    QTest::newRow("wide full colour") << PictureOf(4099, 70, Distinct) << RgbType << false << true;
+    QTest::newRow("wide full colour") << PictureOf(4099, 70, Noise) << RgbType << false << true;
+    QTest::newRow("screen") << PictureOf(320, 200, Screen) << RgbType << false << false;
     QTest::newRow("wide, few colours")
         << PictureOf(4099, 3, threeColours) << IndexedType << true << false;
 }
@@ -165,13 +188,14 @@ void PngEncoderTest::everyFormReadsBackToTheSamePixels() {
                                           [](const PngChunk& c) { return c.Type == "IDAT"; });
     QCOMPARE(idats > 1, split);
 
-    // One filter byte, 0, before each row of samples.
+    // One filter byte before each row of samples: none for indexed rows, Sub for the others.
+    const int filter = colourType == IndexedType ? 0 : 1;
     const int pixelBytes = colourType == IndexedType ? 1 : colourType == RgbType ? 3 : 4;
     const qsizetype rowBytes = 1 + qsizetype(picture.width()) * pixelBytes;
     const QByteArray rows = InflatedRows(chunks, rowBytes * picture.height());
     QCOMPARE(rows.size(), rowBytes * picture.height());
     for (int y = 0; y < picture.height(); ++y)
-        QCOMPARE(int(rows.at(y * rowBytes)), 0);
+        QCOMPARE(int(rows.at(y * rowBytes)), filter);
 
     const QImage read = QImage::fromData(png, "PNG");
     QVERIFY(!read.isNull());
@@ -186,6 +210,55 @@ void PngEncoderTest::anEmptyPictureIsRefused() {
     const EncodedPicture encoded = EncodePicture(QImage(), "PNG");
     QVERIFY(encoded.Problem.find("cannot encode the picture") != std::string::npos);
     QVERIFY(encoded.Bytes.isEmpty());
+}
+
+void PngEncoderTest::runStreamsInflateToTheirData_data() {
+    QTest::addColumn<QByteArray>("data");
+    QByteArray noise, fibonacci, runs;
+    for (int i = 0; i < 100000; ++i)
+        noise += char(Noise(i));
+    // Symbols as often as the Fibonacci numbers 1, 2, 3, 5, ..., never three times in a row (that
+    // would be a run): the rarest one's best code is 20 bits long, past the 15 deflate allows.
+    std::vector<int> left;
+    for (int a = 1, b = 2; left.size() < 20; std::tie(a, b) = std::pair(b, a + b))
+        left.push_back(a);
+    for (int total = std::accumulate(left.begin(), left.end(), 0); total > 0; --total) {
+        const auto tripled = [&](std::size_t k) {
+            return fibonacci.endsWith(QByteArray(2, char('A' + k)));
+        };
+        std::size_t most = 0;
+        for (std::size_t k = 0; k < left.size(); ++k)
+            if (left[k] > 0 && !tripled(k) &&
+                (left[most] == 0 || tripled(most) || left[k] > left[most]))
+                most = k;
+        fibonacci += char('A' + most);
+        --left[most];
+    }
+    // Runs of every length around the coded ones, and runs across the 65535-byte blocks.
+    for (int length = 1; runs.size() < 200000; length = length % 300 + 1)
+        runs += QByteArray(length, char(length));
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("one byte") << QByteArray("x");
+    QTest::newRow("zeros over blocks") << QByteArray(300000, '\0');
+    QTest::newRow("noise, stored") << noise;
+    QTest::newRow("skewed counts") << fibonacci;
+    QTest::newRow("runs") << runs;
+    QTest::newRow("text") << QByteArray("to be or not to be, that is the question").repeated(500);
+}
+
+void PngEncoderTest::runStreamsInflateToTheirData() {
+    QFETCH(QByteArray, data);
+    const std::vector<uint8_t> stream =
+        RunDeflate({reinterpret_cast<const uint8_t*>(data.constData()), std::size_t(data.size())});
+    // Never much longer than the data: a block that would grow is stored.
+    QVERIFY(stream.size() <= std::size_t(data.size()) + 16);
+    QByteArray inflated(data.size() + 1, '\0');
+    uLongf size = uLongf(inflated.size());
+    QCOMPARE(uncompress(reinterpret_cast<Bytef*>(inflated.data()), &size, stream.data(),
+                        uLong(stream.size())),
+             Z_OK);
+    inflated.resize(qsizetype(size));
+    QCOMPARE(inflated, data);
 }
 
 QTEST_GUILESS_MAIN(PngEncoderTest)

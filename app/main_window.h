@@ -249,6 +249,8 @@ private:
     QString statusText_;
     // While the program starts, the last session's choices win over [Startup].
     bool restoringSession_ = false;
+    // While start-up restores the choices, the chosen part is drawn only after the last one.
+    bool drawingHeld_ = false;
     // An Escape release closes the window only after an Escape press the window got itself.
     bool escapePressed_ = false;
 

@@ -69,7 +69,9 @@ void MainWindow::FollowDocumentFile() {
     if (auto* graphics = findChild<GraphicsFileWatcher*>()) WatchGraphics(*graphics, *engine_);
     TableFileWatcher& watcher = document_->FileWatcher();
     const QString path = ToQ(engine_->CurrentSettings().TxtFile);
-    const QByteArray known = engine_->IsModified() ? QByteArray() : ComposedBytes(engine_->Table());
+    // Without a file (the built-in table) there are no writes of others to tell apart.
+    const QByteArray known =
+        path.isEmpty() || engine_->IsModified() ? QByteArray() : ComposedBytes(engine_->Table());
     if (path != watcher.Path()) {
         diskBar_->hide();
         watcher.Watch(path, known);

@@ -91,6 +91,7 @@ void MainWindow::BringPagesToChoosers() {
 
 // The overlay of the chosen part, the panel and the fields drawn again, and shown.
 void MainWindow::RedrawChosenPart() {
+    if (drawingHeld_) return;
     engine_->DrawOverlay(editing_->ChosenPart());
     engine_->DrawPreview();
     engine_->NotifyPartChanged();

@@ -23,6 +23,7 @@ bool MainWindow::Startup(const QString& table) {
     ShowDocumentHint();
     EnableExpansionChoices(!IsClassic(engine_->Table()));
     restoringSession_ = true;
+    drawingHeld_ = true;
     ApplyStartupChoices();
     engine_->SetLowRes(resolution_->checkedId() == 0);
     engine_->SetClassic(game_->checkedId() == 0);
@@ -30,6 +31,7 @@ bool MainWindow::Startup(const QString& table) {
     RestoreSessionPanel();
     ApplyStartupSettings();
     RestoreSessionView();
+    drawingHeld_ = false;
     OnPanelOrPartChosen();
     RefreshWarnings();
     document_->ListRecentConfigurations();

@@ -36,16 +36,22 @@ QFont InfoTextFont() {
     return SmallFont(family, QFont::TypeWriter);
 }
 
+const QFont& QtTextHook::Font() {
+    if (!font_) font_ = InfoTextFont();
+    return *font_;
+}
+
 void QtTextHook::DrawText(Bitmap32& surface, int x, int y, std::string_view text, uint32_t color) {
     if (surface.Empty()) return;
     // Wraps the engine's buffer: no copy, the painter writes the pixels in place.
     QImage image = PaintableImageOfBitmap(surface);
     QPainter painter(&image);
-    painter.setFont(font_);
+    const QFont& font = Font();
+    painter.setFont(font);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setPen(QColor::fromRgba(color));
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QFontMetrics metrics(font_);
+    const QFontMetrics metrics(font);
     painter.drawText(x, y + metrics.ascent(),
                      QString::fromLatin1(text.data(), qsizetype(text.size())));
 }

@@ -3,6 +3,7 @@
 #include "engine/preview/text_hook.h"
 
 #include <QFont>
+#include <optional>
 
 // The engine's texts are drawn in fonts compiled into the program, never in what a machine
 // happens to have installed: the info box's lines must fit their ten pixels everywhere.
@@ -15,10 +16,13 @@ QFont InfoTextFont();
 // Draws the engine's texts with QPainter straight into the engine's pixels.
 class QtTextHook : public ITextHook {
 public:
-    QtTextHook() : font_(InfoTextFont()) {}
+    // The info box's font, loaded at the first text drawn: a start that draws none skips it.
+    QtTextHook() = default;
     explicit QtTextHook(const QFont& font) : font_(font) {}
     void DrawText(Bitmap32& surface, int x, int y, std::string_view text, uint32_t color) override;
 
 private:
-    QFont font_;
+    const QFont& Font();
+
+    std::optional<QFont> font_;
 };

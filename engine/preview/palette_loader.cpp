@@ -15,6 +15,11 @@ Palette OwnPalette() {
     return palette;
 }
 
+const Palette& OwnColors() {
+    static const Palette own = OwnPalette();
+    return own;
+}
+
 } // namespace
 
 std::string LoadPaletteFile(std::string& fileName, Palette& palette) {
@@ -33,7 +38,7 @@ std::string LoadPaletteFile(std::string& fileName, Palette& palette) {
 }
 
 std::array<uint8_t, 256> BuiltInIndexMap(const Palette& inUse) {
-    static const Palette own = OwnPalette();
+    const Palette& own = OwnColors();
     std::array<uint8_t, 256> map{};
     for (std::size_t i = 0; i < map.size(); ++i)
         map[i] = MatchColor(inUse, own[i], 255);
@@ -41,6 +46,8 @@ std::array<uint8_t, 256> BuiltInIndexMap(const Palette& inUse) {
 }
 
 Palette BuiltInColorsUnder(const Palette& inUse) {
+    // Under our own palette, the usual one, every colour is its own nearest: no search.
+    if (inUse == OwnColors()) return inUse;
     const std::array<uint8_t, 256> map = BuiltInIndexMap(inUse);
     Palette colors{};
     for (std::size_t i = 0; i < colors.size(); ++i)

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QStandardItemModel>
@@ -48,6 +49,8 @@ bool RowListed(QTreeWidget* tree, const QString& row) {
 class EditingTest : public QObject {
     Q_OBJECT
 private slots:
+    // First: no test before it has drawn an engine text.
+    void infoFontLoadsWithTheFirstInfoBox();
     void dragOfTheGridsRightEdgeUndoesAndRedoes();
     void clickWithoutMovingLeavesNoUndoStep();
     void arrowKeysMoveAndWarningsFollowOneSecondLater();
@@ -274,6 +277,23 @@ void EditingTest::partDraggedOffThePreviewStaysGrabbable() {
         QVERIFY2(preview->rect().contains(grabbed),
                  qPrintable(QStringLiteral("%1,%2").arg(grabbed.x()).arg(grabbed.y())));
     }
+}
+
+// A start draws no engine text and loads no font for it; the first info box of a drag does.
+void EditingTest::infoFontLoadsWithTheFirstInfoBox() {
+    TestHome home;
+    home.WriteOptions(Amazon2Options());
+    StartedWindow started(home);
+    QVERIFY(started.Window->OptionOn(OptionItem::DrawInfo));
+    // Application fonts are numbered from 0 in the order they are loaded.
+    QVERIFY(QFontDatabase::applicationFontFamilies(0).isEmpty());
+    const TablePart grid = started.Engine().Table().Rows[16].Part(PartKind::grid);
+    const QPoint press((grid.Left + grid.Right) / 2, (grid.Top + grid.Bottom) / 2);
+    PreviewWidget* preview = started.Window->Preview();
+    QTest::mousePress(preview, Qt::LeftButton, {}, press);
+    QTest::mouseMove(preview, press + QPoint(5, 5));
+    QTest::mouseRelease(preview, Qt::LeftButton, {}, press + QPoint(5, 5));
+    QCOMPARE(QFontDatabase::applicationFontFamilies(0), QStringList{"DejaVu Sans Mono"});
 }
 
 void EditingTest::infoBoxLinesFitTheirTenPixels() {

@@ -13,23 +13,6 @@ namespace {
 
 constexpr int ColumnCount = ValuesPerRow;
 
-int PartValue(const TablePart& part, int which) {
-    switch (which) {
-    case 0:
-        return part.Left;
-    case 1:
-        return part.Right;
-    case 2:
-        return part.Top;
-    case 3:
-        return part.Bottom;
-    case 4:
-        return part.Width;
-    default:
-        return part.Height;
-    }
-}
-
 QString Latin(std::string_view text) {
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
@@ -54,7 +37,7 @@ void TableGridModel::Fill(const InventoryTable& table) {
             if (!values.Used) continue;
             for (int which = 0; which < ValuesPerPart; ++which)
                 cells_[std::size_t(line) * ColumnCount + part * ValuesPerPart + which] =
-                    QString::number(PartValue(values, which));
+                    QString::number(PartField(values, which));
         }
     }
     for (std::size_t extra = 0; extra < extraLines.size(); ++extra)

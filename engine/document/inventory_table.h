@@ -24,6 +24,25 @@ struct TablePart {
     bool operator==(const TablePart&) const = default;
 };
 
+// Value `field` (0..5) of a part in the file's column order: Left, Right, Top, Bottom, Width,
+// Height.
+inline int32_t PartField(const TablePart& part, int field) {
+    switch (field) {
+    case 0:
+        return part.Left;
+    case 1:
+        return part.Right;
+    case 2:
+        return part.Top;
+    case 3:
+        return part.Bottom;
+    case 4:
+        return part.Width;
+    default:
+        return part.Height;
+    }
+}
+
 struct TableRow {
     bool Used = false;
     uint8_t Warnings = 0;                         // warning-kind bits of the layout check

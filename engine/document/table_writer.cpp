@@ -15,21 +15,7 @@ constexpr std::string_view LineEnd = "\r\n";
 
 // Value k (0..71) of a row, in file column order.
 int32_t ValueAt(const TableRow& row, int k) {
-    const TablePart& part = row.Parts[size_t(k / ValuesPerPart)];
-    switch (k % ValuesPerPart) {
-    case 0:
-        return part.Left;
-    case 1:
-        return part.Right;
-    case 2:
-        return part.Top;
-    case 3:
-        return part.Bottom;
-    case 4:
-        return part.Width;
-    default:
-        return part.Height;
-    }
+    return PartField(row.Parts[size_t(k / ValuesPerPart)], k % ValuesPerPart);
 }
 
 using DecimalDigits = std::array<char, 12>;

@@ -3,6 +3,7 @@
 // failed save, the main window hidden while the editor shows, and files dropped on it.
 
 #include "app/text_convert.h"
+#include "app_test_registry.h"
 #include "app_test_support.h"
 #include "drop_support.h"
 #include "hostile_pictures.h"
@@ -356,5 +357,5 @@ void BorderEditorTest::droppedFilesLoadAsTheMenuCommandsLoadThem() {
                   *Carrying({QUrl::fromLocalFile(shown.Home.File(QStringLiteral("notes.txt")))})));
 }
 
-QTEST_MAIN(BorderEditorTest)
+ORNIVALE_TEST_MAIN(BorderEditorTest)
 #include "border_editor_test.moc"

@@ -1,6 +1,7 @@
 // The editor's own command line: read before any window, so help, version and usage errors
 // work without a display; a table named on it opens as Open opens it.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/command_line.h"
@@ -197,5 +198,5 @@ void CommandLineTest::eachToolsPictureIsOfThatTool() {
     QCOMPARE(pictures.size(), std::size_t(6));
 }
 
-QTEST_MAIN(CommandLineTest)
+ORNIVALE_TEST_MAIN(CommandLineTest)
 #include "command_line_test.moc"

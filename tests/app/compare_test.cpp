@@ -2,6 +2,7 @@
 // warnings, leads to the part of a difference, frames the other table's rectangles in the
 // preview, follows every edit and ends on request.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/editing_panel.h"
@@ -163,5 +164,5 @@ void CompareTest::anUnreadableTableIsReportedAndComparesNothing() {
     QVERIFY(!comparing.Window().Actions().EndComparison->isEnabled());
 }
 
-QTEST_MAIN(CompareTest)
+ORNIVALE_TEST_MAIN(CompareTest)
 #include "compare_test.moc"

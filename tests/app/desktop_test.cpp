@@ -2,6 +2,7 @@
 // does without one or without a PDF viewer, the program icon in its sizes, and where the
 // settings live.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/desktop_program.h"
@@ -240,5 +241,5 @@ void DesktopTest::homeOfAnInstalledProgramIsTheUsersConfiguration() {
         QVERIFY(QFileInfo(root.filePath(configDir)).isDir());
 }
 
-QTEST_MAIN(DesktopTest)
+ORNIVALE_TEST_MAIN(DesktopTest)
 #include "desktop_test.moc"

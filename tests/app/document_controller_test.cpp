@@ -1,6 +1,7 @@
 // The document commands without a window: what DocumentController asks of the view it
 // serves, and in which order, for an opened table, a table that cannot be read and a reload.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/document_controller.h"
@@ -102,5 +103,5 @@ void DocumentControllerTest::reloadWithoutTheTableRedrawsAndKeepsTheDocument() {
     QCOMPARE(int(started.Engine.UndoHistory().Count()), 1);
 }
 
-QTEST_MAIN(DocumentControllerTest)
+ORNIVALE_TEST_MAIN(DocumentControllerTest)
 #include "document_controller_test.moc"

@@ -1,6 +1,7 @@
 // What the window says of the document: its name and unsaved changes in the title, the
 // named undo steps, the questions that would drop changes, a table missing at start-up.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/document_controller.h"
@@ -187,5 +188,5 @@ void DocumentStateTest::anotherTableKeepsThePanelShown() {
     QCOMPARE(started.Engine().SelectedRow(), 23);
 }
 
-QTEST_MAIN(DocumentStateTest)
+ORNIVALE_TEST_MAIN(DocumentStateTest)
 #include "document_state_test.moc"

@@ -1,6 +1,7 @@
 // The document commands of the main window: New, Open, Save, Save As and Reload, with the
 // boxes and choosers answered through the scripted dialog service.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/editing_panel.h"
@@ -304,5 +305,5 @@ void DocumentTest::reloadWithTheTableReadsTheConfiguredOne() {
     QCOMPARE(started.Engine().UndoHistory().Count(), uint16_t(1));
 }
 
-QTEST_MAIN(DocumentTest)
+ORNIVALE_TEST_MAIN(DocumentTest)
 #include "document_test.moc"

@@ -1,6 +1,7 @@
 // Editing in the main window: dragging on the preview, undo and redo, arrow keys with the
 // delayed warnings, a field commit, the warnings double click and folding the toolboxes.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/check_list.h"
@@ -342,5 +343,5 @@ void EditingTest::aPanelWithoutSlotsOffersNoSlotParts() {
     QVERIFY(model->item(PartIndex(PartKind::torso))->isEnabled());
 }
 
-QTEST_MAIN(EditingTest)
+ORNIVALE_TEST_MAIN(EditingTest)
 #include "editing_test.moc"

@@ -3,6 +3,7 @@
 // and names the field whose path is wrong; a table dropped on the window opens as Open opens
 // it.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/border_editor.h"
@@ -277,5 +278,5 @@ void FilesTest::onlyOneLocalFileIsTakenFromADrag() {
     QVERIFY(started.Dialogs.Asked.empty());
 }
 
-QTEST_MAIN(FilesTest)
+ORNIVALE_TEST_MAIN(FilesTest)
 #include "files_test.moc"

@@ -3,6 +3,7 @@
 // every menu and item has its mnemonic, the desktop's keys quit and save as, Escape closes
 // every window the menus open, and questions say what their buttons do.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/border_editor.h"
@@ -312,5 +313,5 @@ void KeysTest::questionsSayWhatTheirButtonsDo() {
     }
 }
 
-QTEST_MAIN(KeysTest)
+ORNIVALE_TEST_MAIN(KeysTest)
 #include "keys_test.moc"

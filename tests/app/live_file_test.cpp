@@ -3,6 +3,7 @@
 // are followed, a removed file is reported, a half-written one leaves the document, and the
 // program's own Save is never taken for an outside change.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/disk_change_bar.h"
@@ -236,5 +237,5 @@ void LiveFileTest::aNewSpriteInTheWorkingDirectoryIsDrawnAndCounted() {
     QVERIFY(counts->toolTip().contains(QStringLiteral("800BorderFrame.dc6: frame")));
 }
 
-QTEST_MAIN(LiveFileTest)
+ORNIVALE_TEST_MAIN(LiveFileTest)
 #include "live_file_test.moc"

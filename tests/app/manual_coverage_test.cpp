@@ -1,6 +1,7 @@
 // The User's Manual keeps up with the program: every menu command is described in it, and its
 // shortcut page lists every menu shortcut of every window, no more and no fewer.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/border_editor.h"
@@ -143,5 +144,5 @@ void ManualCoverageTest::everyMenuCommandIsInTheManual() {
         QVERIFY2(manual.contains(command), qPrintable(command + " is not in the manual"));
 }
 
-QTEST_MAIN(ManualCoverageTest)
+ORNIVALE_TEST_MAIN(ManualCoverageTest)
 #include "manual_coverage_test.moc"

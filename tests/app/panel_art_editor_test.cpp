@@ -4,6 +4,7 @@
 // replaces the sprite and the preview reading it again, and Back with unsaved changes.
 
 #include "app/text_convert.h"
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/panel_art_editor.h"
@@ -406,5 +407,5 @@ void PanelArtEditorTest::backWithUnsavedChangesAsksFirst() {
     QVERIFY(!editor.isVisible());
 }
 
-QTEST_MAIN(PanelArtEditorTest)
+ORNIVALE_TEST_MAIN(PanelArtEditorTest)
 #include "panel_art_editor_test.moc"

@@ -2,6 +2,7 @@
 // whose chunks are whole, whose CRCs are right and whose rows carry the filter of their
 // form; and the run coder's streams inflate to what it was given.
 
+#include "app_test_registry.h"
 #include "qtglue/picture_file.h"
 #include "qtglue/png_encoder.h"
 #include "qtglue/run_deflate.h"
@@ -261,5 +262,5 @@ void PngEncoderTest::runStreamsInflateToTheirData() {
     QCOMPARE(inflated, data);
 }
 
-QTEST_GUILESS_MAIN(PngEncoderTest)
+ORNIVALE_TEST_GUILESS_MAIN(PngEncoderTest)
 #include "png_encoder_test.moc"

@@ -1,6 +1,7 @@
 // The Qt glue both programs share: picture files in and out with their limits, surfaces and
 // sprite frames as pictures, and the home folder rule.
 
+#include "app_test_registry.h"
 #include "hostile_pictures.h"
 
 #include "engine/border/border_import.h"
@@ -302,5 +303,5 @@ void QtGlueTest::homeFolderComesFromOptionThenEnvironmentThenConfiguration() {
     qunsetenv("XDG_CONFIG_HOME");
 }
 
-QTEST_GUILESS_MAIN(QtGlueTest)
+ORNIVALE_TEST_GUILESS_MAIN(QtGlueTest)
 #include "qt_glue_test.moc"

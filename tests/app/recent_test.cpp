@@ -1,5 +1,6 @@
 // Recent configurations in the "File" menu and the quick configuration dialog.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/document_controller.h"
@@ -347,5 +348,5 @@ void RecentTest::modArtInTheBuiltInPaletteIsNotedInTheStatusBar() {
     QVERIFY(!started.Window->PaletteNote()->isVisible());
 }
 
-QTEST_MAIN(RecentTest)
+ORNIVALE_TEST_MAIN(RecentTest)
 #include "recent_test.moc"

@@ -4,6 +4,7 @@
 // where the home folder rule puts them: $XDG_CONFIG_HOME/ornivale for a program without a
 // portable Options.ini.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/check_list.h"
@@ -177,5 +178,5 @@ void SessionTest::settingsGoToTheUsersConfigurationFolder() {
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Options.ini"))));
 }
 
-QTEST_MAIN(SessionTest)
+ORNIVALE_TEST_MAIN(SessionTest)
 #include "session_test.moc"

@@ -1,5 +1,6 @@
 // The single-instance check: where its lock lives and who takes part in it.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/single_instance.h"
@@ -107,5 +108,5 @@ void SingleInstanceTest::aScreenshotIsWrittenInTheFormatItsNameSays() {
     }
 }
 
-QTEST_MAIN(SingleInstanceTest)
+ORNIVALE_TEST_MAIN(SingleInstanceTest)
 #include "single_instance_test.moc"

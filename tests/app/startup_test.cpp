@@ -1,6 +1,7 @@
 // Start-up of the main window: with and without Options.ini, a classic table, a table
 // that cannot be read, and the quit question.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 #include "hostile_pictures.h"
 
@@ -415,5 +416,5 @@ void StartupTest::graphicsAreCountedAndAMissingWorkingDirIsToldOnce() {
              qPrintable(started.Window->GraphicsOriginsLabel()->toolTip()));
 }
 
-QTEST_MAIN(StartupTest)
+ORNIVALE_TEST_MAIN(StartupTest)
 #include "startup_test.moc"

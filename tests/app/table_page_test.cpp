@@ -1,5 +1,6 @@
 // The "Grid" page: the table as a spreadsheet with the selected row and part tinted.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/editing_panel.h"
@@ -87,5 +88,5 @@ void TablePageTest::linesAfterTheLastPanelShowAsTheFileHasThem() {
     QVERIFY(model.headerData(31, Qt::Vertical, Qt::ToolTipRole).toString().isEmpty());
 }
 
-QTEST_MAIN(TablePageTest)
+ORNIVALE_TEST_MAIN(TablePageTest)
 #include "table_page_test.moc"

@@ -2,6 +2,7 @@
 // check box's edge stand out from the window they sit on.
 
 #include "app/theme.h"
+#include "app_test_registry.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,5 +61,5 @@ void ThemeTest::stateMarksStandOutFromTheWindow() {
     QVERIFY(Contrast(box, QStyle::SE_CheckBoxIndicator, Probe::Whole) >= Readable);
 }
 
-QTEST_MAIN(ThemeTest)
+ORNIVALE_TEST_MAIN(ThemeTest)
 #include "theme_test.moc"

@@ -1,6 +1,7 @@
 // The tool dialogs driven as a user drives them: "Copy inventories..." and "Fix grid...",
 // their lists, enabling rules, fields, questions and undo steps.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/clamped_field.h"
@@ -687,5 +688,5 @@ void ToolsTest::aTargetTheTableLacksSaysWhy() {
     QVERIFY(dialog->TargetGroup()->Button(int(CopyTarget::OtherResolution))->toolTip().isEmpty());
 }
 
-QTEST_MAIN(ToolsTest)
+ORNIVALE_TEST_MAIN(ToolsTest)
 #include "tools_test.moc"

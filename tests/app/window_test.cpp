@@ -2,6 +2,7 @@
 // and maximised, and gives the room to the preview (whole-number scales, zoom to fit) and to
 // the warnings and table lists.
 
+#include "app_test_registry.h"
 #include "app_test_support.h"
 
 #include "app/preview_area.h"
@@ -211,5 +212,5 @@ void WindowTest::aLongDocumentPathKeepsItsFileNameInTheStatusBar() {
     QCOMPARE(status->currentMessage(), started.Window->DocumentHintText());
 }
 
-QTEST_MAIN(WindowTest)
+ORNIVALE_TEST_MAIN(WindowTest)
 #include "window_test.moc"

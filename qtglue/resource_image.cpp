@@ -1,18 +1,8 @@
 #include "qtglue/resource_image.h"
 #include "qtglue/bitmap_image.h"
 
-#include "base/ascii_case.h"
 #include "engine/preview/bmp_reader.h"
 #include "engine/settings/resources.h"
-
-namespace {
-
-bool NamesBmp(std::string_view fileLikeName) {
-    return fileLikeName.size() >= 4 &&
-           EqualNoCase(fileLikeName.substr(fileLikeName.size() - 4), ".bmp");
-}
-
-} // namespace
 
 QImage ResourceImage(std::string_view fileLikeName) {
     auto bytes = FindResource(fileLikeName);
@@ -20,6 +10,6 @@ QImage ResourceImage(std::string_view fileLikeName) {
     // Our BMPs are of the plain kind the engine's reader decodes many times faster than
     // Qt's: the splash window opens sooner.
     Bitmap32 pixels;
-    if (NamesBmp(fileLikeName) && ReadBmp(*bytes, pixels)) return ImageViewOfBitmap(pixels).copy();
+    if (ReadBmp(*bytes, pixels)) return ImageViewOfBitmap(pixels).copy();
     return QImage::fromData(reinterpret_cast<const uchar*>(bytes->data()), int(bytes->size()));
 }

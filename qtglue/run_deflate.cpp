@@ -49,27 +49,31 @@ struct Code {
     uint8_t Length = 0;
 };
 
-// Huffman code lengths, none longer than maxBits, for symbols used count[s] times. At least
-// two symbols get a length, so every code is complete.
-template <std::size_t N>
-std::array<uint8_t, N> CodeLengths(std::array<uint32_t, N> count, int maxBits) {
+struct CodedSymbol {
+    uint32_t Key; // the count, then the code length
+    uint16_t Index;
+};
+
+// The symbols used, rarest first, with at least two: every code is then complete.
+template <std::size_t N> std::vector<CodedSymbol> UsedSymbols(std::array<uint32_t, N> count) {
     auto usedSymbols = std::count_if(count.begin(), count.end(), [](uint32_t c) { return c > 0; });
     for (std::size_t s = 0; usedSymbols < 2; ++s)
         if (count[s] == 0) {
             count[s] = 1;
             ++usedSymbols;
         }
-    struct Symbol {
-        uint32_t Key; // the count, then the code length
-        uint16_t Index;
-    };
-    std::vector<Symbol> used;
+    std::vector<CodedSymbol> used;
     for (std::size_t s = 0; s < N; ++s)
         if (count[s] > 0) used.push_back({count[s], uint16_t(s)});
-    std::sort(used.begin(), used.end(), [](const Symbol& a, const Symbol& b) {
+    std::sort(used.begin(), used.end(), [](const CodedSymbol& a, const CodedSymbol& b) {
         return a.Key < b.Key || (a.Key == b.Key && a.Index < b.Index);
     });
-    // Moffat and Katajainen's in-place minimum-redundancy lengths, rarest symbol first.
+    return used;
+}
+
+// Moffat and Katajainen's in-place minimum-redundancy code lengths: the counts of symbols
+// sorted rarest first become their lengths.
+void MinimumRedundancyLengths(std::vector<CodedSymbol>& used) {
     const int n = int(used.size());
     used[0].Key += used[1].Key;
     int root = 0, leaf = 2;
@@ -102,9 +106,13 @@ std::array<uint8_t, N> CodeLengths(std::array<uint32_t, N> count, int maxBits) {
             --available;
         }
     }
-    // Lengths over maxBits are cut, and shorter codes lengthened until the code is complete.
+}
+
+// How many codes of each length, none over maxBits: longer ones are cut, and shorter codes
+// lengthened until the code is complete again.
+std::array<int, 32> LimitedLengthCounts(const std::vector<CodedSymbol>& lengths, int maxBits) {
     std::array<int, 32> perLength{};
-    for (const Symbol& symbol : used)
+    for (const CodedSymbol& symbol : lengths)
         ++perLength[std::min<std::size_t>(symbol.Key, perLength.size() - 1)];
     for (int length = maxBits + 1; length < int(perLength.size()); ++length) {
         perLength[std::size_t(maxBits)] += perLength[std::size_t(length)];
@@ -122,6 +130,15 @@ std::array<uint8_t, N> CodeLengths(std::array<uint32_t, N> count, int maxBits) {
                 break;
             }
     }
+    return perLength;
+}
+
+// Huffman code lengths, none longer than maxBits, for symbols used count[s] times.
+template <std::size_t N>
+std::array<uint8_t, N> CodeLengths(const std::array<uint32_t, N>& count, int maxBits) {
+    std::vector<CodedSymbol> used = UsedSymbols(count);
+    MinimumRedundancyLengths(used);
+    const std::array<int, 32> perLength = LimitedLengthCounts(used, maxBits);
     // The rarest symbols take the longest codes.
     std::array<uint8_t, N> lengths{};
     std::size_t next = 0;
